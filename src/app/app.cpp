@@ -1,0 +1,52 @@
+#include "app.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace qv {
+
+void PushServiceOptions::currentPlatform()
+{
+    throw std::logic_error("Unsupported operation: PushServiceOptions have not been configured for Linux");
+}
+
+namespace {
+// The push back end would be initialised with the platform's options; there
+// are none here, so the attempt fails once and start-up goes on without push.
+void tryInitialisePush()
+{
+    try {
+        PushServiceOptions::currentPlatform();
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Push initialisation skipped:" << error.what();
+    }
+}
+} // namespace
+
+QCoro::Task<void> prepareStartUp()
+{
+    // Date formatting comes from QLocale's built-in CLDR data: nothing to load.
+    tryInitialisePush();
+    co_return;
+}
+
+void prepareEngine(QQmlEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+void showRootView(QQuickView &view)
+{
+    QGuiApplication::setApplicationDisplayName(applicationTitle);
+    prepareEngine(*view.engine());
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/QuilvaneBrandsApp.qml")));
+}
+
+} // namespace qv

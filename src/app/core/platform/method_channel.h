@@ -1,0 +1,89 @@
+#pragma once
+// Named message channels between the application and the host's plug-ins.
+// The host registers one handler per channel before the application starts;
+// the application reaches the secure store, URL opener, share sheet, local
+// notifications, push messaging and core app configuration only through them.
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <stdexcept>
+
+namespace qv::platform {
+
+// Channel names (ours; the host and the application agree on them here).
+namespace channels {
+inline const QString pushCoreConfiguration = QStringLiteral("app.quilvane.orv/push_core");
+inline const QString pushMessaging = QStringLiteral("app.quilvane.orv/push_messaging");
+inline const QString localNotifications = QStringLiteral("app.quilvane.orv/local_notifications");
+inline const QString secureStore = QStringLiteral("app.quilvane.orv/secure_store");
+inline const QString shareSheet = QStringLiteral("app.quilvane.orv/share");
+inline const QString urlOpener = QStringLiteral("app.quilvane.orv/url_opener");
+} // namespace channels
+
+// Methods of the secure-store channel. Arguments are a QVariantMap.
+//   "read"   {key}        -> the stored text, or an invalid QVariant when the key has no value
+//   "write"  {key, value} -> nothing
+//   "delete" {key}        -> nothing (deleting a missing key is not an error)
+// Failures of the store throw PlatformError with code "store_unavailable" or "store_error".
+namespace secureStoreMethods {
+inline const QString read = QStringLiteral("read");
+inline const QString write = QStringLiteral("write");
+inline const QString remove = QStringLiteral("delete");
+} // namespace secureStoreMethods
+
+// The one error type a channel call fails with.
+class PlatformError : public std::runtime_error {
+public:
+    PlatformError(QString code, QString message);
+    const QString &code() const { return m_code; }
+    const QString &message() const { return m_message; }
+
+    static inline const QString notImplemented = QStringLiteral("not_implemented");
+    static inline const QString notConfigured = QStringLiteral("not_configured");
+
+private:
+    QString m_code;
+    QString m_message;
+};
+
+// A channel's handler: method name and arguments in, a value out (or a thrown
+// PlatformError). Handlers live for the run; keep their state in an object the
+// handler refers to rather than in lambda captures of a coroutine.
+using MethodHandler = std::function<QCoro::Task<QVariant>(const QString &method, const QVariant &arguments)>;
+
+class ChannelRegistry {
+public:
+    static ChannelRegistry &instance();
+
+    // Registers (or replaces) the handler of a channel. Order is kept.
+    void registerChannel(const QString &name, MethodHandler handler);
+    bool has(const QString &name) const;
+    QStringList names() const;
+    // Forgets every channel (tests).
+    void clear();
+
+    const MethodHandler *handler(const QString &name) const;
+
+private:
+    ChannelRegistry() = default;
+    QList<QPair<QString, MethodHandler>> m_channels;
+};
+
+class MethodChannel {
+public:
+    explicit MethodChannel(QString name) : m_name(std::move(name)) {}
+    const QString &name() const { return m_name; }
+
+    // Calls a method on the channel's handler. A channel nobody registered
+    // fails with PlatformError "not_implemented".
+    QCoro::Task<QVariant> invokeMethod(const QString &method, const QVariant &arguments = {}) const;
+
+private:
+    QString m_name;
+};
+
+} // namespace qv::platform

@@ -1,0 +1,16 @@
+#include "main.h"
+
+#include "app.h"
+
+#include <QDebug>
+#include <QQuickView>
+
+namespace qv {
+
+QCoro::Task<void> appMain(QQuickView &view)
+{
+    co_await prepareStartUp();
+    showRootView(view);
+}
+
+} // namespace qv
