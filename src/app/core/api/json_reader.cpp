@@ -1,0 +1,310 @@
+#include "core/api/json_reader.h"
+
+#include "core/api/errors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace qv::json {
+
+namespace {
+
+const object &emptyObject()
+{
+    static const object empty;
+    return empty;
+}
+
+const array &emptyArray()
+{
+    static const array empty;
+    return empty;
+}
+
+QString keyText(std::string_view key) { return QString::fromUtf8(key.data(), qsizetype(key.size())); }
+
+const char *kindName(const value &v)
+{
+    switch (v.kind()) {
+    case boost::json::kind::null: return "null";
+    case boost::json::kind::bool_: return "a boolean";
+    case boost::json::kind::int64:
+    case boost::json::kind::uint64:
+    case boost::json::kind::double_: return "a number";
+    case boost::json::kind::string: return "a text";
+    case boost::json::kind::array: return "an array";
+    case boost::json::kind::object: return "an object";
+    }
+    return "a value";
+}
+
+[[noreturn]] void wrongType(std::string_view key, const char *expected, const value &got)
+{
+    throw TypeError(QStringLiteral("\"%1\" must be %2, not %3").arg(keyText(key), QLatin1String(expected),
+                                                                    QLatin1String(kindName(got))));
+}
+
+// The member, or nullptr when it is missing or null.
+const value *present(const object &o, std::string_view key)
+{
+    const value *v = o.if_contains(key);
+    return (v && !v->is_null()) ? v : nullptr;
+}
+
+// Shortest round-trip digits printed the way JavaScript (and so the reference
+// client) prints a double, with ".0" added to whole numbers.
+QString doubleText(double d)
+{
+    if (std::isnan(d))
+        return QStringLiteral("NaN");
+    if (std::isinf(d))
+        return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (d == 0)
+        return std::signbit(d) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific);
+    const std::string sci(buf, res.ptr);
+    const auto ePos = sci.find('e');
+    std::string digits = sci.substr(0, ePos);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+    const int k = int(digits.size());
+    const int n = exponent + 1; // position of the decimal point
+    std::string out;
+    if (k <= n && n <= 21) {
+        out = digits + std::string(size_t(n - k), '0') + ".0";
+    } else if (0 < n && n <= 21) {
+        out = digits.substr(0, size_t(n)) + "." + digits.substr(size_t(n));
+    } else if (-6 < n && n <= 0) {
+        out = "0." + std::string(size_t(-n), '0') + digits;
+    } else {
+        out = digits.substr(0, 1);
+        if (k > 1)
+            out += "." + digits.substr(1);
+        out += (n - 1 >= 0) ? "e+" : "e-";
+        out += std::to_string(std::abs(n - 1));
+    }
+    if (d < 0)
+        out.insert(out.begin(), '-');
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+template<class Int>
+Int truncated(const value &v, std::string_view key)
+{
+    switch (v.kind()) {
+    case boost::json::kind::int64: {
+        const std::int64_t i = v.get_int64();
+        if (i < std::int64_t(std::numeric_limits<Int>::min()) || i > std::int64_t(std::numeric_limits<Int>::max()))
+            break;
+        return Int(i);
+    }
+    case boost::json::kind::uint64: {
+        const std::uint64_t u = v.get_uint64();
+        if (u > std::uint64_t(std::numeric_limits<Int>::max()))
+            break;
+        return Int(u);
+    }
+    case boost::json::kind::double_: {
+        const double t = std::trunc(v.get_double());
+        // Both bounds are exact powers of two, so the comparison is exact.
+        if (!(t >= double(std::numeric_limits<Int>::min()) && t < -double(std::numeric_limits<Int>::min())))
+            break;
+        return Int(t);
+    }
+    default:
+        wrongType(key, "a number", v);
+    }
+    throw FormatError(QStringLiteral("\"%1\" is out of range").arg(keyText(key)));
+}
+
+} // namespace
+
+QString toQString(boost::json::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+boost::json::string fromQString(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return boost::json::string(boost::json::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+QString textForm(const value &v)
+{
+    switch (v.kind()) {
+    case boost::json::kind::null: return QStringLiteral("null");
+    case boost::json::kind::bool_: return v.get_bool() ? QStringLiteral("true") : QStringLiteral("false");
+    case boost::json::kind::int64: return QString::number(v.get_int64());
+    case boost::json::kind::uint64: {
+        // The reference runtime has no unsigned 64-bit integers: beyond the
+        // signed range a JSON integer is read as a double.
+        const std::uint64_t u = v.get_uint64();
+        if (u <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            return QString::number(u);
+        return doubleText(double(u));
+    }
+    case boost::json::kind::double_: return doubleText(v.get_double());
+    case boost::json::kind::string: return toQString(v.get_string());
+    case boost::json::kind::array: {
+        QStringList parts;
+        for (const value &e : v.get_array())
+            parts << textForm(e);
+        return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    case boost::json::kind::object: {
+        QStringList parts;
+        for (const auto &m : v.get_object())
+            parts << toQString(m.key()) + QStringLiteral(": ") + textForm(m.value());
+        return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+    }
+    }
+    return {};
+}
+
+QString text(const object &o, std::string_view key, const QString &fallback)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return fallback;
+    if (!v->is_string())
+        wrongType(key, "a text", *v);
+    return toQString(v->get_string());
+}
+
+std::optional<QString> optionalText(const object &o, std::string_view key)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_string())
+        wrongType(key, "a text", *v);
+    return toQString(v->get_string());
+}
+
+QString textFormOf(const object &o, std::string_view key, const QString &missing)
+{
+    const value *v = o.if_contains(key);
+    return v ? textForm(*v) : missing;
+}
+
+int count(const object &o, std::string_view key, int fallback)
+{
+    const value *v = present(o, key);
+    return v ? truncated<int>(*v, key) : fallback;
+}
+
+qint64 count64(const object &o, std::string_view key, qint64 fallback)
+{
+    const value *v = present(o, key);
+    return v ? truncated<qint64>(*v, key) : fallback;
+}
+
+std::optional<int> optionalCount(const object &o, std::string_view key)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return std::nullopt;
+    return truncated<int>(*v, key);
+}
+
+int countOf(const value &v) { return truncated<int>(v, "element"); }
+
+double real(const object &o, std::string_view key, double fallback)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return fallback;
+    if (v->is_double())
+        return v->get_double();
+    if (v->is_int64())
+        return double(v->get_int64());
+    if (v->is_uint64())
+        return double(v->get_uint64());
+    wrongType(key, "a number", *v);
+}
+
+bool boolean(const object &o, std::string_view key, bool fallback)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return fallback;
+    if (!v->is_bool())
+        wrongType(key, "a boolean", *v);
+    return v->get_bool();
+}
+
+bool isTrue(const object &o, std::string_view key)
+{
+    const value *v = o.if_contains(key);
+    return v && v->is_bool() && v->get_bool();
+}
+
+const object &objectOf(const object &o, std::string_view key)
+{
+    const object *p = optionalObject(o, key);
+    return p ? *p : emptyObject();
+}
+
+const object *optionalObject(const object &o, std::string_view key)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return nullptr;
+    if (!v->is_object())
+        wrongType(key, "an object", *v);
+    return &v->get_object();
+}
+
+const object *objectIfAny(const object &o, std::string_view key)
+{
+    const value *v = o.if_contains(key);
+    return (v && v->is_object()) ? &v->get_object() : nullptr;
+}
+
+const array &arrayOf(const object &o, std::string_view key)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return emptyArray();
+    if (!v->is_array())
+        wrongType(key, "an array", *v);
+    return v->get_array();
+}
+
+const object &asObject(const value &v, std::string_view what)
+{
+    if (!v.is_object())
+        wrongType(what, "an object", v);
+    return v.get_object();
+}
+
+QStringList textForms(const object &o, std::string_view key)
+{
+    QStringList out;
+    const value *v = o.if_contains(key);
+    if (v && v->is_array()) {
+        for (const value &e : v->get_array())
+            out << textForm(e);
+    }
+    return out;
+}
+
+object parseObject(const QByteArray &utf8)
+{
+    boost::system::error_code ec;
+    value v = boost::json::parse(boost::json::string_view(utf8.constData(), size_t(utf8.size())), ec);
+    if (ec)
+        throw FormatError(QStringLiteral("Not valid JSON"));
+    if (!v.is_object())
+        throw TypeError(QStringLiteral("The JSON text is not an object"));
+    return std::move(v.get_object());
+}
+
+QByteArray serialize(const value &v)
+{
+    const std::string s = boost::json::serialize(v);
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+} // namespace qv::json

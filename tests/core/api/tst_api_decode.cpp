@@ -1,0 +1,139 @@
+#include "test_main.h"
+
+#include "core/api/api_client.h"
+#include "core/api/errors.h"
+#include "core/api/json_reader.h"
+
+using qv::ApiClient;
+using qv::ApiException;
+using qv::FieldErrors;
+
+class ApiDecodeTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Bytes to text by the charset of the Content-Type.
+    void charsets_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        const QByteArray greek = QStringLiteral("Καλημέρα, Çelë").toUtf8();
+        QTest::newRow("json without charset is utf-8") << QByteArray("application/json") << greek << QStringLiteral("Καλημέρα, Çelë");
+        QTest::newRow("json in upper case") << QByteArray("Application/JSON") << greek << QStringLiteral("Καλημέρα, Çelë");
+        QTest::newRow("named utf-8") << QByteArray("text/plain; charset=UTF-8") << greek << QStringLiteral("Καλημέρα, Çelë");
+        QTest::newRow("quoted charset") << QByteArray("application/json; charset=\"utf-8\"") << greek << QStringLiteral("Καλημέρα, Çelë");
+        QTest::newRow("latin1 by name") << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("\xC7\x65l\xEB") << QStringLiteral("Çelë");
+        QTest::newRow("latin1 alias") << QByteArray("application/json;charset=latin1") << QByteArray("\xEB") << QStringLiteral("ë");
+        QTest::newRow("ascii alias") << QByteArray("application/json; charset=us-ascii") << QByteArray("{}") << QStringLiteral("{}");
+        QTest::newRow("unknown charset is latin1") << QByteArray("application/json; charset=windows-1253") << QByteArray("\xE1") << QStringLiteral("á");
+        QTest::newRow("no content type is latin1") << QByteArray() << greek.left(2) << QString::fromLatin1(greek.left(2));
+        QTest::newRow("other media type is latin1") << QByteArray("application/problem+json") << QByteArray("\xE9") << QStringLiteral("é");
+    }
+    void charsets()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        QCOMPARE(ApiClient::decodeText(contentType, body), expected);
+    }
+
+    void invalidBytesAreAFormatError_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("bad utf-8") << QByteArray("application/json") << QByteArray("{\"a\":\"\xC3\x28\"}");
+        QTest::newRow("8-bit in ascii") << QByteArray("application/json; charset=ascii") << QByteArray("{\"a\":\"\xE9\"}");
+        QTest::newRow("not json") << QByteArray("application/json") << QByteArray("<html>bad gateway</html>");
+        QTest::newRow("whitespace only") << QByteArray("application/json") << QByteArray("  ");
+    }
+    void invalidBytesAreAFormatError()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QVERIFY_THROWS_EXCEPTION(qv::FormatError, ApiClient::decode(200, contentType, body));
+    }
+
+    void successBodies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("object") << 200 << QByteArray(R"({"data":{"b":1,"a":2}})") << QByteArray(R"({"data":{"b":1,"a":2}})");
+        QTest::newRow("empty body 204") << 204 << QByteArray() << QByteArray("{}");
+        QTest::newRow("array") << 200 << QByteArray("[1,2]") << QByteArray("{}");
+        QTest::newRow("number") << 201 << QByteArray("3") << QByteArray("{}");
+        QTest::newRow("null") << 299 << QByteArray("null") << QByteArray("{}");
+    }
+    void successBodies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(qv::json::serialize(ApiClient::decode(status, "application/json", body)), expected);
+    }
+
+    void errorReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("hasErrors");
+        QTest::addColumn<FieldErrors>("errors");
+        QTest::addColumn<QString>("display");
+        const QByteArray json("application/json");
+        QTest::newRow("422 ordered errors")
+            << 422 << json
+            << QByteArray(R"({"message":"The given data was invalid.","errors":{"password":["Too short.","Needs a digit."],"email":["Taken."]}})")
+            << "The given data was invalid." << true
+            << FieldErrors{{"password", {"Too short.", "Needs a digit."}}, {"email", {"Taken."}}} << "Too short.";
+        QTest::newRow("500 empty") << 500 << json << QByteArray() << "Request failed (500)" << false << FieldErrors{}
+                                   << "Request failed (500)";
+        QTest::newRow("non-array members dropped")
+            << 422 << json << QByteArray(R"({"message":"m","errors":{"a":"text","b":[]}})") << "m" << true
+            << FieldErrors{{"b", {}}} << "m";
+        QTest::newRow("element text forms")
+            << 422 << json << QByteArray(R"({"errors":{"n":[7,7.0,true,null,"x"]}})") << "Request failed (422)" << true
+            << FieldErrors{{"n", {"7", "7.0", "true", "null", "x"}}} << "7";
+        QTest::newRow("errors not an object") << 400 << json << QByteArray(R"({"message":"bad","errors":["x"]})") << "bad"
+                                              << false << FieldErrors{} << "bad";
+        QTest::newRow("null message") << 404 << json << QByteArray(R"({"message":null})") << "Request failed (404)" << false
+                                      << FieldErrors{} << "Request failed (404)";
+        QTest::newRow("number message") << 409 << json << QByteArray(R"({"message":5})") << "Request failed (409)" << false
+                                        << FieldErrors{} << "Request failed (409)";
+        QTest::newRow("html error page") << 502 << QByteArray("text/html") << QByteArray("<html>Bad Gateway</html>")
+                                         << "Request failed (502)" << false << FieldErrors{} << "Request failed (502)";
+        QTest::newRow("bad utf-8 error page") << 503 << json << QByteArray("\xFF\xFE") << "Request failed (503)" << false
+                                              << FieldErrors{} << "Request failed (503)";
+        QTest::newRow("redirect that reached here") << 302 << json << QByteArray() << "Request failed (302)" << false
+                                                    << FieldErrors{} << "Request failed (302)";
+        QTest::newRow("greek message") << 403 << json << QStringLiteral(R"({"message":"Δεν επιτρέπεται"})").toUtf8()
+                                       << QStringLiteral("Δεν επιτρέπεται") << false << FieldErrors{}
+                                       << QStringLiteral("Δεν επιτρέπεται");
+    }
+    void errorReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        QFETCH(bool, hasErrors);
+        QFETCH(FieldErrors, errors);
+        QFETCH(QString, display);
+        try {
+            ApiClient::decode(status, contentType, body);
+            QFAIL("expected an ApiException");
+        } catch (const ApiException &e) {
+            QCOMPARE(e.message(), message);
+            QCOMPARE(e.statusCode(), std::optional<int>(status));
+            QCOMPARE(e.errors().has_value(), hasErrors);
+            if (hasErrors)
+                QCOMPARE(*e.errors(), errors);
+            QCOMPARE(e.displayMessage(), display);
+            QCOMPARE(e.toString(), QStringLiteral("ApiException(%1): %2").arg(status).arg(message));
+        }
+    }
+};
+
+QV_TEST_MAIN(ApiDecodeTest)
+#include "tst_api_decode.moc"
