@@ -72,8 +72,11 @@ private:
     void update(const AsyncValue<T> &value);
 
     Subscription m_subscription;
+    QCoro::Task<void> runRefresh();
+
+    QPointer<Container> m_container;
     std::function<void()> m_invalidate;
-    std::function<QCoro::Task<void>()> m_settled;
+    std::function<QCoro::Task<void>()> m_refresh;
     bool m_loading = true;
     bool m_hasError = false;
     bool m_hasValue = false;
@@ -91,12 +94,19 @@ void ProviderWatcher::update(const AsyncValue<T> &value)
     m_errorText = m_hasError ? value.errorText() : QString();
 }
 
+namespace detail {
+QCoro::Task<void> discardResult(QCoro::Task<void> task);
+template<class T>
+QCoro::Task<void> discardResult(QCoro::Task<T> task)
+{
+    co_await std::move(task);
+}
+} // namespace detail
+
 template<class P>
 void ProviderWatcher::watch(Container &container, const P &p,
                             std::function<void(const typename P::Value &)> onChange)
 {
-    using Result = typename P::Result;
-    QPointer<Container> target(&container);
     m_subscription = container.listen(
         p,
         [this, onChange](const std::optional<typename P::Value> &, const typename P::Value &next) {
@@ -106,16 +116,14 @@ void ProviderWatcher::watch(Container &container, const P &p,
             emit changed();
         },
         true);
-    m_invalidate = [target, p] {
+    QPointer<Container> target(&container);
+    detail::Held<P> held(p);
+    m_invalidate = [target, held] {
         if (target)
-            target->invalidate(p);
+            target->invalidate(held.get());
     };
-    m_settled = [target, p]() -> QCoro::Task<void> {
-        if (!target)
-            return {};
-        QCoro::Task<Result> next = target->future(p);
-        return [](QCoro::Task<Result> task) -> QCoro::Task<void> { co_await std::move(task); }(std::move(next));
-    };
+    m_refresh = [target, held] { return detail::discardResult(target->refresh(held.get())); };
+    m_container = target;
 }
 
 } // namespace qv::state

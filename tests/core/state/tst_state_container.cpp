@@ -1,0 +1,719 @@
+#include "test_main.h"
+
+#include "await.h"
+#include "core/api/errors.h"
+#include "core/state/provider_container.h"
+#include "core/state/provider_watcher.h"
+
+#include <QCoro/QCoroTask>
+#include <QSignalSpy>
+
+#include <coroutine>
+#include <deque>
+
+using namespace qv::state;
+using qv::ApiException;
+using qv::FormatError;
+using qv::StateError;
+using qv::TypeError;
+
+namespace {
+
+// ---- A session holder like the app's ----
+
+struct Session {
+    bool signedIn = false;
+    QString salonId;
+    QString name;
+    bool operator==(const Session &) const = default;
+};
+
+int g_holderStarts = 0;
+
+class SessionNotifier : public StateNotifier<Session> {
+public:
+    SessionNotifier() : StateNotifier(Session{}) {}
+    void set(Session next) { setState(std::move(next)); }
+
+protected:
+    void start() override { ++g_holderStarts; }
+};
+
+const NotifierProvider<SessionNotifier> sessionProvider;
+
+Session session(bool signedIn, const QString &salonId, const QString &name = QStringLiteral("Ana"))
+{
+    return Session{signedIn, salonId, name};
+}
+
+// ---- Gates: computations wait here until the test lets them go ----
+
+class Gates {
+public:
+    class Awaiter {
+    public:
+        explicit Awaiter(Gates *gates) : m_gates(gates) {}
+        bool await_ready() const noexcept { return !m_gates->closed; }
+        void await_suspend(std::coroutine_handle<> handle) { m_gates->waiting.push_back(handle); }
+        void await_resume() const noexcept {}
+
+    private:
+        Gates *m_gates;
+    };
+
+    bool closed = false;
+    std::deque<std::coroutine_handle<>> waiting;
+
+    Awaiter pass() { return Awaiter(this); }
+    // Lets the oldest (or the newest) waiting computation go on.
+    void openFirst() { open(true); }
+    void openLast() { open(false); }
+    void openAll()
+    {
+        while (!waiting.empty())
+            openFirst();
+    }
+
+private:
+    void open(bool first)
+    {
+        QVERIFY(!waiting.empty());
+        std::coroutine_handle<> handle = first ? waiting.front() : waiting.back();
+        first ? waiting.pop_front() : waiting.pop_back();
+        handle.resume();
+    }
+};
+
+Gates g_gates;
+
+// How the next computations end.
+enum class Outcome { Value, Api, Format, Type, State };
+Outcome g_outcome = Outcome::Value;
+
+void failAs(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Value:
+        return;
+    case Outcome::Api:
+        throw ApiException(QStringLiteral("Server down"), 503);
+    case Outcome::Format:
+        throw FormatError(QStringLiteral("Not JSON"));
+    case Outcome::Type:
+        throw TypeError(QStringLiteral("Expected a string"));
+    case Outcome::State:
+        throw StateError(QStringLiteral("Not ready"));
+    }
+}
+
+// ---- Test providers ----
+
+int g_greetingComputes = 0;
+const Provider<QString> greetingProvider{[](Ref ref) {
+    ++g_greetingComputes;
+    return QStringLiteral("Hello ") + ref.watch(sessionProvider).name;
+}};
+
+const Provider<int> brokenProvider{[](Ref) -> int { throw TypeError(QStringLiteral("broken")); }};
+
+int g_valueComputes = 0;
+QCoro::Task<QString> computeValue(AsyncRef<QString> ref)
+{
+    const int number = ++g_valueComputes;
+    const Session current = ref.watch(sessionProvider);
+    const Outcome outcome = g_outcome;
+    co_await g_gates.pass();
+    failAs(outcome);
+    co_return current.name + QLatin1Char('#') + QString::number(number);
+}
+const FutureProvider<QString> valueProvider{[](AsyncRef<QString> ref) { return computeValue(std::move(ref)); }};
+
+// Rebuilt only when the pair (signed in, salon id) changes.
+int g_pairComputes = 0;
+QCoro::Task<QString> computePair(AsyncRef<QString> ref)
+{
+    ++g_pairComputes;
+    const auto pair = ref.watch(sessionProvider, [](const Session &s) { return std::make_pair(s.signedIn, s.salonId); });
+    co_return pair.second;
+}
+const FutureProvider<QString> pairProvider{[](AsyncRef<QString> ref) { return computePair(std::move(ref)); }};
+
+std::map<QString, int> g_itemComputes;
+QCoro::Task<QString> computeItem(AsyncRef<QString> ref, QString key)
+{
+    const int number = ++g_itemComputes[key];
+    co_await g_gates.pass();
+    co_return key + QLatin1Char('#') + QString::number(number);
+}
+const FutureFamily<QString> itemProvider{
+    [](AsyncRef<QString> ref, QString key) { return computeItem(std::move(ref), std::move(key)); }};
+
+// Invalidates valueProvider whenever the salon changes, as the app's cache
+// guard does; the session change reaches valueProvider through its own watch too.
+const Provider<int> guardProvider{[](Ref ref) {
+    ref.listen(sessionProvider, [ref](const std::optional<Session> &previous, const Session &next) {
+        if (previous && previous->salonId != next.salonId)
+            ref.invalidate(valueProvider);
+    });
+    return 0;
+}};
+
+// Records its disposals, in order.
+QStringList g_events;
+const Provider<int> disposingProvider{[](Ref ref) {
+    ref.watch(sessionProvider);
+    ref.onDispose([] { g_events << QStringLiteral("first"); });
+    ref.onDispose([] { g_events << QStringLiteral("second"); });
+    ref.cacheFor(std::chrono::seconds(120));
+    g_events << QStringLiteral("computed");
+    return int(g_events.size());
+}};
+
+// A stored copy at once, the fresh value later from the same computation;
+// with a value already held it fetches directly.
+QCoro::Task<void> fetchLater(AsyncRef<QString> ref)
+{
+    co_await g_gates.pass();
+    ref.setValue(QStringLiteral("fresh"));
+}
+QCoro::Task<QString> computeCached(AsyncRef<QString> ref)
+{
+    if (!ref.state().hasValue()) {
+        qv::detach(fetchLater(ref), "test fetch");
+        co_return QStringLiteral("stored");
+    }
+    co_await g_gates.pass();
+    co_return QStringLiteral("fetched");
+}
+const FutureProvider<QString> cachedProvider{[](AsyncRef<QString> ref) { return computeCached(std::move(ref)); }};
+
+// Depends on the settled results of valueProvider only.
+int g_lengthComputes = 0;
+QCoro::Task<int> computeLength(AsyncRef<int> ref)
+{
+    ++g_lengthComputes;
+    const QString value = co_await ref.future(valueProvider);
+    co_return int(value.size());
+}
+const FutureProvider<int> lengthProvider{[](AsyncRef<int> ref) { return computeLength(std::move(ref)); }};
+
+template<class E>
+bool holds(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const E &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// One turn of the event loop: scheduled recomputations run.
+void nextTurn()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Session)
+
+class StateContainerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        g_gates.closed = false;
+        g_outcome = Outcome::Value;
+        g_holderStarts = g_greetingComputes = g_valueComputes = g_pairComputes = g_lengthComputes = 0;
+        g_itemComputes.clear();
+        g_events.clear();
+    }
+    void cleanup()
+    {
+        // Suspended computations finish (and must touch nothing of a dead container).
+        g_gates.closed = false;
+        g_gates.openAll();
+    }
+
+    void holderIsCreatedOnceAndNotifiesEveryAssignment()
+    {
+        Container container;
+        QVERIFY(!container.contains(sessionProvider));
+        QCOMPARE(container.read(sessionProvider), Session{});
+        QCOMPARE(g_holderStarts, 1);
+
+        QList<std::pair<std::optional<Session>, Session>> seen;
+        auto subscription = container.listen(sessionProvider, [&](const std::optional<Session> &previous, const Session &next) {
+            seen.append({previous, next});
+        });
+        SessionNotifier &notifier = container.notifier(sessionProvider);
+        QSignalSpy changed(&notifier, &NotifierBase::stateChanged);
+        notifier.set(session(true, QStringLiteral("7")));
+        notifier.set(session(true, QStringLiteral("7"))); // equal, still a change
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].first, std::optional<Session>(Session{}));
+        QCOMPARE(seen[0].second, session(true, QStringLiteral("7")));
+        QCOMPARE(seen[1].first, std::optional<Session>(session(true, QStringLiteral("7"))));
+        QCOMPARE(g_holderStarts, 1);
+
+        subscription.cancel();
+        notifier.set(session(false, {}));
+        QCOMPARE(seen.size(), 2);
+
+        // A listener that fires at once has no previous value.
+        std::optional<Session> firstPrevious = Session{};
+        auto immediate = container.listen(
+            sessionProvider, [&](const std::optional<Session> &previous, const Session &) { firstPrevious = previous; }, true);
+        QVERIFY(!firstPrevious);
+    }
+
+    void plainProviderIsCachedAndFollowsItsInputs()
+    {
+        Container container;
+        QCOMPARE(container.read(greetingProvider), QStringLiteral("Hello "));
+        QCOMPARE(container.read(greetingProvider), QStringLiteral("Hello "));
+        QCOMPARE(g_greetingComputes, 1);
+
+        // Unwatched: computes again only when read.
+        container.notifier(sessionProvider).set(session(true, {}, QStringLiteral("Bo")));
+        nextTurn();
+        QCOMPARE(g_greetingComputes, 1);
+        QCOMPARE(container.read(greetingProvider), QStringLiteral("Hello Bo"));
+        QCOMPARE(g_greetingComputes, 2);
+
+        // Listened: computes again on the next turn, once for several changes.
+        QStringList seen;
+        auto subscription = container.listen(greetingProvider, [&](const std::optional<QString> &, const QString &next) { seen << next; });
+        container.notifier(sessionProvider).set(session(true, {}, QStringLiteral("Cy")));
+        container.notifier(sessionProvider).set(session(true, {}, QStringLiteral("Di")));
+        QCOMPARE(g_greetingComputes, 2);
+        nextTurn();
+        QCOMPARE(g_greetingComputes, 3);
+        QCOMPARE(seen, QStringList{QStringLiteral("Hello Di")});
+
+        // Invalidation disposes at once and also recomputes on the next turn.
+        container.invalidate(greetingProvider);
+        nextTurn();
+        QCOMPARE(g_greetingComputes, 4);
+    }
+
+    void plainFailureReachesTheReader()
+    {
+        Container container;
+        QVERIFY_THROWS_EXCEPTION(TypeError, container.read(brokenProvider));
+        // A listener is never handed a value that does not exist.
+        int calls = 0;
+        auto subscription = container.listen(brokenProvider, [&](const std::optional<int> &, const int &) { ++calls; }, true);
+        container.invalidate(brokenProvider);
+        nextTurn();
+        QCOMPARE(calls, 0);
+    }
+
+    void asyncProviderSettles_data()
+    {
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("value") << Outcome::Value;
+        QTest::newRow("api error") << Outcome::Api;
+        QTest::newRow("format error") << Outcome::Format;
+        QTest::newRow("type error") << Outcome::Type;
+        QTest::newRow("state error") << Outcome::State;
+    }
+    void asyncProviderSettles()
+    {
+        QFETCH(Outcome, outcome);
+        Container container;
+        g_gates.closed = true;
+        g_outcome = outcome;
+
+        QList<AsyncValue<QString>> seen;
+        auto subscription = container.listen(
+            valueProvider, [&](const std::optional<AsyncValue<QString>> &, const AsyncValue<QString> &next) { seen << next; }, true);
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(seen[0].isLoading());
+        QVERIFY(seen[0].showsLoading());
+        QVERIFY(!seen[0].hasValue() && !seen[0].hasError());
+
+        g_gates.openAll();
+        QCOMPARE(seen.size(), 2);
+        const AsyncValue<QString> settled = container.read(valueProvider);
+        QVERIFY(!settled.isLoading());
+        switch (outcome) {
+        case Outcome::Value:
+            QVERIFY(settled.showsValue());
+            QCOMPARE(settled.value(), QStringLiteral("#1"));
+            break;
+        case Outcome::Api:
+            QVERIFY(holds<ApiException>(settled.error()));
+            QCOMPARE(settled.errorText(), QStringLiteral("ApiException(503): Server down"));
+            break;
+        case Outcome::Format:
+            QVERIFY(holds<FormatError>(settled.error()));
+            break;
+        case Outcome::Type:
+            QVERIFY(holds<TypeError>(settled.error()));
+            break;
+        case Outcome::State:
+            QVERIFY(holds<StateError>(settled.error()));
+            QCOMPARE(settled.errorText(), QStringLiteral("Not ready"));
+            break;
+        }
+        QCOMPARE(settled.showsError(), outcome != Outcome::Value);
+        QCOMPARE(g_valueComputes, 1);
+    }
+
+    void recomputingKeepsThePreviousResult_data()
+    {
+        QTest::addColumn<Outcome>("first");
+        QTest::addColumn<Outcome>("second");
+        QTest::addColumn<bool>("byInputChange");
+        QTest::newRow("value, invalidated") << Outcome::Value << Outcome::Value << false;
+        QTest::newRow("error, invalidated") << Outcome::Api << Outcome::Value << false;
+        QTest::newRow("value, then fails") << Outcome::Value << Outcome::Api << false;
+        QTest::newRow("value, input changed") << Outcome::Value << Outcome::Value << true;
+    }
+    void recomputingKeepsThePreviousResult()
+    {
+        QFETCH(Outcome, first);
+        QFETCH(Outcome, second);
+        QFETCH(bool, byInputChange);
+        Container container;
+        g_outcome = first;
+        auto subscription = container.listen(valueProvider, [](const auto &, const auto &) {});
+        const AsyncValue<QString> before = container.read(valueProvider);
+        QVERIFY(!before.isLoading());
+
+        g_outcome = second;
+        g_gates.closed = true;
+        if (byInputChange)
+            container.notifier(sessionProvider).set(session(true, QStringLiteral("1"), QStringLiteral("Bo")));
+        else
+            container.invalidate(valueProvider);
+        nextTurn();
+        const AsyncValue<QString> during = container.read(valueProvider);
+        QVERIFY(during.isLoading());
+        QCOMPARE(during.isReloading(), byInputChange);
+        QVERIFY(during.isRefreshing());
+        QCOMPARE(during.hasValue(), before.hasValue());
+        QCOMPARE(during.hasError(), before.hasError());
+        // Only a changed input (another user or branch) hides the old content.
+        QCOMPARE(during.showsLoading(), byInputChange);
+
+        g_gates.openAll();
+        const AsyncValue<QString> after = container.read(valueProvider);
+        QVERIFY(!after.isLoading());
+        if (second == Outcome::Value) {
+            QVERIFY(after.showsValue());
+            QVERIFY(!after.hasError());
+        } else {
+            // A failure keeps the earlier value, and the error shows.
+            QVERIFY(after.hasValue());
+            QVERIFY(after.showsError());
+        }
+        QCOMPARE(g_valueComputes, 2);
+    }
+
+    void supersededComputationNeverPublishes()
+    {
+        Container container;
+        g_gates.closed = true;
+        QStringList published;
+        auto subscription = container.listen(valueProvider, [&](const auto &, const AsyncValue<QString> &next) {
+            if (next.hasValue())
+                published << next.value();
+        });
+        container.invalidate(valueProvider); // the first computation is disposed while it waits
+        nextTurn();
+        QCOMPARE(g_valueComputes, 2);
+        g_gates.openFirst(); // the first one ends late
+        QVERIFY(published.isEmpty());
+        QVERIFY(container.read(valueProvider).isLoading());
+        g_gates.openFirst();
+        QCOMPARE(published, QStringList{QStringLiteral("#2")});
+    }
+
+    void liveComputationPublishesAgainAndReadsItsPrevious()
+    {
+        Container container;
+        g_gates.closed = true;
+        QList<AsyncValue<QString>> seen;
+        auto subscription = container.listen(
+            cachedProvider, [&](const auto &, const AsyncValue<QString> &next) { seen << next; }, true);
+        // The stored copy at once, then the fresh value with no loading between.
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].value(), QStringLiteral("stored"));
+        QVERIFY(!seen[0].isLoading());
+        g_gates.openAll();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].value(), QStringLiteral("fresh"));
+        QVERIFY(!seen[1].isLoading());
+
+        // Holding a value now, it fetches directly.
+        container.invalidate(cachedProvider);
+        nextTurn();
+        QVERIFY(container.read(cachedProvider).isLoading());
+        QCOMPARE(container.read(cachedProvider).value(), QStringLiteral("fresh"));
+        g_gates.openAll();
+        QCOMPARE(container.read(cachedProvider).value(), QStringLiteral("fetched"));
+    }
+
+    void lateBackgroundPublishOfADisposedComputationIsDropped()
+    {
+        Container container;
+        g_gates.closed = true;
+        QCOMPARE(container.read(cachedProvider).value(), QStringLiteral("stored"));
+        container.invalidate(cachedProvider); // the background fetch now belongs to a dead computation
+        QVERIFY(container.read(cachedProvider).isLoading());
+        g_gates.openFirst(); // the late fetch
+        QVERIFY(container.read(cachedProvider).isLoading());
+        g_gates.openFirst();
+        QCOMPARE(container.read(cachedProvider).value(), QStringLiteral("fetched"));
+    }
+
+    void severalCausesInOneTurnRecomputeOnce()
+    {
+        Container container;
+        container.read(guardProvider);
+        auto subscription = container.listen(valueProvider, [](const auto &, const auto &) {});
+        QCOMPARE(g_valueComputes, 1);
+        // A new branch: the watch of the session and the guard's invalidation.
+        container.notifier(sessionProvider).set(session(true, QStringLiteral("2")));
+        container.invalidate(valueProvider);
+        QCOMPARE(g_valueComputes, 1);
+        nextTurn();
+        QCOMPARE(g_valueComputes, 2);
+        nextTurn();
+        QCOMPARE(g_valueComputes, 2);
+    }
+
+    void unwatchedProviderRecomputesOnNextRead()
+    {
+        Container container;
+        container.read(valueProvider);
+        QCOMPARE(g_valueComputes, 1);
+        container.invalidate(valueProvider);
+        container.notifier(sessionProvider).set(session(true, QStringLiteral("2")));
+        nextTurn();
+        QCOMPARE(g_valueComputes, 1);
+        QCOMPARE(container.read(valueProvider).value(), QStringLiteral("Ana#2"));
+        QCOMPARE(g_valueComputes, 2);
+        // Never created: invalidating it creates nothing.
+        container.invalidate(pairProvider);
+        QVERIFY(!container.contains(pairProvider));
+    }
+
+    void selectorWatchesOnlyTheSelectedPart_data()
+    {
+        QTest::addColumn<Session>("next");
+        QTest::addColumn<int>("computes");
+        QTest::newRow("same pair, other name") << session(true, QStringLiteral("1"), QStringLiteral("Bo")) << 1;
+        QTest::newRow("same session again") << session(true, QStringLiteral("1")) << 1;
+        QTest::newRow("other branch") << session(true, QStringLiteral("2")) << 2;
+        QTest::newRow("signed out") << session(false, QStringLiteral("1")) << 2;
+    }
+    void selectorWatchesOnlyTheSelectedPart()
+    {
+        QFETCH(Session, next);
+        QFETCH(int, computes);
+        Container container;
+        container.notifier(sessionProvider).set(session(true, QStringLiteral("1")));
+        auto subscription = container.listen(pairProvider, [](const auto &, const auto &) {});
+        QCOMPARE(g_pairComputes, 1);
+        container.notifier(sessionProvider).set(next);
+        nextTurn();
+        QCOMPARE(g_pairComputes, computes);
+        QCOMPARE(container.read(pairProvider).value(), computes == 1 ? QStringLiteral("1") : next.salonId);
+    }
+
+    void familyKeysAreSeparateAndInvalidatedOneOrAll()
+    {
+        Container container;
+        auto a = container.listen(itemProvider(QStringLiteral("a")), [](const auto &, const auto &) {});
+        container.read(itemProvider(QStringLiteral("b"))); // kept, but unwatched
+        QCOMPARE(container.read(itemProvider(QStringLiteral("a"))).value(), QStringLiteral("a#1"));
+        QCOMPARE(container.read(itemProvider(QStringLiteral("b"))).value(), QStringLiteral("b#1"));
+
+        container.invalidate(itemProvider, QStringLiteral("a"));
+        nextTurn();
+        QCOMPARE(g_itemComputes[QStringLiteral("a")], 2);
+        QCOMPARE(g_itemComputes[QStringLiteral("b")], 1);
+
+        container.invalidate(itemProvider(QStringLiteral("b")));
+        nextTurn();
+        QCOMPARE(g_itemComputes[QStringLiteral("b")], 1); // lazily
+        QCOMPARE(container.read(itemProvider(QStringLiteral("b"))).value(), QStringLiteral("b#2"));
+
+        container.invalidate(itemProvider); // every key
+        nextTurn();
+        QCOMPARE(g_itemComputes[QStringLiteral("a")], 3);
+        QCOMPARE(g_itemComputes[QStringLiteral("b")], 2);
+        QCOMPARE(container.read(itemProvider(QStringLiteral("b"))).value(), QStringLiteral("b#3"));
+        QVERIFY(container.contains(itemProvider(QStringLiteral("a"))));
+        QVERIFY(!container.contains(itemProvider(QStringLiteral("c"))));
+    }
+
+    void disposalRunsAtOnceAndInOrder()
+    {
+        Container container;
+        container.read(disposingProvider);
+        QCOMPARE(g_events, QStringList{QStringLiteral("computed")});
+        const int holds = container.findChildren<QTimer *>().size();
+        QCOMPARE(holds, 1);
+
+        container.invalidate(disposingProvider);
+        QCOMPARE(g_events, (QStringList{QStringLiteral("computed"), QStringLiteral("first"), QStringLiteral("second")}));
+        QVERIFY(container.findChildren<QTimer *>().isEmpty()); // the keep-alive timer is cancelled
+
+        container.read(disposingProvider);
+        g_events.clear();
+        container.notifier(sessionProvider).set(session(true, {}));
+        QCOMPARE(g_events, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+
+        container.read(disposingProvider);
+        g_events.clear();
+    }
+
+    void teardownDisposesEverything()
+    {
+        {
+            Container container;
+            container.read(disposingProvider);
+            g_events.clear();
+            g_gates.closed = true;
+            container.read(valueProvider);
+            container.read(cachedProvider);
+        }
+        QCOMPARE(g_events, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+        // The computations still waiting end now, with their container gone.
+        g_gates.openAll();
+    }
+
+    void futureGivesTheNextSettledValue()
+    {
+        Container container;
+        g_gates.closed = true;
+        QTimer::singleShot(0, [] { g_gates.openAll(); });
+        QCOMPARE(qv::test::await(container.future(valueProvider)), QStringLiteral("#1"));
+        // Settled: at once.
+        QCOMPARE(qv::test::await(container.future(valueProvider)), QStringLiteral("#1"));
+
+        // Refresh waits for the new computation, past a superseded one.
+        container.invalidate(valueProvider);
+        container.read(valueProvider);
+        QTimer::singleShot(0, [&container] {
+            container.invalidate(valueProvider);
+            container.read(valueProvider);
+            g_gates.openFirst(); // the superseded one: no result
+            QTimer::singleShot(0, [] { g_gates.openAll(); });
+        });
+        QCOMPARE(qv::test::await(container.future(valueProvider)), QStringLiteral("#3"));
+
+        g_outcome = Outcome::Api;
+        QTimer::singleShot(0, [] { g_gates.openAll(); });
+        QVERIFY_THROWS_EXCEPTION(ApiException, qv::test::await(container.refresh(valueProvider)));
+        QCOMPARE(g_valueComputes, 4);
+    }
+
+    void futureFailsWhenTheContainerDies()
+    {
+        auto *container = new Container;
+        g_gates.closed = true;
+        QTimer::singleShot(0, [container] { delete container; });
+        QVERIFY_THROWS_EXCEPTION(StateError, qv::test::await(container->future(valueProvider)));
+    }
+
+    void refFutureFollowsSettledResultsOnly()
+    {
+        Container container;
+        g_gates.closed = true;
+        auto subscription = container.listen(lengthProvider, [](const auto &, const auto &) {});
+        QCOMPARE(g_lengthComputes, 1);
+        g_gates.openAll();
+        QCOMPARE(container.read(lengthProvider).value(), 2); // "#1"
+        QCOMPARE(g_lengthComputes, 1);
+
+        // The input's loading state does not recompute it; its new result does.
+        container.invalidate(valueProvider);
+        nextTurn();
+        QCOMPARE(g_lengthComputes, 1);
+        g_gates.openAll();
+        nextTurn();
+        QCOMPARE(g_lengthComputes, 2);
+        g_gates.openAll();
+        QCOMPARE(container.read(lengthProvider).value(), 2);
+    }
+
+    void watcherShowsWhatTheScreenShould()
+    {
+        Container container;
+        ProviderWatcher watcher;
+        QSignalSpy changed(&watcher, &ProviderWatcher::changed);
+        g_gates.closed = true;
+        QString latest;
+        watcher.watch(container, valueProvider, [&](const AsyncValue<QString> &v) {
+            latest = v.hasValue() ? v.value() : QString();
+        });
+        QVERIFY(watcher.loading());
+        QVERIFY(!watcher.hasValue() && !watcher.hasError());
+
+        g_gates.openAll();
+        QVERIFY(!watcher.loading());
+        QVERIFY(watcher.hasValue());
+        QCOMPARE(latest, QStringLiteral("#1"));
+
+        // Retry: keeps the content, marked as refreshing.
+        g_outcome = Outcome::Api;
+        watcher.retry();
+        nextTurn();
+        QVERIFY(watcher.refreshing());
+        QVERIFY(watcher.hasValue());
+        g_gates.openAll();
+        QVERIFY(watcher.hasError());
+        QVERIFY(!watcher.hasValue());
+        QCOMPARE(watcher.errorText(), QStringLiteral("ApiException(503): Server down"));
+
+        // Pull-to-refresh ends when the next result is in.
+        QSignalSpy finished(&watcher, &ProviderWatcher::refreshFinished);
+        g_outcome = Outcome::Value;
+        watcher.refresh();
+        QVERIFY(finished.isEmpty());
+        QVERIFY(watcher.hasError()); // still showing the error meanwhile
+        g_gates.openAll();
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(watcher.hasValue());
+
+        // A change of input shows the loading view again.
+        container.notifier(sessionProvider).set(session(true, QStringLiteral("9"), QStringLiteral("Zoe")));
+        nextTurn();
+        QVERIFY(watcher.loading());
+        g_gates.openAll();
+        QCOMPARE(latest, QStringLiteral("Zoe#4"));
+        QVERIFY(changed.size() >= 6);
+
+        // Another member replaces the one followed.
+        watcher.watch(container, itemProvider(QStringLiteral("x")));
+        g_gates.openAll();
+        QVERIFY(watcher.hasValue());
+        watcher.stop();
+    }
+
+    void watcherOutlivingItsContainerIsSafe()
+    {
+        ProviderWatcher watcher;
+        {
+            Container container;
+            watcher.watch(container, valueProvider);
+        }
+        watcher.retry();
+        QSignalSpy finished(&watcher, &ProviderWatcher::refreshFinished);
+        watcher.refresh();
+        QCOMPARE(finished.size(), 1);
+    }
+};
+
+QV_TEST_MAIN(StateContainerTest)
+#include "tst_state_container.moc"
