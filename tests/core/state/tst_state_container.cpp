@@ -6,6 +6,9 @@
 #include "core/state/provider_watcher.h"
 
 #include <QCoro/QCoroTask>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <coroutine>
@@ -197,6 +200,11 @@ QCoro::Task<int> computeLength(AsyncRef<int> ref)
 }
 const FutureProvider<int> lengthProvider{[](AsyncRef<int> ref) { return computeLength(std::move(ref)); }};
 
+// Fails before it even makes its task.
+const FutureProvider<int> throwingProvider{[](AsyncRef<int>) -> QCoro::Task<int> {
+    throw FormatError(QStringLiteral("bad"));
+}};
+
 template<class E>
 bool holds(const std::exception_ptr &error)
 {
@@ -364,6 +372,23 @@ private slots:
         }
         QCOMPARE(settled.showsError(), outcome != Outcome::Value);
         QCOMPARE(g_valueComputes, 1);
+    }
+
+    void failuresStayInsideTheContainer()
+    {
+        Container container;
+        const AsyncValue<int> failed = container.read(throwingProvider);
+        QVERIFY(holds<FormatError>(failed.error()));
+
+        // A throwing listener neither stops the others nor escapes.
+        QStringList calls;
+        auto first = container.listen(sessionProvider, [&](const auto &, const Session &) {
+            calls << QStringLiteral("first");
+            throw ApiException(QStringLiteral("listener"));
+        });
+        auto second = container.listen(sessionProvider, [&](const auto &, const Session &) { calls << QStringLiteral("second"); });
+        container.notifier(sessionProvider).set(session(true, {}));
+        QCOMPARE(calls, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     }
 
     void recomputingKeepsThePreviousResult_data()
@@ -556,6 +581,27 @@ private slots:
         QVERIFY(!container.contains(itemProvider(QStringLiteral("c"))));
     }
 
+    void inputChangeWhileWaitingMakesTheNextRunAReload()
+    {
+        // Invalidated first (a refresh), then the session changes before
+        // anything reads it again: the old content must not show meanwhile.
+        Container container;
+        g_gates.closed = true;
+        container.read(valueProvider);
+        g_gates.openAll();
+        container.invalidate(valueProvider);
+        container.notifier(sessionProvider).set(session(true, QStringLiteral("5")));
+        const AsyncValue<QString> reading = container.read(valueProvider);
+        QVERIFY(reading.isReloading());
+        QVERIFY(reading.showsLoading());
+        g_gates.openAll();
+
+        // Without an input change it stays a refresh.
+        container.invalidate(valueProvider);
+        QVERIFY(!container.read(valueProvider).isReloading());
+        QVERIFY(container.read(valueProvider).showsValue());
+    }
+
     void disposalRunsAtOnceAndInOrder()
     {
         Container container;
@@ -699,6 +745,34 @@ private slots:
         g_gates.openAll();
         QVERIFY(watcher.hasValue());
         watcher.stop();
+    }
+
+    void qmlBindsToTheWatcher()
+    {
+        Container container;
+        ProviderWatcher watcher;
+        g_gates.closed = true;
+        watcher.watch(container, valueProvider, [&watcher](const AsyncValue<QString> &v) {
+            watcher.setValue(v.hasValue() ? QVariant(v.value()) : QVariant());
+        });
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("summary"), &watcher);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\n"
+                          "QtObject { property string shown: summary.loading ? 'skeleton'"
+                          " : summary.hasError ? summary.errorText : summary.value }",
+                          QUrl());
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QCOMPARE(view->property("shown").toString(), QStringLiteral("skeleton"));
+        g_gates.openAll();
+        QCOMPARE(view->property("shown").toString(), QStringLiteral("#1"));
+        g_outcome = Outcome::State;
+        watcher.retry();
+        nextTurn();
+        QCOMPARE(view->property("shown").toString(), QStringLiteral("#1"));
+        g_gates.openAll();
+        QCOMPARE(view->property("shown").toString(), QStringLiteral("Not ready"));
     }
 
     void watcherOutlivingItsContainerIsSafe()

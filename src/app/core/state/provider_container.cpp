@@ -112,6 +112,7 @@ void NodeBase::notify()
 std::shared_ptr<Computation> NodeBase::beginComputation()
 {
     dispose();
+    m_staleWatches.clear();
     m_dirty = false;
     m_current = std::make_shared<Computation>();
     m_current->container = &m_container;
@@ -125,7 +126,8 @@ void NodeBase::dispose()
         return;
     std::shared_ptr<Computation> computation = std::move(m_current);
     computation->alive = false;
-    computation->dependencies.clear();
+    computation->listens.clear();
+    m_staleWatches = std::move(computation->watches);
     auto disposers = std::move(computation->disposers);
     for (const auto &disposer : disposers)
         runGuarded(disposer, "provider onDispose");

@@ -16,7 +16,8 @@ struct Computation {
     QPointer<Container> container;
     NodeBase *node = nullptr;
     bool alive = true;
-    std::vector<Subscription> dependencies;
+    std::vector<Subscription> watches; // inputs; outlive disposal until the next run
+    std::vector<Subscription> listens; // end at disposal
     std::vector<std::function<void()>> disposers;
 };
 
@@ -72,6 +73,10 @@ protected:
 private:
     Container &m_container;
     std::shared_ptr<Computation> m_current;
+    // The inputs of the disposed computation, still followed while the node
+    // waits to compute again, so that it knows whether an input changed
+    // meanwhile (then its next run is a reload, not a refresh).
+    std::vector<Subscription> m_staleWatches;
     std::map<quint64, std::shared_ptr<std::function<void()>>> m_listeners;
     quint64 m_nextListenerId = 1;
     std::vector<std::shared_ptr<Waiter>> m_waiters;
@@ -376,7 +381,7 @@ typename P::Value Ref::watch(const P &p) const
     node->ensureFresh();
     if (m_computation->alive) {
         detail::NodeBase *dependent = m_computation->node;
-        m_computation->dependencies.push_back(
+        m_computation->watches.push_back(
             Subscription(&owner, node, node->addListener([dependent] { dependent->invalidate(true); })));
     }
     return node->value();
@@ -399,7 +404,7 @@ auto Ref::watch(const P &p, F selector) const -> std::decay_t<std::invoke_result
             if (!next || !selected || !(selector(*next) == *selected))
                 dependent->invalidate(true);
         };
-        m_computation->dependencies.push_back(Subscription(&owner, node, node->addListener(std::move(onChange))));
+        m_computation->watches.push_back(Subscription(&owner, node, node->addListener(std::move(onChange))));
     }
     if (!selected)
         return selector(node->value()); // rethrows the input's failure
@@ -420,7 +425,7 @@ void Ref::listen(const P &p, Listener<typename P::Value> callback, bool fireImme
     node->ensureFresh();
     if (!m_computation->alive)
         return;
-    m_computation->dependencies.push_back(
+    m_computation->listens.push_back(
         Subscription(&owner, node, detail::addValueListener(node, std::move(callback), fireImmediately)));
 }
 
@@ -447,7 +452,7 @@ QCoro::Task<typename P::Result> Ref::future(const P &p) const
                 return;
             dependent->invalidate(true);
         };
-        m_computation->dependencies.push_back(Subscription(&owner, node, node->addListener(std::move(onChange))));
+        m_computation->watches.push_back(Subscription(&owner, node, node->addListener(std::move(onChange))));
     }
     return owner.awaitSettled(node);
 }

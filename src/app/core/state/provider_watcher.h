@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -38,6 +39,9 @@ class ProviderWatcher : public QObject {
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
     // The error's text form when hasError.
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    // Whatever the controller's change callback puts here with setValue (for a
+    // screen that needs no property of its controller's own).
+    Q_PROPERTY(QVariant value READ value NOTIFY changed)
 
 public:
     explicit ProviderWatcher(QObject *parent = nullptr);
@@ -56,6 +60,9 @@ public:
     bool hasValue() const { return m_hasValue; }
     bool refreshing() const { return m_refreshing; }
     QString errorText() const { return m_errorText; }
+    QVariant value() const { return m_value; }
+    // From the change callback; `changed` follows it.
+    void setValue(QVariant value) { m_value = std::move(value); }
 
     // Invalidates the followed provider ("Retry").
     Q_INVOKABLE void retry();
@@ -82,6 +89,7 @@ private:
     bool m_hasValue = false;
     bool m_refreshing = false;
     QString m_errorText;
+    QVariant m_value;
 };
 
 template<class T>
