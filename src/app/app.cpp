@@ -1,5 +1,8 @@
 #include "app.h"
 
+#include "core/l10n/app_locale_notifier.h"
+#include "core/l10n/translation_service.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
@@ -39,12 +42,16 @@ QCoro::Task<void> prepareStartUp()
 void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // qsTr bindings follow a language switch.
+    Translations::instance().registerEngine(&engine);
 }
 
 void showRootView(QQuickView &view)
 {
     QGuiApplication::setApplicationDisplayName(applicationTitle);
     prepareEngine(*view.engine());
+    // The language holder starts in English and reads the stored choice.
+    appLocaleNotifier();
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/QuilvaneBrandsApp.qml")));
 }

@@ -1,0 +1,84 @@
+#include "core/l10n/app_locale_bridge.h"
+
+#include "core/l10n/app_date_format.h"
+#include "core/l10n/app_locale_notifier.h"
+#include "core/l10n/app_locales.h"
+#include "core/l10n/translation_service.h"
+#include "core/utils/detached.h"
+
+namespace qv {
+
+AppLocaleBridge::AppLocaleBridge()
+{
+    connect(&Translations::instance(), &Translations::languageChanged, this, &AppLocaleBridge::codeChanged);
+}
+
+AppLocaleBridge &AppLocaleBridge::instance()
+{
+    static AppLocaleBridge *bridge = new AppLocaleBridge;
+    return *bridge;
+}
+
+AppLocaleBridge *AppLocaleBridge::create(QQmlEngine *engine, QJSEngine *)
+{
+    // An engine that reads the language also follows it.
+    Translations::instance().registerEngine(engine);
+    AppLocaleBridge *bridge = &instance();
+    QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
+    return bridge;
+}
+
+QString AppLocaleBridge::code() const { return Translations::instance().language(); }
+
+QStringList AppLocaleBridge::supportedCodes() const { return AppLocales::supported(); }
+
+QVariantList AppLocaleBridge::languages() const
+{
+    QVariantList rows;
+    for (const QString &code : {AppLocales::english, AppLocales::greek, AppLocales::albanian}) {
+        QVariantMap row;
+        row.insert(QStringLiteral("code"), code);
+        row.insert(QStringLiteral("nativeLabel"), AppLocales::nativeLabel(code));
+        rows << row;
+    }
+    return rows;
+}
+
+QString AppLocaleBridge::nativeLabel(const QString &code) const { return AppLocales::nativeLabel(code); }
+
+void AppLocaleBridge::setLocale(const QString &code)
+{
+    detach(appLocaleNotifier().setLocale(code), "Storing the language");
+}
+
+QString AppLocaleBridge::effective(const QString &code) const
+{
+    return code.isEmpty() ? Translations::instance().language() : AppLocales::resolve(code);
+}
+
+QString AppLocaleBridge::weekdayDayMonth(QDate date, const QString &code) const
+{
+    return AppDateFormat::weekdayDayMonth(date, effective(code));
+}
+
+QString AppLocaleBridge::monthYear(QDate date, const QString &code) const
+{
+    return AppDateFormat::monthYear(date, effective(code));
+}
+
+QString AppLocaleBridge::weekdayLetter(QDate date, const QString &code) const
+{
+    return AppDateFormat::weekdayLetter(date, effective(code));
+}
+
+QStringList AppLocaleBridge::weekDayShortLabels(const QString &code) const
+{
+    return qv::weekDayShortLabels(effective(code));
+}
+
+QString AppLocaleBridge::relativeDateLabel(const QString &label, const QString &code) const
+{
+    return mockRelativeDateLabel(lookupAppLocalizations(effective(code)), label);
+}
+
+} // namespace qv
