@@ -50,8 +50,11 @@ void showRootView(QQuickView &view)
 {
     QGuiApplication::setApplicationDisplayName(applicationTitle);
     prepareEngine(*view.engine());
-    // The language holder starts in English and reads the stored choice.
-    appLocaleNotifier();
+    // The language holder starts in English and reads the stored choice; its
+    // state is the language of the whole interface.
+    if (!state::Container::app())
+        state::Container::setApp(new state::Container);
+    followAppLocale(*state::Container::app());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/QuilvaneBrandsApp.qml")));
 }

@@ -6,12 +6,14 @@
 #include "core/api/token_storage.h"
 #include "core/l10n/app_locale_notifier.h"
 #include "core/platform/method_channel.h"
+#include "core/state/provider_container.h"
 
 #include <QCoro/QCoroSignal>
 #include <QSignalSpy>
 
 using namespace qv;
 using namespace qv::platform;
+using qv::state::Container;
 
 namespace {
 
@@ -88,7 +90,8 @@ private slots:
         store.install();
         if (stored)
             store.entries.insert(storageKeys::locale, value);
-        AppLocaleNotifier notifier;
+        Container container;
+        AppLocaleNotifier &notifier = container.notifier(appLocaleProvider);
         // English until the stored value has been read.
         QCOMPARE(notifier.state(), QStringLiteral("en"));
         QCOMPARE(store.pendingReads, 1);
@@ -104,10 +107,12 @@ private slots:
         GatedStore store;
         store.install();
         store.readFails = true;
-        AppLocaleNotifier notifier;
+        Container container;
+        AppLocaleNotifier &notifier = container.notifier(appLocaleProvider);
         QSignalSpy changes(&notifier, &AppLocaleNotifier::stateChanged);
         QVERIFY(store.open());
         QCOMPARE(notifier.state(), QStringLiteral("en"));
+        QCOMPARE(container.read(appLocaleProvider), QStringLiteral("en"));
         QCOMPARE(changes.size(), 0);
     }
 
@@ -116,7 +121,8 @@ private slots:
         GatedStore store;
         store.install();
         store.entries.insert(storageKeys::locale, QStringLiteral("el"));
-        AppLocaleNotifier notifier;
+        Container container;
+        AppLocaleNotifier &notifier = container.notifier(appLocaleProvider);
         qv::test::await(notifier.setLocale(QStringLiteral("sq")));
         QCOMPARE(notifier.state(), QStringLiteral("sq"));
         QCOMPARE(store.entries.value(storageKeys::locale), QStringLiteral("sq"));
@@ -131,8 +137,9 @@ private slots:
         GatedStore store;
         store.install();
         store.entries.insert(storageKeys::locale, QStringLiteral("el"));
-        auto *notifier = new AppLocaleNotifier;
-        delete notifier;
+        auto *container = new Container;
+        container->notifier(appLocaleProvider);
+        delete container;
         QVERIFY(store.open());
         QCOMPARE(store.pendingReads, 0);
     }
@@ -152,12 +159,13 @@ private slots:
         QFETCH(QString, expected);
         qv::test::FakeSecureStore store;
         store.install();
-        AppLocaleNotifier notifier;
+        Container container;
+        AppLocaleNotifier &notifier = container.notifier(appLocaleProvider);
         QSignalSpy changes(&notifier, &AppLocaleNotifier::stateChanged);
         qv::test::await(notifier.setLocale(chosen));
         QCOMPARE(notifier.state(), expected);
         QCOMPARE(changes.size(), 1);
-        QCOMPARE(changes.at(0).at(0).toString(), expected);
+        QCOMPARE(container.read(appLocaleProvider), expected);
         QCOMPARE(store.entries.value(storageKeys::locale), expected);
         QCOMPARE(store.calls.last(), QStringLiteral("write ") + storageKeys::locale);
     }
@@ -167,7 +175,8 @@ private slots:
         qv::test::FakeSecureStore store;
         store.install();
         store.entries.insert(storageKeys::locale, QStringLiteral("el"));
-        AppLocaleNotifier notifier;
+        Container container;
+        AppLocaleNotifier &notifier = container.notifier(appLocaleProvider);
         QCOMPARE(notifier.state(), QStringLiteral("el"));
         store.calls.clear();
         QSignalSpy changes(&notifier, &AppLocaleNotifier::stateChanged);
@@ -182,7 +191,8 @@ private slots:
         qv::test::FakeSecureStore store;
         store.install();
         store.entries.insert(storageKeys::locale, QStringLiteral("el"));
-        AppLocaleNotifier notifier;
+        Container container;
+        AppLocaleNotifier &notifier = container.notifier(appLocaleProvider);
         store.failing = true;
         bool failed = false;
         try {

@@ -9,6 +9,7 @@
 #include "core/l10n/app_locale_notifier.h"
 #include "core/l10n/app_locales.h"
 #include "core/l10n/translation_service.h"
+#include "core/state/provider_container.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -118,35 +119,40 @@ private slots:
         QCOMPARE(controller.heading, QStringLiteral("Sot"));
     }
 
-    // Last: the process-wide holder is created once.
     void theLanguageHolderDrivesTheWholeInterface()
     {
         qv::test::FakeSecureStore store;
         store.install();
         store.entries.insert(storageKeys::locale, QStringLiteral("el"));
+        state::Container container;
+        state::Container *previousApp = state::Container::app();
+        state::Container::setApp(&container);
+        auto restoreApp = qScopeGuard([previousApp] { state::Container::setApp(previousApp); });
+
+        // The root view's wiring: the holder is created, reads the stored choice
+        // and puts it in force.
+        followAppLocale(container);
+        QTRY_COMPARE(container.read(appLocaleProvider), QStringLiteral("el"));
+        QCOMPARE(Translations::instance().language(), QStringLiteral("el"));
+
         QQmlEngine engine;
         prepareEngine(engine);
         QQmlComponent component(&engine);
         component.setData(snippet, QUrl(QStringLiteral("qrc:/test/Snippet.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
-
-        // Created on first use: the stored choice is read and put in force.
-        AppLocaleNotifier &holder = appLocaleNotifier();
-        QCOMPARE(&holder, &appLocaleNotifier());
-        QTRY_COMPARE(holder.state(), QStringLiteral("el"));
-        QCOMPARE(Translations::instance().language(), QStringLiteral("el"));
         QCOMPARE(object->property("today").toString(), QStringLiteral("Σήμερα"));
 
-        qv::test::await(holder.setLocale(QStringLiteral("sq")));
+        qv::test::await(container.notifier(appLocaleProvider).setLocale(QStringLiteral("sq")));
         QCOMPARE(Translations::instance().language(), QStringLiteral("sq"));
         QCOMPARE(object->property("today").toString(), QStringLiteral("Sot"));
+        QCOMPARE(object->property("code").toString(), QStringLiteral("sq"));
         QCOMPARE(store.entries.value(storageKeys::locale), QStringLiteral("sq"));
 
         // The picker's way in from QML.
         QMetaObject::invokeMethod(object.get(), "choose", Q_ARG(QVariant, QStringLiteral("en")));
         QTRY_COMPARE(store.entries.value(storageKeys::locale), QStringLiteral("en"));
-        QCOMPARE(holder.state(), QStringLiteral("en"));
+        QCOMPARE(container.read(appLocaleProvider), QStringLiteral("en"));
         QCOMPARE(object->property("today").toString(), QStringLiteral("Today"));
         QCOMPARE(object->property("code").toString(), QStringLiteral("en"));
     }

@@ -11,25 +11,23 @@
 
 namespace qv {
 
-AppLocaleNotifier::AppLocaleNotifier(TokenStorage storage, QObject *parent)
-    : QObject(parent), m_storage(storage)
+AppLocaleNotifier::AppLocaleNotifier(TokenStorage storage)
+    : StateNotifier(AppLocales::english), m_storage(storage)
 {
-    detach(restore(QPointer<AppLocaleNotifier>(this), m_storage), "Restoring the language");
 }
 
-void AppLocaleNotifier::setState(const QString &locale)
+void AppLocaleNotifier::start()
 {
-    m_state = locale;
-    emit stateChanged(m_state);
+    detach(restore(QPointer<AppLocaleNotifier>(this), m_storage), "Restoring the language");
 }
 
 QCoro::Task<void> AppLocaleNotifier::setLocale(QString locale)
 {
     const QString resolved = AppLocales::resolve(locale);
     m_chosenByUser = true;
-    setState(resolved);
     // Copied first: the holder may be gone when the write completes.
     const TokenStorage storage = m_storage;
+    setState(resolved);
     co_await storage.writeLocale(resolved);
 }
 
@@ -48,16 +46,17 @@ QCoro::Task<void> AppLocaleNotifier::restore(QPointer<AppLocaleNotifier> self, T
     self->setState(AppLocales::resolve(stored));
 }
 
-AppLocaleNotifier &appLocaleNotifier()
+void followAppLocale(state::Container &container)
 {
-    static AppLocaleNotifier *notifier = [] {
-        auto *created = new AppLocaleNotifier;
-        Translations::instance().setLanguage(created->state());
-        QObject::connect(created, &AppLocaleNotifier::stateChanged, &Translations::instance(),
-                         &Translations::setLanguage);
-        return created;
-    }();
-    return *notifier;
+    static state::Subscription subscription;
+    static QPointer<state::Container> followed;
+    if (followed == &container && subscription.isActive())
+        return;
+    followed = &container;
+    subscription = container.listen(
+        appLocaleProvider,
+        [](const std::optional<QString> &, const QString &locale) { Translations::instance().setLanguage(locale); },
+        true);
 }
 
 } // namespace qv
