@@ -111,6 +111,7 @@ private slots:
         QCOMPARE(controller.label, QStringLiteral("Αύριο · 10:30"));
         QCOMPARE(controller.title, QStringLiteral("Ιανουαρίου 2024"));
         QCOMPARE(controller.heading, QStringLiteral("Σήμερα"));
+        QCOMPARE(Translations::instance().table().bookingsAndCustomers(2, 1), QStringLiteral("2 κρατήσεις · 1 νέος πελάτης"));
 
         Translations::instance().setLanguage(QStringLiteral("sq"));
         QCOMPARE(object->property("today").toString(), QStringLiteral("Sot"));

@@ -168,7 +168,7 @@ QString mockRelativeDateLabel(const AppLocalizations &table, const QString &labe
 
 QString mockRelativeDateLabel(const QString &label)
 {
-    return mockRelativeDateLabel(lookupAppLocalizations(Translations::instance().language()), label);
+    return mockRelativeDateLabel(Translations::instance().table(), label);
 }
 
 QStringList weekDayShortLabels(const QString &localeName)

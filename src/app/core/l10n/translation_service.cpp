@@ -16,6 +16,8 @@ Translations &Translations::instance()
     return *service;
 }
 
+const AppLocalizations &Translations::table() const { return lookupAppLocalizations(m_language); }
+
 void Translations::setLanguage(const QString &code)
 {
     const QString language = AppLocales::resolve(code);

@@ -24,6 +24,8 @@ class QTranslator;
 
 namespace qv {
 
+class AppLocalizations;
+
 class Translations : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
 
     // "en", "el" or "sq"; "en" until a language is set.
     const QString &language() const { return m_language; }
+    // The text table of the language in force (bookingsAndCustomers, ...).
+    const AppLocalizations &table() const;
 
     // Any code is resolved first (unknown codes give English). Setting the
     // language already in force does nothing.
