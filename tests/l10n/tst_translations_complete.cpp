@@ -1,7 +1,7 @@
 // The build check for translations: every text of the application must have
 // a finished Greek and Albanian wording.
 //
-// It runs lupdate over src/app into a temporary file and compares what it
+// It runs lupdate over src/app and src/host into a temporary file and compares what it
 // finds with the committed area files src/app/l10n/<area>_el.ts and
 // <area>_sq.ts. It fails, listing them, when
 //   - a source text (context + source + disambiguation) has no finished
@@ -153,17 +153,21 @@ QString findLupdate()
 class TranslationsCompleteTest : public QObject {
     Q_OBJECT
 private:
-    QDir m_sources;
+    QStringList m_sources;
     QDir m_l10n;
 
 private slots:
     void initTestCase()
     {
-        // This file lives in tests/l10n; the application's sources in src/app.
+        // This file lives in tests/l10n; the application's sources in src/app,
+        // the host program's (whose texts the app's area files carry too) in src/host.
         QDir root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-        QVERIFY(root.cd(QStringLiteral("../../src/app")));
-        m_sources = root;
-        m_l10n = QDir(root.filePath(QStringLiteral("l10n")));
+        QVERIFY(root.cd(QStringLiteral("../../src")));
+        QVERIFY(root.exists(QStringLiteral("app")));
+        for (const QString &part : {QStringLiteral("app"), QStringLiteral("host")})
+            if (root.exists(part))
+                m_sources << root.filePath(part);
+        m_l10n = QDir(root.filePath(QStringLiteral("app/l10n")));
         QVERIFY2(m_l10n.exists(), qPrintable(m_l10n.path()));
     }
 
@@ -202,8 +206,9 @@ private slots:
         const QString extracted = scratch.filePath(QStringLiteral("extracted_el.ts"));
         QProcess run;
         run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(lupdate, {m_sources.path(), QStringLiteral("-ts"), extracted, QStringLiteral("-locations"),
-                            QStringLiteral("none"), QStringLiteral("-no-obsolete"), QStringLiteral("-silent")});
+        run.start(lupdate, m_sources + QStringList{QStringLiteral("-ts"), extracted, QStringLiteral("-locations"),
+                                                   QStringLiteral("none"), QStringLiteral("-no-obsolete"),
+                                                   QStringLiteral("-silent")});
         QVERIFY2(run.waitForFinished(120000), "lupdate did not finish");
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
                  qPrintable(QString::fromLocal8Bit(run.readAll())));
