@@ -52,9 +52,7 @@ void showRootView(QQuickView &view)
     prepareEngine(*view.engine());
     // The language holder starts in English and reads the stored choice; its
     // state is the language of the whole interface.
-    if (!state::Container::app())
-        state::Container::setApp(new state::Container);
-    followAppLocale(*state::Container::app());
+    appLocaleNotifier();
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/QuilvaneBrandsApp.qml")));
 }

@@ -132,7 +132,8 @@ private slots:
 
         // The root view's wiring: the holder is created, reads the stored choice
         // and puts it in force.
-        followAppLocale(container);
+        AppLocaleNotifier &holder = appLocaleNotifier();
+        QCOMPARE(&holder, &container.notifier(appLocaleProvider));
         QTRY_COMPARE(container.read(appLocaleProvider), QStringLiteral("el"));
         QCOMPARE(Translations::instance().language(), QStringLiteral("el"));
 

@@ -21,23 +21,16 @@ AppLocaleBridge &AppLocaleBridge::instance()
     return *bridge;
 }
 
-namespace {
-// The app's container normally exists by now; a process without one (a tool,
-// a screen test) gets one that lives for the run.
-state::Container &appContainer()
-{
-    if (!state::Container::app())
-        state::Container::setApp(new state::Container);
-    return *state::Container::app();
-}
-} // namespace
-
 AppLocaleBridge *AppLocaleBridge::create(QQmlEngine *engine, QJSEngine *)
 {
     // An engine that reads the language also follows it, and the language in
     // force is the holder's.
     Translations::instance().registerEngine(engine);
-    followAppLocale(appContainer());
+    try {
+        appLocaleNotifier();
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "The language holder is not available:" << error.what();
+    }
     AppLocaleBridge *bridge = &instance();
     QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
     return bridge;
@@ -64,9 +57,7 @@ QString AppLocaleBridge::nativeLabel(const QString &code) const { return AppLoca
 void AppLocaleBridge::setLocale(const QString &code)
 {
     try {
-        state::Container &container = appContainer();
-        followAppLocale(container);
-        detach(container.notifier(appLocaleProvider).setLocale(code), "Storing the language");
+        detach(appLocaleNotifier().setLocale(code), "Storing the language");
     } catch (const std::exception &error) {
         qDebug().noquote() << "The language could not be set:" << error.what();
     }
