@@ -98,7 +98,9 @@ ApiClient::ApiClient(TokenStorage tokens, AppSettings settings)
         } else {
             // Setting CA certificates turns off the on-demand system store, so
             // the system's are listed explicitly beside the extra one.
-            QList<QSslCertificate> all = QSslConfiguration::systemCaCertificates();
+            // Reading the system's takes a while, so it is done once per run.
+            static const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+            QList<QSslCertificate> all = system;
             all += extra;
             m_tls.setCaCertificates(all);
         }

@@ -1,0 +1,196 @@
+#pragma once
+// The fake Quilvane service for end-to-end tests and the demo: HTTPS on
+// 127.0.0.1 (a port of its own), a certificate from a throw-away authority
+// made at start, hand-parsed HTTP/1.1 with keep-alive, in-memory state seeded
+// with a realistic salon (FakeSeed), every request recorded, and replies
+// scriptable per test.
+//
+//   qv::test::FakeService service;          // listens at once; throws if it cannot
+//   qv::ApiClient client(tokens, service.settings());
+//   service.script("GET", "/branches", {.status = 500});
+//   ... service.requests() / service.lastRequest()
+//
+// Paths given to script() and route() are API paths ("/branches"), without "/api/v1".
+
+#include "core/api/errors.h"
+#include "core/config/app_settings.h"
+#include "fake_seed.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <boost/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSslSocket;
+
+namespace qv::test {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+struct RecordedRequest {
+    QByteArray method;
+    QString path;       // the full path as received, still percent-encoded ("/api/v1/branches")
+    QString apiPath;    // the path without "/api/v1", percent-decoded
+    QString query;      // the raw query text after "?" ("" when there is none)
+    bool hasQuery = false; // whether the target had a "?" at all
+    HeaderList headers; // in the order received, names as sent
+    QByteArray body;    // raw bytes
+
+    // First header of that name (case-insensitive); empty when absent.
+    QByteArray header(const QByteArray &name) const;
+    bool hasHeader(const QByteArray &name) const;
+    QList<QByteArray> headerNames() const;
+    // The query's pairs, form-decoded, in order; and the first value of a key.
+    QList<QPair<QString, QString>> queryItems() const;
+    QString queryValue(const QString &key) const;
+    // The body as a JSON object (empty when it is none or not an object).
+    boost::json::object json() const;
+};
+
+struct FakeResponse {
+    enum class Drop {
+        None,
+        BeforeReply, // close the connection without answering
+        InBody,      // send the headers and half of the body, then close
+    };
+    int status = 200;
+    QByteArray contentType = QByteArrayLiteral("application/json");
+    QByteArray body;
+    HeaderList headers; // extra headers (Location, ...)
+    int delayMs = 0;
+    Drop drop = Drop::None;
+
+    static FakeResponse json(const boost::json::value &value, int status = 200);
+    // {"message": message, "errors": {...}} (errors only when given), in order.
+    static FakeResponse error(int status, const QString &message, const std::optional<FieldErrors> &errors = std::nullopt);
+};
+
+// A reply a test puts in place of (or on top of) what the service would answer.
+struct ScriptedReply {
+    int status = 200;
+    std::optional<QString> message;             // "message"
+    std::optional<FieldErrors> errors;          // "errors", members in this order
+    std::optional<boost::json::value> json;     // the whole JSON body (wins over message/errors)
+    std::optional<QByteArray> rawBody;          // a body sent as is (wins over json)
+    QByteArray contentType = QByteArrayLiteral("application/json");
+    HeaderList headers;
+    int delayMs = 0;
+    FakeResponse::Drop drop = FakeResponse::Drop::None;
+    // When set, the service answers as usual and this edits the JSON body of
+    // its reply (to put a wrong-typed member in); the fields above other than
+    // delayMs and drop are then ignored.
+    std::function<void(boost::json::object &)> edit;
+    // How many matching requests it answers; -1 for all of them.
+    int times = -1;
+};
+
+class FakeService : public QObject {
+    Q_OBJECT
+public:
+    // Starts listening at once; `now` is the reference time of the seed and of
+    // the computed figures. Throws std::runtime_error when it cannot start.
+    explicit FakeService(const QDateTime &now = QDateTime::currentDateTime(), QObject *parent = nullptr);
+    ~FakeService() override;
+
+    quint16 port() const;
+    QString host() const;          // "127.0.0.1:PORT" (the settings' host)
+    QString baseUrl() const;       // "https://127.0.0.1:PORT/api/v1"
+    QString appKey() const { return m_appKey; }
+    QByteArray caPem() const { return m_caPem; }
+    QString caFile() const;        // a PEM file of the authority (inside a private temporary folder)
+    // Writes the authority's PEM to `path` (for the demo's state folder).
+    bool writeCaFile(const QString &path) const;
+    // Settings that trust this service: host, app key and ca_file.
+    AppSettings settings() const;
+
+    FakeSeed &seed() { return m_seed; }
+    const FakeSeed &seed() const { return m_seed; }
+    QDateTime now() const { return m_seed.now; }
+
+    // The demo owner's sign-in.
+    QString ownerEmail() const { return m_seed.owner().email; }
+    QString ownerPassword() const { return m_seed.owner().password; }
+    // A valid token for a user (as if they had signed in), for tests that skip sign-in.
+    QString issueToken(const QString &email);
+    void revokeToken(const QString &token) { m_tokens.remove(token); }
+    void revokeAllTokens();
+    bool isTokenValid(const QString &token) const;
+
+    // Every request, in arrival order.
+    QList<RecordedRequest> requests() const { return m_requests; }
+    QList<RecordedRequest> requestsTo(const QByteArray &method, const QString &apiPath) const;
+    RecordedRequest lastRequest() const { return m_requests.isEmpty() ? RecordedRequest{} : m_requests.last(); }
+    void clearRequests() { m_requests.clear(); }
+
+    // Scripted replies win over the service's own (the newest first).
+    void script(const QByteArray &method, const QString &apiPath, ScriptedReply reply);
+    void clearScripts() { m_scripts.clear(); }
+
+    // The endpoints: a pattern like "/appointments/:id/status" (segments that
+    // start with ":" capture). `authorised` routes answer 401 without a valid token.
+    using Handler = std::function<FakeResponse(const RecordedRequest &, const QStringList &args)>;
+    void route(const QByteArray &method, const QString &pattern, Handler handler, bool authorised = true);
+    // The user of the request's valid token (nullptr when none).
+    const SeedUser *userOf(const RecordedRequest &request) const;
+
+    // Counters a test can read.
+    int connectionCount() const { return m_connections; }
+
+signals:
+    void requestReceived(const qv::test::RecordedRequest &request);
+
+private:
+    struct Route {
+        QByteArray method;
+        QStringList segments;
+        Handler handler;
+        bool authorised = true;
+    };
+    struct Script {
+        QByteArray method;
+        QString apiPath;
+        ScriptedReply reply;
+    };
+    class Server;
+    friend class Server;
+
+    void onConnection(QSslSocket *socket);
+    void onReadable(QSslSocket *socket);
+    void handle(QSslSocket *socket, RecordedRequest request, bool closeAfter);
+    FakeResponse answer(const RecordedRequest &request);
+    void send(QSslSocket *socket, const FakeResponse &response, bool closeAfter);
+
+    FakeSeed m_seed;
+    QString m_appKey;
+    QByteArray m_caPem;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Server> m_server;
+    QHash<QSslSocket *, QByteArray> m_buffers;
+    QList<RecordedRequest> m_requests;
+    QList<Script> m_scripts;
+    QList<Route> m_routes;
+    QHash<QString, int> m_tokens; // token -> user id
+    int m_connections = 0;
+};
+
+// The built-in endpoints (session, branches, dashboard, notifications).
+// Other endpoint groups add a register function here and call it from
+// FakeService's constructor.
+void registerSessionEndpoints(FakeService &service);
+void registerDashboardEndpoints(FakeService &service);
+void registerNotificationEndpoints(FakeService &service);
+
+// Form-decodes one query key or value ("+" is a space).
+QString formDecode(const QString &text);
+
+} // namespace qv::test
