@@ -271,6 +271,13 @@ private slots:
         QVERIFY(service->lastRequest().query.isEmpty());
     }
 
+    void aPathWithASpaceStillGoesOut()
+    {
+        service->script("GET", "/clients/Ana Maria", jsonReply(R"({"data":{}})"));
+        test::await(client->get(QStringLiteral("/clients/Ana Maria")));
+        QCOMPARE(service->lastRequest().path, QStringLiteral("/api/v1/clients/Ana%20Maria"));
+    }
+
     void unsupportedMethod()
     {
         const ApiException e = expectApiException(client->send("PUT", QStringLiteral("/x"), std::nullopt, std::nullopt, QString(), true));
@@ -345,6 +352,7 @@ private slots:
 
     void aStalledReplyTimesOut()
     {
+        QCOMPARE(client->transferTimeout(), std::chrono::milliseconds(30000));
         client->setTransferTimeout(std::chrono::milliseconds(250));
         ScriptedReply slow = jsonReply("{}");
         slow.delayMs = 3000;

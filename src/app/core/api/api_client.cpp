@@ -21,8 +21,10 @@ namespace qv {
 
 namespace {
 
-struct DeleteLater {
-    void operator()(QNetworkReply *reply) const
+// Frees a reply when the request ends, unless its manager already took it.
+struct ReplyGuard {
+    QPointer<QNetworkReply> reply;
+    ~ReplyGuard()
     {
         if (reply)
             reply->deleteLater();
@@ -137,7 +139,8 @@ QCoro::Task<boost::json::object> ApiClient::send(QByteArray method, QString path
 {
     const QString address = ApiConfig::uri(m_settings.host, path, method == "GET" ? query : std::nullopt);
 
-    QNetworkRequest request(QUrl(address, QUrl::StrictMode));
+    const QUrl url(address);
+    QNetworkRequest request(url);
     // Insertion order is the order on the wire.
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("Content-Type", "application/json");
@@ -177,10 +180,13 @@ QCoro::Task<boost::json::object> ApiClient::send(QByteArray method, QString path
         raw = m_network->sendCustomRequest(request, "PATCH", payload);
     else
         throw ApiException(QStringLiteral("Unsupported method ") + QString::fromUtf8(method));
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(raw);
+    const ReplyGuard guard{raw};
 
-    co_await reply.get();
+    co_await raw;
 
+    QNetworkReply *reply = guard.reply.data();
+    if (!reply)
+        throw ApiException(unreachableMessage);
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // No status means no reply; a connection lost after the status line means
     // the body is cut short: both are the unreachable service.
