@@ -1,0 +1,290 @@
+#include "app_typography.h"
+
+#include "app_colors.h"
+#include "font_rebuilder.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QQmlEngine>
+
+#include <cmath>
+
+namespace qv::theme {
+
+namespace {
+
+const QString displayFace = QStringLiteral("Fraunces");
+const QString uiFace = QStringLiteral("Outfit");
+const QString extSuffix = QStringLiteral(" Ext");
+QString iconFace = QStringLiteral("Material Icons Round");
+
+// Greek (and anything else outside latin and latin-ext) is drawn by a system
+// face. These are tried in order; the first installed one that covers Greek is
+// used, chosen to sit well next to each face.
+const QStringList displayFallbacks = {
+    QStringLiteral("Noto Serif"), QStringLiteral("Source Serif 4"), QStringLiteral("Source Serif Pro"),
+    QStringLiteral("Gentium Book Plus"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+};
+const QStringList uiFallbacks = {
+    QStringLiteral("Noto Sans"), QStringLiteral("Inter"), QStringLiteral("Open Sans"), QStringLiteral("Cantarell"),
+    QStringLiteral("Ubuntu"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+};
+
+QStringList &familyList(AppTypography::Face face)
+{
+    static QStringList display{displayFace, displayFace + extSuffix};
+    static QStringList ui{uiFace, uiFace + extSuffix};
+    return face == AppTypography::Display ? display : ui;
+}
+
+QString firstGreekFace(const QStringList &candidates)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : candidates)
+        if (installed.contains(family)
+            && QFontDatabase::writingSystems(family).contains(QFontDatabase::Greek))
+            return family;
+    return {};
+}
+
+QColor resolve(const std::optional<QColor> &color, ColorPair fallback)
+{
+    return color ? *color : AppColors::p(fallback);
+}
+
+struct StyleDefaults {
+    AppTypography::Face face;
+    qreal size;
+    int weight;
+    qreal letterSpacing;
+    qreal height;
+    bool muted;
+};
+
+// The named styles and the fifteen roles of the text theme.
+const QList<QPair<QString, StyleDefaults>> &styleTable()
+{
+    using F = AppTypography::Face;
+    static const QList<QPair<QString, StyleDefaults>> table = {
+        {QStringLiteral("display"), {F::Display, 28, 700, -0.6, 1.05, false}},
+        {QStringLiteral("ui"), {F::Ui, 14, 500, 0, 1.35, false}},
+        {QStringLiteral("sectionTitle"), {F::Ui, 17, 700, -0.2, 1.2, false}},
+        {QStringLiteral("overline"), {F::Ui, 11, 600, 1.4, 1.2, true}},
+        {QStringLiteral("money"), {F::Display, 28, 700, -1.0, 1.0, false}},
+        {QStringLiteral("brandName"), {F::Display, 22, 700, -0.35, 1.05, false}},
+        {QStringLiteral("displayLarge"), {F::Display, 40, 700, -0.6, 1.05, false}},
+        {QStringLiteral("displayMedium"), {F::Display, 34, 700, -0.6, 1.05, false}},
+        {QStringLiteral("displaySmall"), {F::Display, 28, 600, -0.6, 1.05, false}},
+        {QStringLiteral("headlineLarge"), {F::Display, 28, 700, -0.6, 1.05, false}},
+        {QStringLiteral("headlineMedium"), {F::Display, 24, 600, -0.6, 1.05, false}},
+        {QStringLiteral("headlineSmall"), {F::Ui, 22, 700, -0.3, 1.35, false}},
+        {QStringLiteral("titleLarge"), {F::Ui, 18, 700, -0.2, 1.35, false}},
+        {QStringLiteral("titleMedium"), {F::Ui, 16, 700, -0.15, 1.35, false}},
+        {QStringLiteral("titleSmall"), {F::Ui, 14, 700, -0.1, 1.35, false}},
+        {QStringLiteral("bodyLarge"), {F::Ui, 16, 500, 0, 1.35, false}},
+        {QStringLiteral("bodyMedium"), {F::Ui, 14, 500, 0, 1.35, false}},
+        {QStringLiteral("bodySmall"), {F::Ui, 12, 500, 0, 1.35, true}},
+        {QStringLiteral("labelLarge"), {F::Ui, 13, 600, 0.1, 1.35, false}},
+        {QStringLiteral("labelMedium"), {F::Ui, 12, 600, 0.15, 1.35, false}},
+        {QStringLiteral("labelSmall"), {F::Ui, 11, 600, 0.2, 1.35, true}},
+    };
+    return table;
+}
+
+const StyleDefaults *findStyle(const QString &name)
+{
+    for (const auto &[key, value] : styleTable())
+        if (key == name)
+            return &value;
+    return nullptr;
+}
+
+QFont makeFont(AppTypography::Face face, qreal size, int weight, qreal letterSpacing, qreal scale)
+{
+    QFont font;
+    font.setFamilies(familyList(face));
+    // Qt Quick text takes whole pixel sizes; at least 1 so a tiny scale never
+    // turns into Qt's "unset" size.
+    font.setPixelSize(std::max(1, int(std::lround(size * scale))));
+    font.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+TextStyle makeStyle(AppTypography::Face face, qreal size, int weight, qreal letterSpacing, qreal height,
+                    QColor color)
+{
+    return {makeFont(face, size, weight, letterSpacing, AppTypography::scale()), color, height, size};
+}
+
+} // namespace
+
+AppTypography *AppTypography::instance()
+{
+    static AppTypography *typography = new AppTypography; // lives for the process
+    return typography;
+}
+
+AppTypography *AppTypography::create(QQmlEngine *, QJSEngine *)
+{
+    loadFonts();
+    AppTypography *typography = instance();
+    QJSEngine::setObjectOwnership(typography, QJSEngine::CppOwnership);
+    return typography;
+}
+
+void AppTypography::loadFonts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+
+    const QDir dir(QStringLiteral(":/Quilvane/assets/fonts"));
+    const QStringList files = dir.entryList({QStringLiteral("*.woff2")}, QDir::Files, QDir::Name);
+    for (const QString &fileName : files) {
+        QFile file(dir.filePath(fileName));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qDebug().noquote() << "Font not readable:" << fileName;
+            continue;
+        }
+        const QByteArray data = file.readAll();
+        QString family;
+        if (fileName.startsWith(QLatin1String("fraunces-")))
+            family = displayFace;
+        else if (fileName.startsWith(QLatin1String("outfit-")))
+            family = uiFace;
+        if (!family.isEmpty() && fileName.contains(QLatin1String("-latin-ext-")))
+            family += extSuffix;
+
+        int id = -1;
+        if (!family.isEmpty()) {
+            const RebuiltFont rebuilt = rebuildFont(data, family);
+            if (!rebuilt.data.isEmpty())
+                id = QFontDatabase::addApplicationFontFromData(rebuilt.data);
+            else
+                qDebug().noquote() << "Font kept as packaged (not rewritable):" << fileName;
+        }
+        if (id < 0)
+            id = QFontDatabase::addApplicationFontFromData(data);
+        if (id < 0) {
+            qDebug().noquote() << "Font could not be loaded; the system face stands in:" << fileName;
+            continue;
+        }
+        if (fileName.startsWith(QLatin1String("material-icons"))) {
+            const QStringList names = QFontDatabase::applicationFontFamilies(id);
+            if (!names.isEmpty())
+                iconFace = names.first();
+        }
+    }
+
+    const QString displayFallback = firstGreekFace(displayFallbacks);
+    if (!displayFallback.isEmpty())
+        familyList(Display).append(displayFallback);
+    familyList(Display).append(QStringLiteral("serif"));
+    const QString uiFallback = firstGreekFace(uiFallbacks);
+    if (!uiFallback.isEmpty())
+        familyList(Ui).append(uiFallback);
+    familyList(Ui).append(QStringLiteral("sans-serif"));
+}
+
+qreal AppTypography::scale() { return instance()->m_scale; }
+
+void AppTypography::setScale(qreal scale)
+{
+    AppTypography *self = instance();
+    if (!std::isfinite(scale) || scale <= 0 || qFuzzyCompare(self->m_scale, scale))
+        return;
+    self->m_scale = scale;
+    emit self->scaleChanged();
+}
+
+QString AppTypography::displayFamily() { return displayFace; }
+QString AppTypography::uiFamily() { return uiFace; }
+QString AppTypography::iconFamily() { return iconFace; }
+QStringList AppTypography::families(Face face) { return familyList(face); }
+
+QFont AppTypography::font(Face face, qreal size, int weight, qreal letterSpacing)
+{
+    return makeFont(face, size, weight, letterSpacing, scale());
+}
+
+TextStyle AppTypography::display(qreal size, std::optional<QColor> color, qreal height, qreal letterSpacing,
+                                 int weight)
+{
+    return makeStyle(Display, size, weight, letterSpacing, height, resolve(color, palette::text));
+}
+
+TextStyle AppTypography::ui(std::optional<QColor> color, qreal height, qreal letterSpacing, qreal size,
+                            int weight)
+{
+    return makeStyle(Ui, size, weight, letterSpacing, height, resolve(color, palette::text));
+}
+
+TextStyle AppTypography::sectionTitle(std::optional<QColor> color)
+{
+    return ui(resolve(color, palette::text), 1.2, -0.2, 17, 700);
+}
+
+TextStyle AppTypography::overline(std::optional<QColor> color)
+{
+    return ui(resolve(color, palette::textMuted), 1.2, 1.4, 11, 600);
+}
+
+TextStyle AppTypography::money(qreal size, std::optional<QColor> color)
+{
+    return display(size, resolve(color, palette::text), 1.0, -1.0, 700);
+}
+
+TextStyle AppTypography::brandName() { return display(22, {}, 1.05, -0.35, 700); }
+
+std::optional<TextStyle> AppTypography::textTheme(const QString &role)
+{
+    if (!textThemeRoles().contains(role))
+        return std::nullopt;
+    const StyleDefaults *d = findStyle(role);
+    return makeStyle(d->face, d->size, d->weight, d->letterSpacing, d->height,
+                     AppColors::p(d->muted ? palette::textMuted : palette::text));
+}
+
+QStringList AppTypography::textThemeRoles()
+{
+    QStringList roles;
+    const auto &table = styleTable();
+    for (qsizetype i = 6; i < table.size(); ++i)
+        roles << table[i].first;
+    return roles;
+}
+
+QFont AppTypography::make(int face, qreal size, int weight, qreal letterSpacing, qreal scale) const
+{
+    return makeFont(face == Display ? Display : Ui, size, weight, letterSpacing,
+                    std::isfinite(scale) && scale > 0 ? scale : 1.0);
+}
+
+QVariantMap AppTypography::styleDefaults(const QString &style) const
+{
+    const StyleDefaults *d = findStyle(style);
+    if (!d)
+        d = findStyle(QStringLiteral("ui"));
+    return {
+        {QStringLiteral("face"), int(d->face)},       {QStringLiteral("size"), d->size},
+        {QStringLiteral("weight"), d->weight},        {QStringLiteral("letterSpacing"), d->letterSpacing},
+        {QStringLiteral("height"), d->height},        {QStringLiteral("muted"), d->muted},
+    };
+}
+
+qreal AppTypography::lineHeightFactor(const QFont &font, qreal height) const
+{
+    const qreal natural = QFontMetricsF(font).height();
+    if (natural <= 0 || !std::isfinite(height) || height <= 0)
+        return 1.0;
+    return height * font.pixelSize() / natural;
+}
+
+} // namespace qv::theme

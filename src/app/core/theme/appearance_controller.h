@@ -1,0 +1,80 @@
+#pragma once
+// Joins the user's appearance choices with the desktop's settings and applies
+// the result: the palette's dark flag (AppColors.isDark) and the text scale of
+// every font (AppTypography), both updated in place whenever a choice or a
+// desktop setting changes. Screens bind to AppColors/AppTypography and so
+// repaint and re-lay out live; nothing is re-created.
+//
+// QML: the AppearanceController singleton (current choices, effective values,
+// setTheme/setTextSize for the appearance screen). The root view calls
+// qv::theme::installTheme(engine) once before loading QML.
+
+#include "core/theme/appearance.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace qv::theme {
+
+class AppearanceNotifier;
+class DesktopSettings;
+
+class AppearanceController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int theme READ theme NOTIFY settingsChanged)
+    Q_PROPERTY(int textSize READ textSize NOTIFY settingsChanged)
+    Q_PROPERTY(bool dark READ dark NOTIFY effectiveChanged)
+    Q_PROPERTY(double textScale READ textScale NOTIFY effectiveChanged)
+    Q_PROPERTY(double systemTextScale READ systemTextScale NOTIFY effectiveChanged)
+    Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY effectiveChanged)
+
+public:
+    // Follows `notifier` and `desktop` (neither owned) and applies at once.
+    AppearanceController(AppearanceNotifier &notifier, DesktopSettings &desktop, QObject *parent = nullptr);
+
+    // The application's controller, on appearanceProvider() and the portal.
+    static AppearanceController *instance();
+    static AppearanceController *create(QQmlEngine *, QJSEngine *);
+
+    int theme() const; // an AppThemeChoice
+    int textSize() const; // a TextSizeChoice
+    bool dark() const { return m_dark; }
+    double textScale() const { return m_textScale; }
+    double systemTextScale() const;
+    bool reducedMotion() const;
+
+    // The effective brightness for a choice and the desktop's preference.
+    static bool resolveDark(AppThemeChoice choice, bool desktopPrefersDark);
+
+    // For the appearance screen. Unknown values are ignored.
+    Q_INVOKABLE void setTheme(int theme);
+    Q_INVOKABLE void setTextSize(int textSize);
+    // The text scale that `textSize` would give (each size row previews itself).
+    Q_INVOKABLE double previewScale(int textSize) const;
+
+signals:
+    void settingsChanged();
+    void effectiveChanged();
+
+private:
+    void apply();
+
+    QPointer<AppearanceNotifier> m_notifier;
+    QPointer<DesktopSettings> m_desktop;
+    bool m_dark = false;
+    double m_textScale = 1.0;
+    bool m_applied = false;
+};
+
+// Everything the root view needs before loading QML: the fonts, the Basic
+// controls style, and the controller that keeps the dark flag and the text
+// scale current.
+void installTheme(QQmlEngine &engine);
+
+} // namespace qv::theme

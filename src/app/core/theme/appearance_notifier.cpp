@@ -1,0 +1,92 @@
+#include "appearance_notifier.h"
+
+#include "core/api/token_storage.h"
+#include "core/platform/secure_store.h"
+#include "core/utils/detached.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace qv::theme {
+
+AppearanceNotifier::AppearanceNotifier(QObject *parent) : QObject(parent)
+{
+    detach(_restore(), "appearance restore");
+}
+
+void AppearanceNotifier::assign(const AppearanceSettings &next)
+{
+    const AppearanceSettings previous = m_state;
+    m_state = next;
+    emit stateChanged(previous, next);
+}
+
+QCoro::Task<void> AppearanceNotifier::_restore()
+{
+    QPointer<AppearanceNotifier> self(this);
+    std::optional<QString> storedTheme;
+    std::optional<QString> storedTextSize;
+    bool failed = false;
+    try {
+        storedTheme = co_await platform::SecureStore::read(storageKeys::theme);
+        if (!self)
+            co_return;
+        storedTextSize = co_await platform::SecureStore::read(storageKeys::textSize);
+    } catch (const std::exception &error) {
+        // A failed read leaves the choices in force; nothing is shown.
+        qDebug().noquote() << "Appearance choices not read:" << error.what();
+        failed = true;
+    } catch (...) {
+        qDebug().noquote() << "Appearance choices not read";
+        failed = true;
+    }
+    if (!self)
+        co_return;
+    if (failed) {
+        m_restoreFinished = true;
+        emit restored();
+        co_return;
+    }
+
+    const AppThemeChoice theme = themeChoiceFromName(storedTheme.value_or(QString())).value_or(AppThemeChoice::system);
+    const TextSizeChoice textSize =
+        textSizeChoiceFromName(storedTextSize.value_or(QString())).value_or(TextSizeChoice::standard);
+    // A choice made while the read was under way is newer than the stored one.
+    assign({m_themeChosen ? m_state.theme : theme, m_textSizeChosen ? m_state.textSize : textSize});
+    m_restoreFinished = true;
+    emit restored();
+}
+
+QCoro::Task<void> AppearanceNotifier::setTheme(AppThemeChoice theme)
+{
+    m_themeChosen = true;
+    assign(m_state.copyWith(theme));
+    try {
+        co_await platform::SecureStore::write(storageKeys::theme, name(theme));
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Theme choice not stored:" << error.what();
+    } catch (...) {
+        qDebug().noquote() << "Theme choice not stored";
+    }
+}
+
+QCoro::Task<void> AppearanceNotifier::setTextSize(TextSizeChoice textSize)
+{
+    m_textSizeChosen = true;
+    assign(m_state.copyWith(std::nullopt, textSize));
+    try {
+        co_await platform::SecureStore::write(storageKeys::textSize, name(textSize));
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Text size choice not stored:" << error.what();
+    } catch (...) {
+        qDebug().noquote() << "Text size choice not stored";
+    }
+}
+
+AppearanceNotifier &appearanceProvider()
+{
+    static AppearanceNotifier *notifier = new AppearanceNotifier; // lives for the process
+    return *notifier;
+}
+
+} // namespace qv::theme

@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quilvane
+
+// A modal sheet that rises from the bottom of the window: surface with rounded
+// top corners and a drag handle; at most 640 wide, centred on wide windows.
+// The content (children) sets the height. Open it with open(); finish(result)
+// closes it and emits finished(result) once; closing it any other way (Escape,
+// a tap outside, dragging the handle down) emits finished(undefined).
+Popup {
+    id: root
+
+    default property alias content: body.data
+    property real maxWidth: 640
+    property bool _finished: false
+
+    signal finished(var result)
+
+    function finish(result) {
+        if (_finished)
+            return
+        _finished = true
+        finished(result)
+        close()
+    }
+
+    parent: Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: parent ? Math.min(parent.width, maxWidth) : maxWidth
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+    height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
+    padding: 0
+    topPadding: 28
+    bottomPadding: 16
+    font: AppTypography.ui
+
+    onAboutToShow: _finished = false
+    onClosed: if (!_finished) { _finished = true; finished(undefined) }
+
+    contentItem: Item {
+        implicitHeight: body.implicitHeight
+        implicitWidth: body.implicitWidth
+        Column {
+            id: body
+            anchors.left: parent.left
+            anchors.right: parent.right
+        }
+    }
+
+    background: Item {
+        QvSurface {
+            anchors.fill: parent
+            radius: AppTheme.sheetRadius
+            squareBottom: true
+            elevated: true
+        }
+        // The drag handle: drag down to dismiss.
+        Rectangle {
+            width: 36
+            height: 4
+            radius: 2
+            color: AppColors.border
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 10
+        }
+        MouseArea {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 28
+            cursorShape: Qt.OpenHandCursor
+            property real startY: 0
+            onPressed: mouse => startY = mouse.y
+            onReleased: mouse => { if (mouse.y - startY > 40) root.close() }
+        }
+    }
+
+    Overlay.modal: Rectangle {
+        color: AppColors.isDark ? "#99000000" : "#660F1C2E"
+    }
+
+    enter: Transition {
+        enabled: !Motion.reduced
+        NumberAnimation { property: "y"; from: root.parent ? root.parent.height : 0; duration: 260; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        enabled: !Motion.reduced
+        NumberAnimation { property: "y"; to: root.parent ? root.parent.height : 0; duration: 180; easing.type: Easing.InCubic }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quilvane
+
+// An on/off switch: teal track when on, a white thumb that slides.
+Switch {
+    id: root
+
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    spacing: 12
+    font: AppTypography.uiSized(15, 500)
+    padding: 0
+
+    indicator: Rectangle {
+        id: track
+        implicitWidth: 44
+        implicitHeight: 26
+        x: root.text.length > 0 ? root.width - width - root.rightPadding : root.leftPadding
+        y: (root.height - height) / 2
+        radius: height / 2
+        color: !root.enabled ? AppColors.muted
+             : root.checked ? AppColors.teal
+             : (AppColors.isDark ? "#33475F" : "#CBD5E1")
+        Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 160 } }
+
+        Rectangle {
+            id: thumb
+            width: 20
+            height: 20
+            radius: 10
+            y: 3
+            x: root.checked ? track.width - width - 3 : 3
+            color: root.enabled ? "#FFFFFF" : AppColors.border
+            border.width: AppColors.isDark ? 0 : 0.5
+            border.color: "#1A0F172A"
+            scale: root.pressed ? 0.92 : 1.0
+            Behavior on x { enabled: !Motion.reduced; NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+            Behavior on scale { enabled: !Motion.reduced; NumberAnimation { duration: 120 } }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: height / 2
+            color: "transparent"
+            border.width: 2
+            border.color: AppColors.teal
+            opacity: 0.55
+            visible: root.visualFocus
+        }
+    }
+
+    contentItem: Text {
+        text: root.text
+        font: root.font
+        color: root.enabled ? AppColors.text : AppColors.textSoft
+        textFormat: Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        leftPadding: 0
+        rightPadding: root.text.length > 0 ? root.indicator.width + root.spacing : 0
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Prepares the bundled font files for Qt 6.4, which cannot switch on OpenType
+// features: each file is rewritten in memory so that
+//  - its digits all have one advance (tabular figures), their outlines centred
+//    in the widened advance; this stands in for the "tnum" feature;
+//  - it carries the family name we ask for, so every weight of a face sits in
+//    one family (the packaged Outfit files call themselves "Outfit Thin") and
+//    the latin-ext subset can be its own fallback family.
+// Fonts with CFF outlines and data that cannot be read are left untouched.
+
+#include <QByteArray>
+#include <QString>
+
+namespace qv::theme {
+
+struct RebuiltFont {
+    QByteArray data; // a plain sfnt (TrueType) file, or empty on failure
+    int digitAdvance = 0; // in font units; 0 when the font has no digits
+};
+
+RebuiltFont rebuildFont(const QByteArray &fontFile, const QString &family);
+
+} // namespace qv::theme
