@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_locale_notifier.h"
 #include "core/l10n/translation_service.h"
+#include "core/theme/appearance_controller.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -44,6 +45,8 @@ void prepareEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     // qsTr bindings follow a language switch.
     Translations::instance().registerEngine(&engine);
+    // Fonts, the Basic style and the live dark flag / text scale.
+    theme::installTheme(engine);
 }
 
 void showRootView(QQuickView &view)

@@ -1,5 +1,5 @@
 pragma Singleton
-import QtQml
+import QtQuick
 import Quilvane
 
 // The text styles for views. Every font here follows the text scale in force:

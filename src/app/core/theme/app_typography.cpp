@@ -111,6 +111,10 @@ QFont makeFont(AppTypography::Face face, qreal size, int weight, qreal letterSpa
     font.setPixelSize(std::max(1, int(std::lround(size * scale))));
     font.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
     font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    // Both faces kern some digit pairs; with kerning on, "1111" and "7777"
+    // would differ in width and counting figures would jitter. Tabular
+    // figures need it off (Qt 6.4 has no per-feature switch).
+    font.setKerning(false);
     font.setStyleStrategy(QFont::PreferAntialias);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

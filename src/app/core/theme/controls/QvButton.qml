@@ -57,13 +57,12 @@ Button {
         id: content
         spacing: 8
         anchors.centerIn: parent
-        BusyIndicator {
+        QvSpinner {
             visible: root.busy
-            running: root.busy
             width: 18
             height: 18
+            color: root._foreground
             anchors.verticalCenter: parent.verticalCenter
-            contentItem: QvSpinner { color: root._foreground }
         }
         Icon {
             visible: root.iconName.length > 0 && !root.busy
@@ -82,6 +81,16 @@ Button {
         }
     }
     }
+
+    // While busy, taps and keys are swallowed (the action is already running).
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.busy
+        visible: root.busy
+        cursorShape: Qt.BusyCursor
+    }
+    Keys.enabled: busy
+    Keys.onPressed: event => event.accepted = root.busy
 
     background: Rectangle {
         radius: 12

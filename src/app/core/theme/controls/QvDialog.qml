@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Quilvane
 
@@ -13,7 +14,7 @@ Dialog {
     default property alias body: bodyColumn.data
     property alias actions: actionRow.data
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 420, 440)
@@ -60,7 +61,7 @@ Dialog {
         elevated: true
     }
 
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: AppColors.isDark ? "#99000000" : "#660F1C2E"
         Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 150 } }
     }

@@ -25,6 +25,8 @@ Item {
             ctx.arc(width / 2, height / 2, r, 0, Math.PI * 1.5)
             ctx.stroke()
         }
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
         Connections {
             target: root
             function onColorChanged() { arc.requestPaint() }

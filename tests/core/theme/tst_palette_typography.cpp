@@ -1,0 +1,136 @@
+// The palette flag, the theme builds that must leave it as found, and the
+// text styles: faces, defaults, tabular digits and scale propagation.
+
+#include "test_main.h"
+
+#include "core/theme/app_colors.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/app_typography.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QSignalSpy>
+
+using namespace qv::theme;
+
+class TestPaletteTypography : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AppTypography::loadFonts(); }
+    void init()
+    {
+        AppColors::setDark(false);
+        AppTypography::setScale(1.0);
+    }
+
+    // One flip repaints every pair: each property follows the flag, and
+    // only the pairs the palette shares between themes keep their value.
+    void everyPairFollowsTheFlag()
+    {
+        const QMetaObject *meta = AppColors::instance()->metaObject();
+        QMap<QString, QColor> light;
+        for (const auto &[name, pair] : AppColors::all())
+            light.insert(name, meta->property(meta->indexOfProperty(name)).read(AppColors::instance()).value<QColor>());
+        QCOMPARE(light.size(), 28);
+
+        QSignalSpy repaint(AppColors::instance(), &AppColors::paletteChanged);
+        AppColors::setDark(true);
+        QCOMPARE(repaint.count(), 1);
+        AppColors::setDark(true);
+        QCOMPARE(repaint.count(), 1); // an equal value is no change
+
+        for (const auto &[name, pair] : AppColors::all()) {
+            const QColor dark = meta->property(meta->indexOfProperty(name)).read(AppColors::instance()).value<QColor>();
+            QCOMPARE(light.value(name), QColor::fromRgba(pair.light));
+            QCOMPARE(dark, QColor::fromRgba(pair.dark));
+            QVERIFY2(light.value(name) != dark, name);
+            QCOMPARE(dark.alpha(), 255);
+        }
+        QCOMPARE(AppColors::teal(), QColor(0xFF2DD4BF));
+        QCOMPARE(AppColors::p(0xFF000001, 0xFF000002), QColor(0xFF000002));
+        QCOMPARE(palette::teal.dark, palette::tealDark.dark);
+        QCOMPARE(palette::navy.light, palette::ink.light);
+    }
+
+    void themeBuildsLeaveTheFlagAsFound()
+    {
+        QSignalSpy repaint(AppColors::instance(), &AppColors::paletteChanged);
+        const ThemeData dark = AppTheme::dark();
+        QVERIFY(!AppColors::isDark());
+        QCOMPARE(dark.pageBackground, QColor(0xFF0A1220));
+        QCOMPARE(dark.appBarBackground, QColor(0xFF121C2D));
+        AppColors::setDark(true);
+        const ThemeData light = AppTheme::light();
+        QVERIFY(AppColors::isDark());
+        QCOMPARE(light.pageBackground, QColor(0xFFF4F6F8));
+        QCOMPARE(light.snackBarBackground, QColor(0xFF0F1C2E));
+        QCOMPARE(repaint.count(), 1); // only the explicit flip woke bindings
+        QCOMPARE(AppTheme::overlay(), AppTheme::LightStatusBar);
+        AppColors::setDark(false);
+        QCOMPARE(AppTheme::overlay(), AppTheme::DarkStatusBar);
+    }
+
+    void stylesHaveTheirDefaults()
+    {
+        const TextStyle ui = AppTypography::ui();
+        QCOMPARE(ui.font.families().value(0), QStringLiteral("Outfit"));
+        QCOMPARE(ui.font.pixelSize(), 14);
+        QCOMPARE(ui.font.weight(), QFont::Weight(500));
+        QCOMPARE(ui.font.letterSpacing(), 0.0);
+        QCOMPARE(ui.height, 1.35);
+        QCOMPARE(ui.color, AppColors::text());
+
+        const TextStyle money = AppTypography::money(40);
+        QCOMPARE(money.font.families().value(0), QStringLiteral("Fraunces"));
+        QCOMPARE(money.font.pixelSize(), 40);
+        QCOMPARE(money.font.weight(), QFont::Bold);
+        QCOMPARE(money.font.letterSpacing(), -1.0);
+        QCOMPARE(money.height, 1.0);
+
+        QCOMPARE(AppTypography::overline().color, AppColors::textMuted());
+        QVERIFY(qAbs(AppTypography::overline().font.letterSpacing() - 1.4) < 0.02); // Qt keeps 1/64 px
+        QCOMPARE(AppTypography::textTheme(QStringLiteral("labelSmall"))->color, AppColors::textMuted());
+        QCOMPARE(AppTypography::textTheme(QStringLiteral("displaySmall"))->font.weight(), QFont::Weight(600));
+        QCOMPARE(AppTypography::textThemeRoles().size(), 15);
+        QVERIFY(!AppTypography::textTheme(QStringLiteral("money")));
+        // The bundled faces are the ones in use, not a fallback.
+        QCOMPARE(QFontInfo(ui.font).family(), QStringLiteral("Outfit"));
+        QCOMPARE(QFontInfo(money.font).family(), QStringLiteral("Fraunces"));
+    }
+
+    // Counting figures must not jitter: every digit has one advance.
+    void digitsAreTabular_data()
+    {
+        QTest::addColumn<QFont>("font");
+        for (int weight : {500, 600, 700})
+            QTest::addRow("Outfit %d", weight) << AppTypography::font(AppTypography::Ui, 40, weight, 0);
+        for (int weight : {600, 700})
+            QTest::addRow("Fraunces %d", weight) << AppTypography::font(AppTypography::Display, 40, weight, 0);
+    }
+    void digitsAreTabular()
+    {
+        QFETCH(QFont, font);
+        const QFontMetricsF metrics(font);
+        const qreal one = metrics.horizontalAdvance(QStringLiteral("1111"));
+        for (const char *digits : {"0000", "2222", "3333", "4444", "5555", "6666", "7777", "8888", "9999", "1234"})
+            QCOMPARE(metrics.horizontalAdvance(QString::fromLatin1(digits)), one);
+    }
+
+    void scaleReachesEveryStyle()
+    {
+        QSignalSpy spy(AppTypography::instance(), &AppTypography::scaleChanged);
+        AppTypography::setScale(1.38);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(AppTypography::ui().font.pixelSize(), qRound(14 * 1.38));
+        QCOMPARE(AppTypography::money(40).font.pixelSize(), qRound(40 * 1.38));
+        QCOMPARE(AppTypography::textTheme(QStringLiteral("labelSmall"))->font.pixelSize(), qRound(11 * 1.38));
+        // Letter spacing stays as designed.
+        QCOMPARE(AppTypography::money(40).font.letterSpacing(), -1.0);
+        AppTypography::setScale(0); // not a scale: ignored
+        QCOMPARE(AppTypography::scale(), 1.38);
+    }
+};
+
+QV_TEST_MAIN(TestPaletteTypography)
+#include "tst_palette_typography.moc"
