@@ -109,7 +109,8 @@ private slots:
         if (!storedSize.isNull())
             store.entries.insert(QStringLiteral("qv_brands_text_size"), storedSize);
         store.install();
-        AppearanceNotifier notifier;
+        qv::state::Container container;
+        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
         waitForRestore(notifier);
         QCOMPARE(notifier.state().theme, theme);
         QCOMPARE(notifier.state().textSize, size);
@@ -122,7 +123,8 @@ private slots:
         store.entries.insert(QStringLiteral("qv_brands_theme"), QStringLiteral("dark"));
         store.failingReads << QStringLiteral("qv_brands_text_size");
         store.install();
-        AppearanceNotifier notifier;
+        qv::state::Container container;
+        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
         waitForRestore(notifier);
         QCOMPARE(notifier.state(), AppearanceSettings{});
     }
@@ -131,7 +133,8 @@ private slots:
     {
         FakeSecureStore store;
         store.install();
-        AppearanceNotifier notifier;
+        qv::state::Container container;
+        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
         waitForRestore(notifier);
         qv::test::await(notifier.setTextSize(TextSizeChoice::extraLarge));
         qv::test::await(notifier.setTheme(AppThemeChoice::dark));
@@ -151,9 +154,10 @@ private slots:
         store.entries.insert(QStringLiteral("qv_brands_theme"), QStringLiteral("light"));
         store.entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("small"));
         store.install();
-        AppearanceNotifier notifier;
+        qv::state::Container container;
+        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
         QVERIFY(!notifier.restoreFinished());
-        QSignalSpy changes(&notifier, &AppearanceNotifier::stateChanged);
+        QSignalSpy changes(&notifier, &qv::state::NotifierBase::stateChanged);
         qv::detach(notifier.setTheme(AppThemeChoice::dark), "test");
         QCOMPARE(notifier.state().theme, AppThemeChoice::dark); // at once
         waitForRestore(notifier);
@@ -183,7 +187,8 @@ private slots:
         QFETCH(bool, dark);
         FakeSecureStore store;
         store.install();
-        AppearanceNotifier notifier;
+        qv::state::Container container;
+        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
         waitForRestore(notifier);
         DesktopSettings desktop(DesktopSettings::Source::none);
         desktop.applySetting(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
@@ -200,7 +205,8 @@ private slots:
     {
         FakeSecureStore store;
         store.install();
-        AppearanceNotifier notifier;
+        qv::state::Container container;
+        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
         waitForRestore(notifier);
         DesktopSettings desktop(DesktopSettings::Source::none);
         AppearanceController controller(notifier, desktop);
@@ -252,7 +258,8 @@ private slots:
     {
         FakeSecureStore store;
         store.install();
-        AppearanceNotifier notifier;
+        qv::state::Container container;
+        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
         waitForRestore(notifier);
         DesktopSettings desktop(DesktopSettings::Source::none);
         desktop.applySetting(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("text-scaling-factor"),

@@ -14,7 +14,7 @@ namespace qv::theme {
 AppearanceController::AppearanceController(AppearanceNotifier &notifier, DesktopSettings &desktop, QObject *parent)
     : QObject(parent), m_notifier(&notifier), m_desktop(&desktop)
 {
-    connect(&notifier, &AppearanceNotifier::stateChanged, this, [this] {
+    connect(&notifier, &state::NotifierBase::stateChanged, this, [this] {
         emit settingsChanged();
         apply();
     });
@@ -24,8 +24,14 @@ AppearanceController::AppearanceController(AppearanceNotifier &notifier, Desktop
 
 AppearanceController *AppearanceController::instance()
 {
-    static AppearanceController *controller =
-        new AppearanceController(appearanceProvider(), *DesktopSettings::instance()); // lives for the process
+    static AppearanceController *controller = [] {
+        // The app's container normally exists by now; a process without one
+        // (a tool, a screen test) gets one that lives for the run.
+        if (!state::Container::app())
+            state::Container::setApp(new state::Container);
+        AppearanceNotifier &notifier = state::Container::app()->notifier(appearanceProvider);
+        return new AppearanceController(notifier, *DesktopSettings::instance()); // lives for the process
+    }();
     return controller;
 }
 

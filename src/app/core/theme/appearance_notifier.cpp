@@ -9,16 +9,9 @@
 
 namespace qv::theme {
 
-AppearanceNotifier::AppearanceNotifier(QObject *parent) : QObject(parent)
+void AppearanceNotifier::start()
 {
     detach(_restore(), "appearance restore");
-}
-
-void AppearanceNotifier::assign(const AppearanceSettings &next)
-{
-    const AppearanceSettings previous = m_state;
-    m_state = next;
-    emit stateChanged(previous, next);
 }
 
 QCoro::Task<void> AppearanceNotifier::_restore()
@@ -52,7 +45,7 @@ QCoro::Task<void> AppearanceNotifier::_restore()
     const TextSizeChoice textSize =
         textSizeChoiceFromName(storedTextSize.value_or(QString())).value_or(TextSizeChoice::standard);
     // A choice made while the read was under way is newer than the stored one.
-    assign({m_themeChosen ? m_state.theme : theme, m_textSizeChosen ? m_state.textSize : textSize});
+    setState({m_themeChosen ? state().theme : theme, m_textSizeChosen ? state().textSize : textSize});
     m_restoreFinished = true;
     emit restored();
 }
@@ -60,7 +53,7 @@ QCoro::Task<void> AppearanceNotifier::_restore()
 QCoro::Task<void> AppearanceNotifier::setTheme(AppThemeChoice theme)
 {
     m_themeChosen = true;
-    assign(m_state.copyWith(theme));
+    setState(state().copyWith(theme));
     try {
         co_await platform::SecureStore::write(storageKeys::theme, name(theme));
     } catch (const std::exception &error) {
@@ -73,7 +66,7 @@ QCoro::Task<void> AppearanceNotifier::setTheme(AppThemeChoice theme)
 QCoro::Task<void> AppearanceNotifier::setTextSize(TextSizeChoice textSize)
 {
     m_textSizeChosen = true;
-    assign(m_state.copyWith(std::nullopt, textSize));
+    setState(state().copyWith(std::nullopt, textSize));
     try {
         co_await platform::SecureStore::write(storageKeys::textSize, name(textSize));
     } catch (const std::exception &error) {
@@ -81,12 +74,6 @@ QCoro::Task<void> AppearanceNotifier::setTextSize(TextSizeChoice textSize)
     } catch (...) {
         qDebug().noquote() << "Text size choice not stored";
     }
-}
-
-AppearanceNotifier &appearanceProvider()
-{
-    static AppearanceNotifier *notifier = new AppearanceNotifier; // lives for the process
-    return *notifier;
 }
 
 } // namespace qv::theme

@@ -5,6 +5,7 @@
 // the user makes before the stored ones arrive is kept (the late read does not
 // overwrite it). Store failures never surface.
 
+#include "core/state/provider_container.h"
 #include "core/theme/appearance.h"
 
 #include <QCoro/QCoroTask>
@@ -12,36 +13,35 @@
 
 namespace qv::theme {
 
-class AppearanceNotifier : public QObject {
+class AppearanceNotifier : public state::StateNotifier<AppearanceSettings> {
     Q_OBJECT
 
 public:
-    // Starts the restore (not awaited by anyone).
-    explicit AppearanceNotifier(QObject *parent = nullptr);
+    AppearanceNotifier() : StateNotifier(AppearanceSettings{}) {}
 
-    const AppearanceSettings &state() const { return m_state; }
     bool restoreFinished() const { return m_restoreFinished; }
 
     QCoro::Task<void> setTheme(AppThemeChoice theme);
     QCoro::Task<void> setTextSize(TextSizeChoice textSize);
 
 signals:
-    // On every assignment of the state, also of an equal value.
-    void stateChanged(const qv::theme::AppearanceSettings &previous, const qv::theme::AppearanceSettings &next);
     // The restore has ended (read or failed).
     void restored();
 
+protected:
+    // Starts the restore (not awaited by anyone) once in its container.
+    void start() override;
+
 private:
     QCoro::Task<void> _restore();
-    void assign(const AppearanceSettings &next);
 
-    AppearanceSettings m_state;
     bool m_themeChosen = false;
     bool m_textSizeChosen = false;
     bool m_restoreFinished = false;
 };
 
-// The one notifier of the process, created on first use (which starts the restore).
-AppearanceNotifier &appearanceProvider();
+// The state holder of the appearance choices; created on first use, which
+// starts the restore, and kept for the life of the container.
+inline const state::NotifierProvider<AppearanceNotifier> appearanceProvider;
 
 } // namespace qv::theme
