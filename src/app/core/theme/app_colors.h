@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QObject>
 #include <QRgb>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 class QQmlEngine;
 class QJSEngine;

@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPalette>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 class QQmlEngine;
 class QJSEngine;

@@ -13,7 +13,7 @@
 #include <QObject>
 #include <QVariantMap>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // motion views test it before animating; it follows the desktop live.
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 class QQmlEngine;
 class QJSEngine;
