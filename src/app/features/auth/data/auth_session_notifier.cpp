@@ -1,0 +1,305 @@
+#include "features/auth/data/auth_session_notifier.h"
+
+#include "core/api/errors.h"
+#include "core/api/json_reader.h"
+#include "core/api/token_storage.h"
+#include "core/cache/disk_cache.h"
+#include "core/utils/all_or_timeout.h"
+#include "core/utils/detached.h"
+#include "features/auth/data/auth_api.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/auth/data/pending_changes.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <vector>
+
+namespace qv {
+
+namespace {
+const QString fallbackTenantName = QStringLiteral("Quilvane");
+
+AuthSessionNotifier::PushSync &pushSyncHook()
+{
+    static AuthSessionNotifier::PushSync hook;
+    return hook;
+}
+
+bool signsOut(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException &e) {
+        return e.statusCode() == 401 || e.statusCode() == 403;
+    } catch (...) {
+        return false;
+    }
+}
+} // namespace
+
+AuthSessionNotifier::AuthSessionNotifier() : StateNotifier(AuthSession::initial()) {}
+
+void AuthSessionNotifier::setPushSync(PushSync sync) { pushSyncHook() = std::move(sync); }
+
+void AuthSessionNotifier::start() { detach(restore(), "Session restore"); }
+
+TokenStorage AuthSessionNotifier::tokens() const { return readTokenStorage(container()); }
+
+QCoro::Task<void> AuthSessionNotifier::restore()
+{
+    QPointer<AuthSessionNotifier> self(this);
+    // Changes waiting in an undo window belong to the session that is ending.
+    if (state().isAuthenticated)
+        co_await PendingChanges::flushAll();
+    if (!self)
+        co_return;
+    const quint64 generation = ++m_generation;
+    setState(AuthSession::initial());
+
+    std::optional<QString> token;
+    bool unreadable = false;
+    try {
+        token = co_await tokens().readToken();
+    } catch (...) {
+        // The store cannot be read (a locked keyring...). Signed out, but
+        // nothing is deleted: the entries may be fine, and the next start
+        // reads them again.
+        qDebug().noquote() << "Session restore: the token cannot be read:" << errorText(std::current_exception());
+        unreadable = true;
+    }
+    if (!self || !current(generation))
+        co_return;
+    if (unreadable || !token || token->isEmpty()) {
+        setState(AuthSession::signedOut());
+        co_await syncPush(false);
+        co_return;
+    }
+
+    std::exception_ptr failure;
+    try {
+        const std::shared_ptr<AuthApi> authApi = readAuthApi(container());
+        const ApiUser user = co_await authApi->me();
+        if (!self || !current(generation))
+            co_return;
+        const QString tenantName = user.tenant ? user.tenant->name : fallbackTenantName;
+        std::optional<SalonOption> match;
+        const std::optional<QString> branchId = co_await tokens().readBranchId();
+        if (!self || !current(generation))
+            co_return;
+        if (branchId) {
+            const QList<SalonOption> branches = co_await loadBranches(tenantName);
+            if (!self || !current(generation))
+                co_return;
+            for (const SalonOption &option : branches) {
+                if (option.id == *branchId) {
+                    match = option;
+                    break;
+                }
+            }
+        }
+        AuthSession session;
+        session.isAuthenticated = true;
+        session.email = user.email;
+        session.ownerName = user.name;
+        session.tenantName = tenantName;
+        if (user.tenant) {
+            session.plan = user.tenant->plan;
+            session.businessType = user.tenant->businessType;
+            session.businessTypeLabel = user.tenant->businessTypeLabel;
+            session.businessNoun = user.tenant->businessNoun;
+        }
+        session.roles = user.roles;
+        session.salonBrand = tenantName;
+        if (match)
+            session = session.withSalon(*match);
+        setState(session);
+        co_await persist();
+        if (!self || !current(generation))
+            co_return;
+        co_await syncPush(true);
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !current(generation))
+        co_return;
+    qDebug().noquote() << "Session restore failed:" << errorText(failure);
+
+    if (!signsOut(failure)) {
+        // Offline start from the last stored profile; the token stays stored.
+        const std::optional<AuthSession> cached = co_await cachedSession();
+        if (!self || !current(generation))
+            co_return;
+        if (cached) {
+            setState(*cached);
+            co_await syncPush(true);
+            co_return;
+        }
+    }
+    try {
+        co_await tokens().clearAll();
+    } catch (...) {
+        // Signed out all the same; a sign-in replaces what is left.
+        qDebug().noquote() << "Session restore: clearing the store failed:" << errorText(std::current_exception());
+    }
+    if (!self || !current(generation))
+        co_return;
+    setState(AuthSession::signedOut());
+    co_await syncPush(false);
+}
+
+QCoro::Task<void> AuthSessionNotifier::login(QString email, QString password)
+{
+    QPointer<AuthSessionNotifier> self(this);
+    const quint64 generation = ++m_generation;
+    const TokenStorage store = tokens();
+    const std::shared_ptr<AuthApi> authApi = readAuthApi(container());
+    const LoginResult result = co_await authApi->login(email, password);
+    if (!self || !current(generation))
+        co_return;
+    if (result.token.isEmpty())
+        throw ApiException(QStringLiteral("Login succeeded but no token was returned."));
+
+    co_await store.writeToken(result.token);
+    std::exception_ptr failure;
+    try {
+        if (self && current(generation))
+            co_await store.clearBranchId();
+        if (self && current(generation))
+            co_await store.writeLastEmail(result.user.email.isEmpty() ? email : result.user.email);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // A failed sign-in never leaves a live token behind.
+        if (self && current(generation)) {
+            try {
+                co_await store.clearToken();
+            } catch (...) {
+                qDebug() << "Sign-in: removing the token after a failure failed";
+            }
+        }
+        std::rethrow_exception(failure);
+    }
+    if (!self || !current(generation))
+        co_return;
+
+    const std::optional<ApiTenant> tenant = result.tenant ? result.tenant : result.user.tenant;
+    const QString tenantName = tenant ? tenant->name : fallbackTenantName;
+    AuthSession session;
+    session.isAuthenticated = true;
+    session.email = result.user.email;
+    session.ownerName = result.user.name;
+    session.tenantName = tenantName;
+    if (tenant) {
+        session.plan = tenant->plan;
+        session.businessType = tenant->businessType;
+        session.businessTypeLabel = tenant->businessTypeLabel;
+        session.businessNoun = tenant->businessNoun;
+    }
+    session.roles = result.user.roles;
+    session.salonBrand = tenantName;
+    // Figures on disk from an earlier user never reach this one.
+    DiskCache::clear();
+    setState(session);
+    co_await persist();
+    if (!self || !current(generation))
+        co_return;
+    co_await syncPush(true);
+}
+
+QCoro::Task<void> AuthSessionNotifier::selectSalon(SalonOption option)
+{
+    QPointer<AuthSessionNotifier> self(this);
+    // A switch from one branch to another ends the previous branch's pending changes first.
+    if (state().hasSalon() && *state().salonId != option.id)
+        co_await PendingChanges::flushAll();
+    if (!self)
+        co_return;
+    const quint64 generation = m_generation;
+    co_await tokens().writeBranchId(option.id);
+    if (!self || !current(generation) || !state().isAuthenticated)
+        co_return;
+    setState(state().withSalon(option));
+    co_await persist();
+}
+
+QCoro::Task<void> AuthSessionNotifier::logout()
+{
+    QPointer<AuthSessionNotifier> self(this);
+    const quint64 generation = ++m_generation;
+    const TokenStorage store = tokens();
+    std::vector<QCoro::Task<void>> work;
+    work.push_back(logoutRequests());
+    work.push_back(syncPush(false));
+    co_await allOrTimeout(std::move(work), m_logoutLimit);
+    if (!self || !current(generation))
+        co_return;
+    try {
+        co_await store.clearAll();
+    } catch (...) {
+        qDebug().noquote() << "Sign-out: clearing the store failed:" << errorText(std::current_exception());
+    }
+    if (!self || !current(generation))
+        co_return;
+    setState(AuthSession::signedOut());
+}
+
+QCoro::Task<void> AuthSessionNotifier::logoutRequests()
+{
+    // Pending changes go out first, while the token is still valid; both run
+    // inside sign-out's time limit. The API object is shared so it outlives us.
+    const std::shared_ptr<AuthApi> authApi = readAuthApi(container());
+    co_await PendingChanges::flushAll(m_logoutLimit);
+    co_await authApi->logout();
+}
+
+QCoro::Task<QList<SalonOption>> AuthSessionNotifier::loadBranches(QString brand)
+{
+    const std::shared_ptr<AuthApi> authApi = readAuthApi(container());
+    const boost::json::array raw = co_await authApi->branchesRaw();
+    QList<SalonOption> options;
+    options.reserve(qsizetype(raw.size()));
+    for (const boost::json::value &element : raw)
+        options.append(SalonOption::fromApi(element, brand));
+    co_return options;
+}
+
+QCoro::Task<void> AuthSessionNotifier::persist()
+{
+    if (!state().isAuthenticated)
+        co_return;
+    const QByteArray text = json::serialize(state().toCacheJson());
+    try {
+        co_await tokens().writeProfile(QString::fromUtf8(text));
+    } catch (...) {
+        qDebug() << "Storing the session profile failed";
+    }
+}
+
+QCoro::Task<std::optional<AuthSession>> AuthSessionNotifier::cachedSession()
+{
+    try {
+        const std::optional<QString> text = co_await tokens().readProfile();
+        if (!text || text->isEmpty())
+            co_return std::nullopt;
+        co_return AuthSession::fromCacheJson(json::parseObject(text->toUtf8()));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<void> AuthSessionNotifier::syncPush(bool wanted)
+{
+    const PushSync hook = pushSyncHook();
+    if (!hook)
+        co_return;
+    try {
+        co_await hook(wanted);
+    } catch (...) {
+        qDebug() << "Push registration sync failed";
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,104 @@
+#include "features/dashboard/data/dashboard_providers.h"
+
+#include "core/api/errors.h"
+#include "core/cache/disk_cache.h"
+#include "core/utils/detached.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/auth/data/session_cache.h"
+
+#include <QCryptographicHash>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace qv {
+
+namespace {
+using namespace std::chrono_literals;
+using SummaryRef = state::AsyncRef<DashboardSummary>;
+
+std::optional<DashboardSummary> readDiskCopy(const QString &key)
+{
+    const std::optional<boost::json::object> copy = DiskCache::read(key);
+    if (!copy)
+        return std::nullopt;
+    try {
+        return DashboardSummary::fromJson(*copy);
+    } catch (...) {
+        return std::nullopt; // an unreadable copy counts as none
+    }
+}
+
+// Only these failures may be answered from the disk copy: the figures are
+// still this user's, just not reachable now.
+bool transportOrServerFailure(const ApiException &e) { return !e.statusCode() || *e.statusCode() >= 500; }
+
+// Parses before it writes, so a malformed reply never replaces a good copy,
+// and writes only while this computation is current.
+QCoro::Task<DashboardSummary> fetchStep(SummaryRef ref, std::shared_ptr<AuthApi> api, QString period, QString key)
+{
+    const boost::json::object data = co_await api->dashboardSummaryJson(period);
+    DashboardSummary summary = DashboardSummary::fromJson(data);
+    if (ref.isAlive())
+        DiskCache::write(key, data);
+    co_return summary;
+}
+
+QCoro::Task<void> refreshAfterDiskCopy(SummaryRef ref, std::shared_ptr<AuthApi> api, QString period, QString key)
+{
+    try {
+        DashboardSummary fresh = co_await fetchStep(ref, api, period, key);
+        if (ref.isAlive())
+            ref.setValue(std::move(fresh));
+    } catch (...) {
+        // The disk copy stays the value; a failed background refresh shows nothing.
+    }
+}
+
+QCoro::Task<DashboardSummary> computeSummary(SummaryRef ref, QString period)
+{
+    SessionCaches::add(SessionCacheRank::dashboardSummary, dashboardSummaryProvider);
+    cacheUntilSalonChanges(ref);
+    ref.cacheFor(120s);
+    const AuthSession session = ref.watch(authSessionProvider);
+    if (!session.isAuthenticated || !session.hasSalon())
+        throw ApiException(QStringLiteral("Not ready"));
+    const QString key = dashboardDiskKey(session, period);
+    const std::shared_ptr<AuthApi> api = ref.read(authApiProvider);
+
+    if (!ref.state().hasValue()) {
+        if (std::optional<DashboardSummary> copy = readDiskCopy(key)) {
+            detach(refreshAfterDiskCopy(ref, api, period, key), "Dashboard refresh");
+            co_return std::move(*copy);
+        }
+    }
+
+    std::optional<ApiException> failure;
+    try {
+        co_return co_await fetchStep(ref, api, period, key);
+    } catch (const ApiException &e) {
+        if (!transportOrServerFailure(e))
+            throw;
+        failure = e;
+    }
+    if (std::optional<DashboardSummary> copy = readDiskCopy(key))
+        co_return std::move(*copy);
+    throw *failure;
+}
+} // namespace
+
+QString dashboardDiskKey(const AuthSession &session, const QString &period)
+{
+    const QByteArray owner = (session.email.value_or(QString()) + QLatin1Char('\n')
+                              + session.tenantName.value_or(QString()))
+                                 .toUtf8();
+    const QString tag = QString::fromLatin1(
+        QCryptographicHash::hash(owner, QCryptographicHash::Sha256).toHex().left(16));
+    return QStringLiteral("dashboard_") + session.salonId.value_or(QString()) + QLatin1Char('_') + period
+           + QLatin1Char('_') + tag;
+}
+
+const state::FutureFamily<DashboardSummary> dashboardSummaryProvider{&computeSummary};
+
+} // namespace qv
