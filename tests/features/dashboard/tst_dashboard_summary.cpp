@@ -1,0 +1,455 @@
+// The dashboard summary: its strict reader, the "home" block, and the
+// provider's disk-first loading against the fake service.
+
+#include "test_main.h"
+
+#include "await.h"
+#include "fake_secure_store.h"
+#include "fake_service.h"
+
+#include "core/api/api_providers.h"
+#include "core/api/errors.h"
+#include "core/api/json_reader.h"
+#include "core/api/token_storage.h"
+#include "core/cache/disk_cache.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/auth/data/session_cache.h"
+#include "features/dashboard/data/dashboard_providers.h"
+
+#include <QFile>
+
+#include <memory>
+
+using namespace qv;
+using namespace qv::test;
+using namespace std::chrono_literals;
+
+namespace {
+boost::json::object obj(const char *text) { return json::parseObject(QByteArray(text)); }
+
+DashboardSummary read(const char *text) { return DashboardSummary::fromJson(obj(text)); }
+
+QString errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (...) {
+        return errorText(std::current_exception());
+    }
+    return {};
+}
+
+// The service's own reply, late.
+ScriptedReply slowButNormal(int delayMs)
+{
+    ScriptedReply reply;
+    reply.delayMs = delayMs;
+    reply.edit = [](boost::json::object &) {};
+    return reply;
+}
+
+boost::json::object diskCopy(const char *revenue)
+{
+    boost::json::object data;
+    data["revenue"] = boost::json::object{{"formatted", revenue}};
+    return data;
+}
+} // namespace
+
+class TestDashboardSummary : public QObject {
+    Q_OBJECT
+
+    FakeSecureStore m_store;
+    std::unique_ptr<FakeService> m_service;
+    std::unique_ptr<state::Container> m_container;
+
+    AuthSession session() { return m_container->read(authSessionProvider); }
+    AuthSessionNotifier &holder() { return m_container->notifier(authSessionProvider); }
+    int summaryRequests() { return int(m_service->requestsTo("GET", "/dashboard/summary").size()); }
+
+    // Signed in at the first branch, restored from the store.
+    void signInAtBranch(int branchIndex = 0)
+    {
+        m_store.entries[storageKeys::token] = m_service->issueToken(m_service->ownerEmail());
+        m_store.entries[storageKeys::branchId] = QString::number(m_service->seed().branches.at(branchIndex).id);
+        m_container->read(sessionCacheGuardProvider);
+        QTRY_VERIFY_WITH_TIMEOUT(!session().isRestoring, 10000);
+        QVERIFY(session().hasSalon());
+    }
+
+    QString todayKey() { return dashboardDiskKey(session(), QStringLiteral("today")); }
+
+private slots:
+    void initTestCase() { m_store.install(); }
+
+    void init()
+    {
+        m_store.entries.clear();
+        m_service = std::make_unique<FakeService>();
+        setAppSettingsOverride(m_service->settings());
+        DiskCache::clear();
+        m_container = std::make_unique<state::Container>();
+    }
+
+    void cleanup()
+    {
+        m_container.reset();
+        m_service.reset();
+        setAppSettingsOverride(std::nullopt);
+    }
+
+    // ---- Reading ----
+
+    void defaultsAndTruncation()
+    {
+        const DashboardSummary empty = read("{}");
+        QCOMPARE(empty, DashboardSummary());
+        QCOMPARE(empty.revenueFormatted, QStringLiteral("€0"));
+        QCOMPARE(empty.home, DashboardHome::empty());
+
+        const DashboardSummary nullStats = read(R"({"stats": null, "revenue": null, "home": null, "period": "today"})");
+        QCOMPARE(nullStats.todayBookings, 0);
+        QCOMPARE(nullStats.pendingPaymentsFormatted, QStringLiteral("€0"));
+        QCOMPARE(nullStats.monthRevenueFormatted, QStringLiteral("€0"));
+
+        const DashboardSummary s = read(R"({"revenue": {"formatted": "€1,200", "bookings_count": 3.7, "new_customers": -3.2},
+            "stats": {"today_bookings": 5, "upcoming_today": 2, "pending_payments_formatted": "€45.50",
+            "total_customers": 120, "new_customers_month": 9, "month_revenue_formatted": "€9,000"}})");
+        QCOMPARE(s.revenueFormatted, QStringLiteral("€1,200"));
+        QCOMPARE(s.bookingsCount, 3);
+        QCOMPARE(s.newCustomers, -3);
+        QCOMPARE(s.todayBookings, 5);
+        QCOMPARE(s.upcomingToday, 2);
+        QCOMPARE(s.pendingPaymentsFormatted, QStringLiteral("€45.50"));
+        QCOMPARE(s.totalCustomers, 120);
+        QCOMPARE(s.newCustomersMonth, 9);
+        QCOMPARE(s.monthRevenueFormatted, QStringLiteral("€9,000"));
+    }
+
+    void wrongTypesFail_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("error"); // a part of the message
+        QTest::newRow("revenue array") << R"({"revenue": []})" << "\"revenue\" must be an object";
+        QTest::newRow("count as text") << R"({"stats": {"today_bookings": "3"}})" << "\"today_bookings\" must be a number";
+        QTest::newRow("money as number") << R"({"revenue": {"formatted": 5}})" << "\"formatted\" must be a text";
+        QTest::newRow("period number") << R"({"period": 1})" << "\"period\"";
+        QTest::newRow("period_label bool") << R"({"period_label": true})" << "\"period_label\"";
+        QTest::newRow("home not object") << R"({"home": []})" << "\"home\"";
+        QTest::newRow("upcoming not object") << R"({"home": {"upcoming": 3}})" << "\"upcoming\"";
+        QTest::newRow("schedule not list") << R"({"home": {"schedule": {}}})" << "\"schedule\"";
+        QTest::newRow("top services entry text") << R"({"home": {"top_services": {"week": "x"}}})" << "\"week\"";
+        QTest::newRow("appointment id text") << R"({"home": {"schedule": [{"id": "7"}]}})" << "\"id\"";
+        QTest::newRow("bar value text") << R"({"home": {"revenue_overview": {"week": {"bars": [{"value": "1"}]}}}})" << "\"value\"";
+        QTest::newRow("recent not list") << R"({"home": {"new_customers": {"recent": "a"}}})" << "\"recent\"";
+        QTest::newRow("count out of range") << R"({"stats": {"total_customers": 1e12}})" << "out of range";
+    }
+    void wrongTypesFail()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, error);
+        const QString message = errorOf([&] { read(json.toUtf8().constData()); });
+        QVERIFY2(message.contains(error), qPrintable(message));
+    }
+
+    void homeBlock()
+    {
+        const DashboardHome h = read(R"({"home": {
+            "schedule": ["text", {"id": 4, "starts_at": "2026-03-14T10:30:00Z", "time": "10:30", "duration": 45.9,
+                                  "client": "Ana", "service": "Cut", "staff": "Maria"}, {"status": null}],
+            "upcoming": {"count": 12, "items": [{"id": 9}]},
+            "revenue_overview": {"week": 5, "month": {}, "last30": {"total_formatted": "€10", "change_percent": 0,
+                                 "bars": [{"label": "Mon", "value": 2.5}, 7, {"value": 3}]}},
+            "top_services": {"week": null, "month": [{"id": 1, "name": "Cut", "bookings": 4, "revenue_formatted": "€80"}, "x"]},
+            "new_customers": {"month": 6, "previous_month": 8, "recent": ["Ana", 7, 7.0]}}})")
+                                  .home;
+        QCOMPARE(h.schedule.size(), 2);
+        const HomeAppointment &a = h.schedule.first();
+        QCOMPARE(a.id, 4);
+        QCOMPARE(a.duration, 45);
+        QCOMPARE(a.startsAt->time(), QTime(10, 30));
+        QCOMPARE(a.endsAt()->time(), QTime(11, 15));
+        QCOMPARE(a.status, QStringLiteral("confirmed"));
+        QCOMPARE(h.schedule.at(1).status, QStringLiteral("confirmed"));
+        QVERIFY(!h.schedule.at(1).endsAt());
+        QCOMPARE(h.upcomingCount, 12);
+        QCOMPARE(h.upcomingItems.size(), 1);
+
+        QCOMPARE(h.revenueOverview.size(), 2); // "week" is not an object: skipped
+        QCOMPARE(h.revenueOverview.at(0).first, QStringLiteral("month"));
+        QCOMPARE(h.overviewFor("month")->totalFormatted, QStringLiteral("€0"));
+        QVERIFY(!h.overviewFor("month")->changePercent);
+        QCOMPARE(h.overviewFor("last30")->changePercent, std::optional<int>(0));
+        QCOMPARE(h.overviewFor("last30")->bars.size(), 2);
+        QCOMPARE(h.overviewFor("last30")->bars.at(0).label, std::optional<QString>("Mon"));
+        QCOMPARE(h.overviewFor("last30")->bars.at(1).value, 3.0);
+        QVERIFY(!h.overviewFor("week"));
+
+        QCOMPARE(h.topServices.size(), 2);
+        QVERIFY(h.topServicesFor("week").isEmpty());
+        QCOMPARE(h.topServicesFor("month").size(), 1);
+        QCOMPARE(h.topServicesFor("month").first().revenueFormatted, QStringLiteral("€80"));
+        QCOMPARE(h.newCustomersThisMonth, 6);
+        QCOMPARE(h.newCustomersPreviousMonth, 8);
+        QCOMPARE(h.recentCustomers, (QStringList{"Ana", "7", "7.0"}));
+    }
+
+    void inProgress_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("startedMinutesAgo"); // -1: no start
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("pending, started a minute ago") << "pending" << 1 << 30 << true;
+        QTest::newRow("confirmed at its start") << "confirmed" << 0 << 30 << true;
+        QTest::newRow("Confirmed in another case") << "Confirmed" << 1 << 30 << false;
+        QTest::newRow("completed") << "completed" << 1 << 30 << false;
+        QTest::newRow("ended exactly now") << "pending" << 30 << 30 << false;
+        QTest::newRow("zero duration") << "pending" << 0 << 0 << false;
+        QTest::newRow("no start") << "pending" << -1 << 30 << false;
+    }
+    void inProgress()
+    {
+        QFETCH(QString, status);
+        QFETCH(int, startedMinutesAgo);
+        QFETCH(int, duration);
+        QFETCH(bool, running);
+        const QDateTime now(QDate(2026, 3, 14), QTime(10, 0));
+        HomeAppointment a;
+        a.status = status;
+        a.duration = duration;
+        if (startedMinutesAgo >= 0)
+            a.startsAt = now.addSecs(-60 * startedMinutesAgo);
+        QCOMPARE(a.inProgress(now), running);
+        QCOMPARE(a.endsAt().has_value(), startedMinutesAgo >= 0);
+    }
+
+    void initialsAndColours()
+    {
+        QCOMPARE(initialsOf(QStringLiteral("   ")), QString());
+        QCOMPARE(initialsOf(QStringLiteral("maria  del   carmen")), QStringLiteral("MD"));
+        QCOMPARE(initialsOf(QStringLiteral("ana")), QStringLiteral("A"));
+        QCOMPARE(avatarColorIndex(QStringLiteral("ab"), 6), 3);
+        QCOMPARE(avatarColorIndex(QString(), 6), 0);
+        QCOMPARE(avatarColorIndex(QStringLiteral("anything"), 0), 0);
+        // The hash keeps 31 bits at each step and stays non-negative for long names.
+        const QString longName(200, QChar(0xffff));
+        const int index = avatarColorIndex(longName, 7);
+        QVERIFY(index >= 0 && index < 7);
+    }
+
+    // ---- The provider ----
+
+    void notReadyWithoutBranch()
+    {
+        m_container->read(sessionCacheGuardProvider);
+        QTRY_VERIFY_WITH_TIMEOUT(!session().isRestoring, 10000);
+        try {
+            await(m_container->future(dashboardSummaryProvider(QStringLiteral("today"))));
+            QFAIL("no error");
+        } catch (const ApiException &e) {
+            QCOMPARE(e.message(), QStringLiteral("Not ready"));
+            QVERIFY(!e.statusCode());
+        }
+        QCOMPARE(summaryRequests(), 0);
+    }
+
+    void freshLoadWritesTheCopy()
+    {
+        signInAtBranch();
+        const DashboardSummary s = await(m_container->future(dashboardSummaryProvider(QStringLiteral("week"))));
+        QCOMPARE(summaryRequests(), 1);
+        QCOMPARE(m_service->lastRequest().queryValue(QStringLiteral("period")), QStringLiteral("week"));
+        QCOMPARE(s.totalCustomers, int(m_service->seed().clients.size()));
+        QVERIFY(!s.home.schedule.isEmpty() || !s.home.upcomingItems.isEmpty());
+        const auto copy = DiskCache::read(dashboardDiskKey(session(), QStringLiteral("week")));
+        QVERIFY(copy);
+        QCOMPARE(DashboardSummary::fromJson(*copy), s);
+    }
+
+    void firstLoadShowsDiskCopyThenFresh()
+    {
+        signInAtBranch();
+        DiskCache::write(todayKey(), diskCopy("€DISK"));
+        m_service->script("GET", "/dashboard/summary", slowButNormal(150));
+        const auto p = dashboardSummaryProvider(QStringLiteral("today"));
+        QStringList shown;
+        bool loadingAfterValue = false;
+        state::Subscription sub = m_container->listen(p, [&](const auto &, const state::AsyncValue<DashboardSummary> &v) {
+            if (v.hasValue() && !v.isLoading())
+                shown << v.value().revenueFormatted;
+            else if (!shown.isEmpty())
+                loadingAfterValue = true;
+        }, true);
+        QCOMPARE(await(m_container->future(p)).revenueFormatted, QStringLiteral("€DISK"));
+        QTRY_COMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), QStringLiteral("€DISK"));
+        QVERIFY(shown.last() != QStringLiteral("€DISK"));
+        QVERIFY(!loadingAfterValue);
+        QCOMPARE(summaryRequests(), 1);
+        // The fresh reply replaced the copy.
+        QCOMPARE(DashboardSummary::fromJson(*DiskCache::read(todayKey())).revenueFormatted, shown.last());
+    }
+
+    void offlineFirstLoadShowsDiskCopyWithoutError()
+    {
+        signInAtBranch();
+        DiskCache::write(todayKey(), diskCopy("€DISK"));
+        m_service->script("GET", "/dashboard/summary", ScriptedReply{.drop = FakeResponse::Drop::BeforeReply});
+        const auto p = dashboardSummaryProvider(QStringLiteral("today"));
+        state::Subscription sub = m_container->listen(p, [](const auto &, const auto &) {});
+        QCOMPARE(await(m_container->future(p)).revenueFormatted, QStringLiteral("€DISK"));
+        QTRY_VERIFY(summaryRequests() >= 1); // the network stack may retry a dropped GET
+        QTest::qWait(100);
+        const state::AsyncValue<DashboardSummary> v = m_container->read(p);
+        QVERIFY(!v.hasError());
+        QCOMPARE(v.value().revenueFormatted, QStringLiteral("€DISK"));
+        QCOMPARE(DashboardSummary::fromJson(*DiskCache::read(todayKey())).revenueFormatted, QStringLiteral("€DISK"));
+    }
+
+    void laterLoadFallsBackOnlyOnTransportOrServerErrors_data()
+    {
+        QTest::addColumn<int>("status"); // 0: connection dropped
+        QTest::addColumn<bool>("fromDisk");
+        QTest::newRow("unreachable") << 0 << true;
+        QTest::newRow("503") << 503 << true;
+        QTest::newRow("500") << 500 << true;
+        QTest::newRow("401") << 401 << false;
+        QTest::newRow("403") << 403 << false;
+        QTest::newRow("404") << 404 << false;
+    }
+    void laterLoadFallsBackOnlyOnTransportOrServerErrors()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, fromDisk);
+        signInAtBranch();
+        const auto p = dashboardSummaryProvider(QStringLiteral("today"));
+        await(m_container->future(p));
+        DiskCache::write(todayKey(), diskCopy("€DISK"));
+        ScriptedReply failure;
+        if (status)
+            failure.status = status;
+        else
+            failure.drop = FakeResponse::Drop::BeforeReply;
+        m_service->script("GET", "/dashboard/summary", failure);
+        if (fromDisk) {
+            QCOMPARE(await(m_container->refresh(p)).revenueFormatted, QStringLiteral("€DISK"));
+        } else {
+            try {
+                await(m_container->refresh(p));
+                QFAIL("no error");
+            } catch (const ApiException &e) {
+                QCOMPARE(e.statusCode(), std::optional<int>(status));
+            }
+        }
+    }
+
+    void malformedReplyIsAnErrorAndKeepsTheGoodCopy()
+    {
+        signInAtBranch();
+        const auto p = dashboardSummaryProvider(QStringLiteral("today"));
+        const DashboardSummary good = await(m_container->future(p));
+        m_service->script("GET", "/dashboard/summary", ScriptedReply{.edit = [](boost::json::object &body) {
+                              body["data"].as_object()["stats"].as_object()["today_bookings"] = "many";
+                          }});
+        QVERIFY_THROWS_EXCEPTION(TypeError, await(m_container->refresh(p)));
+        const state::AsyncValue<DashboardSummary> v = m_container->read(p);
+        QVERIFY(v.hasError());
+        QVERIFY2(v.errorText().contains("today_bookings"), qPrintable(v.errorText()));
+        // Parsed before written: the last good copy is still there.
+        QCOMPARE(DashboardSummary::fromJson(*DiskCache::read(todayKey())), good);
+    }
+
+    void unreadableCopyCountsAsNone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("array") << QByteArray("[1, 2]");
+        QTest::newRow("broken") << QByteArray("{\"revenue\": ");
+        QTest::newRow("wrong-typed member") << QByteArray("{\"stats\": {\"today_bookings\": \"x\"}}");
+    }
+    void unreadableCopyCountsAsNone()
+    {
+        QFETCH(QByteArray, content);
+        signInAtBranch();
+        QFile file(DiskCache::folder() + "/" + DiskCache::safe(todayKey()) + ".json");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const DashboardSummary s = await(m_container->future(dashboardSummaryProvider(QStringLiteral("today"))));
+        QCOMPARE(s.totalCustomers, int(m_service->seed().clients.size()));
+        QCOMPARE(summaryRequests(), 1);
+    }
+
+    void branchSwitchShowsLoadingNotTheOldBranch()
+    {
+        signInAtBranch(0);
+        const auto p = dashboardSummaryProvider(QStringLiteral("today"));
+        state::Subscription sub = m_container->listen(p, [](const auto &, const auto &) {});
+        await(m_container->future(p));
+        const QString firstKey = todayKey();
+        // A copy of the second branch on disk is never the first branch's and vice versa.
+        const QList<SalonOption> branches = await(m_container->future(branchesProvider));
+        const QString oldRevenue = m_container->read(p).value().revenueFormatted;
+        // What a screen bound to the provider sees from the switch on.
+        QList<state::AsyncValue<DashboardSummary>> seen;
+        state::Subscription after = m_container->listen(
+            p, [&seen](const auto &, const state::AsyncValue<DashboardSummary> &v) { seen << v; });
+        await(holder().selectSalon(branches.at(1)));
+        QVERIFY(todayKey() != firstKey);
+        QTRY_VERIFY(!seen.isEmpty());
+        QVERIFY(seen.first().showsLoading());
+        await(m_container->future(p));
+        QTRY_COMPARE(summaryRequests(), 2);
+        QTest::qWait(50);
+        QCOMPARE(summaryRequests(), 2);
+        for (const auto &v : seen)
+            QVERIFY(v.showsLoading() || !v.isLoading());
+        QVERIFY(!seen.last().isLoading());
+        Q_UNUSED(oldRevenue);
+        QVERIFY(DiskCache::read(firstKey));
+        QVERIFY(DiskCache::read(todayKey()));
+    }
+
+    void keysSeparateUsersAndBranches()
+    {
+        AuthSession a;
+        a.isAuthenticated = true;
+        a.email = QStringLiteral("a@x");
+        a.tenantName = QStringLiteral("T");
+        a.salonId = QStringLiteral("1");
+        AuthSession b = a;
+        b.email = QStringLiteral("b@x");
+        AuthSession c = a;
+        c.salonId = QStringLiteral("2");
+        AuthSession d = a;
+        d.tenantName = QStringLiteral("U");
+        const QString ka = dashboardDiskKey(a, "today");
+        QVERIFY(ka.startsWith("dashboard_1_today_"));
+        QCOMPARE(DiskCache::safe(ka), ka);
+        QVERIFY(ka != dashboardDiskKey(b, "today"));
+        QVERIFY(ka != dashboardDiskKey(c, "today"));
+        QVERIFY(ka != dashboardDiskKey(d, "today"));
+        QVERIFY(ka != dashboardDiskKey(a, "week"));
+        QCOMPARE(ka, dashboardDiskKey(a, "today"));
+    }
+
+    void signOutThenSignInFindsNoCopy()
+    {
+        signInAtBranch(0);
+        const auto p = dashboardSummaryProvider(QStringLiteral("today"));
+        await(m_container->future(p));
+        const QString oldKey = todayKey();
+        QVERIFY(DiskCache::read(oldKey));
+        await(holder().logout());
+        QVERIFY(!DiskCache::read(oldKey));
+        await(holder().login(m_service->ownerEmail(), m_service->ownerPassword()));
+        const QList<SalonOption> branches = await(m_container->future(branchesProvider));
+        await(holder().selectSalon(branches.at(0)));
+        QVERIFY(!DiskCache::read(todayKey()));
+        m_service->script("GET", "/dashboard/summary", ScriptedReply{.status = 503});
+        QVERIFY_THROWS_EXCEPTION(ApiException, await(m_container->future(p)));
+    }
+};
+
+QV_TEST_MAIN(TestDashboardSummary)
+#include "tst_dashboard_summary.moc"
