@@ -20,6 +20,9 @@
 
 #include <memory>
 
+// Scripted replies name only the fields a case changes.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 using namespace qv;
 using namespace qv::test;
 using namespace std::chrono_literals;
