@@ -229,7 +229,7 @@ QCoro::Task<void> AuthSessionNotifier::logout()
 {
     QPointer<AuthSessionNotifier> self(this);
     const quint64 generation = ++m_generation;
-    const TokenStorage store = tokens();
+    const TokenStorage store; // every copy reaches the same store; no container needed
     std::vector<QCoro::Task<void>> work;
     work.push_back(logoutRequests());
     work.push_back(syncPush(false));
