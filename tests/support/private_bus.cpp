@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace qv::test {
 
@@ -33,18 +32,25 @@ PrivateSessionBus::PrivateSessionBus()
     int fds[2];
     if (pipe(fds) != 0)
         return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
     const std::string configArg = "--config-file=" + config;
-    char *argv[] = {const_cast<char *>("dbus-daemon"), const_cast<char *>(configArg.c_str()),
-                    const_cast<char *>("--nofork"), const_cast<char *>("--print-address=1"), nullptr};
-    const int spawned = posix_spawnp(&m_pid, "dbus-daemon", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t parent = getpid();
+    m_pid = fork();
+    if (m_pid == 0) {
+        // The bus must not outlive a test that crashes or is killed, nor hold
+        // the test's output open.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
+        dup2(fds[1], 1);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0)
+            dup2(null, 2);
+        close(fds[0]);
+        execlp("dbus-daemon", "dbus-daemon", configArg.c_str(), "--nofork", "--print-address=1", (char *)nullptr);
+        _exit(127);
+    }
     close(fds[1]);
-    if (spawned != 0) {
-        m_pid = -1;
+    if (m_pid < 0) {
         close(fds[0]);
         return;
     }

@@ -151,7 +151,11 @@ QCoro::Task<void> SecureStorePlugin::run(QKeychain::Job *job)
 
 QCoro::Task<void> SecureStorePlugin::fail(int keychainError, QString keychainMessage)
 {
-    if (keychainError == QKeychain::NoBackendAvailable || !(co_await keyringReachable()))
+    // (No co_await inside a condition: GCC 12 miscompiles it.)
+    bool reachable = false;
+    if (keychainError != QKeychain::NoBackendAvailable)
+        reachable = co_await keyringReachable();
+    if (!reachable)
         throwUnavailable();
     if (keychainError == QKeychain::AccessDenied)
         throw PlatformError(PlatformError::storeError,
