@@ -18,10 +18,6 @@
 
 namespace qv::host {
 
-namespace {
-QString sheetText(const char *text) { return QCoreApplication::translate("ShareSheet", text); }
-} // namespace
-
 ShareSheetController::ShareSheetController(QList<SharedFile> files, QString subject, QString text, QObject *parent)
     : QObject(parent), m_files(std::move(files)), m_subject(std::move(subject)), m_text(std::move(text))
 {
@@ -61,7 +57,7 @@ void ShareSheetController::copy()
     if (!m_text.isEmpty())
         data->setText(m_text);
     QGuiApplication::clipboard()->setMimeData(data);
-    setStatus(sheetText("Copied to the clipboard"));
+    setStatus(QCoreApplication::translate("ShareSheet", "Copied to the clipboard"));
 }
 
 QString ShareSheetController::freeFileName(const QString &folder, const QString &fileName)
@@ -83,7 +79,7 @@ bool ShareSheetController::saveToDownloads()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        setStatus(sheetText("The Downloads folder could not be opened."));
+        setStatus(QCoreApplication::translate("ShareSheet", "The Downloads folder could not be opened."));
         return false;
     }
     QStringList saved;
@@ -92,15 +88,15 @@ bool ShareSheetController::saveToDownloads()
         // QFile::copy never overwrites, so a name taken meanwhile fails
         // instead of replacing someone's file.
         if (!QFile::copy(file.path, target)) {
-            setStatus(sheetText("The file could not be saved."));
+            setStatus(QCoreApplication::translate("ShareSheet", "The file could not be saved."));
             return false;
         }
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         saved << target;
     }
     m_savedPaths = saved;
-    setStatus(saved.size() == 1 ? sheetText("Saved to Downloads as %1").arg(QFileInfo(saved.constFirst()).fileName())
-                                : sheetText("Saved to Downloads"));
+    setStatus(saved.size() == 1 ? QCoreApplication::translate("ShareSheet", "Saved to Downloads as %1").arg(QFileInfo(saved.constFirst()).fileName())
+                                : QCoreApplication::translate("ShareSheet", "Saved to Downloads"));
     return true;
 }
 
