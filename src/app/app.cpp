@@ -25,6 +25,12 @@ namespace {
 // are none here, so the attempt fails once and start-up goes on without push.
 void tryInitialisePush()
 {
+    // Once per process: nothing retries it, and a second start-up of the
+    // library in the same process (tests, tools) writes no second line.
+    static bool attempted = false;
+    if (attempted)
+        return;
+    attempted = true;
     try {
         PushServiceOptions::currentPlatform();
     } catch (const std::exception &error) {

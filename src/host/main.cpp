@@ -1,13 +1,35 @@
-// Process entry of Quilvane Orv.
+// Process entry of Quilvane Orv: the application object, the main window, the
+// plug-ins, then the call into the application library.
 #include "main.h"
 
+#include "main_window.h"
+#include "plugins/host_plugins.h"
+
+#include <QDebug>
 #include <QGuiApplication>
-#include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QCoro/QCoroTask>
 
+#include <exception>
+
 Q_IMPORT_QML_PLUGIN(QuilvanePlugin)
+
+namespace {
+// Runs the application in the window, then shows it; a failed start still
+// shows the window rather than leaving an invisible process behind.
+QCoro::Task<void> runApplication(qv::host::MainWindow &window)
+{
+    try {
+        co_await qv::appMain(window);
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "Start-up failed:" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "Start-up failed with an unknown error";
+    }
+    window.show();
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -15,13 +37,12 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationName(QStringLiteral("quilvane-orv"));
     QGuiApplication::setOrganizationName(QString());
     QGuiApplication::setDesktopFileName(QStringLiteral("app.quilvane.Orv"));
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 
-    QQuickView view;
-    view.setTitle(QStringLiteral("Quilvane Orv"));
-    view.setMinimumSize(QSize(960, 640));
-    view.resize(1280, 800);
-    view.show();
+    qv::host::MainWindow window;
+    qv::host::HostPlugins plugins(&window);
+    plugins.registerAll();
 
-    qv::appMain(view);
+    runApplication(window);
     return app.exec();
 }

@@ -35,6 +35,38 @@ inline const QString write = QStringLiteral("write");
 inline const QString remove = QStringLiteral("delete");
 } // namespace secureStoreMethods
 
+// Methods of the URL opener channel. Arguments are a QVariantMap.
+//   "open" {url, mode} -> bool: whether the URL was handed to an application.
+//   mode is "external" (an external application) or "default" (the platform's
+//   default handler); on the desktop both go to the default handler. Only
+//   http, https (with a host), mailto and tel are opened; anything else
+//   answers false without opening.
+namespace urlOpenerMethods {
+inline const QString open = QStringLiteral("open");
+inline const QString modeExternal = QStringLiteral("external");
+inline const QString modeDefault = QStringLiteral("default");
+} // namespace urlOpenerMethods
+
+// Methods of the share channel. Arguments are a QVariantMap.
+//   "share" {files: [{path, mimeType}], subject, text} -> nothing; the call
+//   returns when the share sheet closes. Files must be absolute paths of
+//   existing files, else PlatformError "invalid_arguments".
+namespace shareMethods {
+inline const QString share = QStringLiteral("share");
+} // namespace shareMethods
+
+// Methods of the local-notifications channel. Arguments are a QVariantMap.
+//   "initialize" {}           -> bool: whether a notification server answers
+//   "show" {title, body}      -> the server's notification id (uint)
+// A missing notification server fails with PlatformError "notifications_unavailable".
+namespace localNotificationMethods {
+inline const QString initialize = QStringLiteral("initialize");
+inline const QString show = QStringLiteral("show");
+} // namespace localNotificationMethods
+
+// The push-messaging and core-configuration channels answer every method with
+// PlatformError "not_configured": the desktop has no push back end.
+
 // The one error type a channel call fails with.
 class PlatformError : public std::runtime_error {
 public:
@@ -44,6 +76,10 @@ public:
 
     static inline const QString notImplemented = QStringLiteral("not_implemented");
     static inline const QString notConfigured = QStringLiteral("not_configured");
+    static inline const QString invalidArguments = QStringLiteral("invalid_arguments");
+    static inline const QString storeUnavailable = QStringLiteral("store_unavailable");
+    static inline const QString storeError = QStringLiteral("store_error");
+    static inline const QString notificationsUnavailable = QStringLiteral("notifications_unavailable");
 
 private:
     QString m_code;

@@ -1,0 +1,44 @@
+// Start-up's one push attempt: it fails on the desktop, writes exactly one
+// debug line with the error's text, and start-up goes on.
+#include "test_main.h"
+
+#include "app.h"
+#include "await.h"
+
+#include <QQuickView>
+
+namespace {
+QStringList captured;
+QtMessageHandler previous = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    captured << message;
+    if (previous)
+        previous(type, context, message);
+}
+} // namespace
+
+class StartupPushTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pushSkippedLineIsWrittenOnce()
+    {
+        previous = qInstallMessageHandler(capture);
+        qv::test::await(qv::prepareStartUp());
+        qv::test::await(qv::prepareStartUp());
+        qInstallMessageHandler(previous);
+
+        const QStringList lines = captured.filter(QStringLiteral("Push initialisation skipped"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.constFirst().contains(QLatin1String("have not been configured for Linux")), qPrintable(lines.constFirst()));
+    }
+
+    void currentPlatformAlwaysThrows()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, qv::PushServiceOptions::currentPlatform());
+    }
+};
+
+QV_TEST_MAIN(StartupPushTest)
+#include "tst_startup_push.moc"
