@@ -9,6 +9,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -42,11 +43,20 @@ private slots:
 
         QQmlEngine engine;
         qv::prepareEngine(engine);
+        if (singleton) {
+            // A singleton is made by the engine on first use: use it once.
+            const QString name = QFileInfo(path).baseName();
+            QQmlComponent user(&engine);
+            user.setData("import QtQml\nimport Quilvane\nQtObject { property var used: " + name.toUtf8() + " }\n",
+                         QUrl(QStringLiteral("qrc:/smoke/") + name + QStringLiteral("User.qml")));
+            std::unique_ptr<QObject> object(user.create());
+            QVERIFY2(object, qPrintable(user.errorString()));
+            QVERIFY2(!object->property("used").isNull(), "singleton was not created");
+            return;
+        }
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + path));
         QTRY_VERIFY(!component.isLoading());
         QVERIFY2(!component.isError(), qPrintable(component.errorString()));
-        if (singleton)
-            return; // created by the engine on first use, not by a component
 
         QQuickWindow window;
         std::unique_ptr<QObject> object(component.create());
