@@ -1,11 +1,19 @@
 #include "snack_host.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroSignal>
-#include <QDeadlineTimer>
 #include <QQmlEngine>
 
-using qv::widgets::SnackEntry;
+#include <algorithm>
+
+namespace {
+// Resumes when the snack bar's waiters are told how it closed.
+struct CloseAwaiter {
+    std::shared_ptr<qv::widgets::SnackWaiters> waiters;
+    bool await_ready() const noexcept { return waiters->reason.has_value(); }
+    void await_suspend(std::coroutine_handle<> handle) { waiters->handles.push_back(handle); }
+    SnackHost::CloseReason await_resume() const { return SnackHost::CloseReason(*waiters->reason); }
+};
+} // namespace
 
 SnackHost::SnackHost(QObject *parent) : QObject(parent)
 {
@@ -15,7 +23,8 @@ SnackHost::SnackHost(QObject *parent) : QObject(parent)
 
 SnackHost::~SnackHost()
 {
-    // Waiting coroutines must not wait forever.
+    // Waiting coroutines must not wait forever; nothing new shows any more.
+    m_destroying = true;
     m_timer.stop();
     clear();
 }
@@ -37,24 +46,32 @@ SnackHost *SnackHost::create(QQmlEngine *, QJSEngine *)
 
 int SnackHost::enqueue(const QString &message, const QString &actionLabel, int durationMs)
 {
-    auto *entry = new SnackEntry(m_nextId++, message, actionLabel, durationMs, this);
-    m_queue.append(entry);
+    const int id = m_nextId++;
+    if (m_destroying) {
+        remember(id, Removed);
+        return id;
+    }
+    m_queue.append({id, message, actionLabel, durationMs});
     emit queueChanged();
     if (!m_current)
         showNext();
-    return entry->id;
+    return id;
 }
 
 int SnackHost::replaceCurrent(const QString &message, const QString &actionLabel, int durationMs)
 {
-    auto *entry = new SnackEntry(m_nextId++, message, actionLabel, durationMs, this);
-    m_queue.prepend(entry);
+    const int id = m_nextId++;
+    if (m_destroying) {
+        remember(id, Removed);
+        return id;
+    }
+    m_queue.prepend({id, message, actionLabel, durationMs});
     emit queueChanged();
     if (m_current)
         closeCurrent(Replaced); // shows the new one next
     else
         showNext();
-    return entry->id;
+    return id;
 }
 
 QCoro::Task<SnackHost::CloseReason> SnackHost::show(QString message, QString actionLabel, int durationMs)
@@ -67,18 +84,16 @@ QCoro::Task<SnackHost::CloseReason> SnackHost::closed(int id)
 {
     if (auto known = closeReason(id))
         co_return *known;
-    QPointer<SnackEntry> entry;
-    if (m_current && m_current->id == id)
-        entry = m_current;
-    for (const auto &queued : std::as_const(m_queue)) {
-        if (queued && queued->id == id)
-            entry = queued;
-    }
-    if (!entry)
+    const bool pending = (m_current && m_current->id == id)
+                         || std::any_of(m_queue.cbegin(), m_queue.cend(), [id](const auto &e) { return e.id == id; });
+    if (!pending)
         co_return Removed;
-    // Every entry emits closed before it is deleted (the destructor clears).
-    const int reason = co_await qCoro(entry.data(), &SnackEntry::closed);
-    co_return CloseReason(reason);
+    auto &waiters = m_waiters[id];
+    if (!waiters)
+        waiters = std::make_shared<qv::widgets::SnackWaiters>();
+    // The waiters are shared, so this resumes even when the host is gone by then.
+    CloseAwaiter awaiter{waiters}; // not inside co_await: GCC 12 miscompiles that
+    co_return co_await awaiter;
 }
 
 std::optional<SnackHost::CloseReason> SnackHost::closeReason(int id) const
@@ -96,17 +111,15 @@ void SnackHost::clear()
     if (!queued.isEmpty())
         emit queueChanged();
     if (m_current) {
-        SnackEntry *entry = m_current;
-        m_current = nullptr;
+        const auto entry = *m_current;
+        m_current.reset();
         m_timer.stop();
         emit currentChanged();
         finish(entry, Removed);
     }
-    for (const auto &entry : queued) {
-        if (entry)
-            finish(entry, Removed);
-    }
-    // Something closed above may have queued a new one.
+    for (const auto &entry : queued)
+        finish(entry, Removed);
+    // A waiter may have queued a new one meanwhile.
     if (!m_current && !m_queue.isEmpty())
         showNext();
 }
@@ -130,8 +143,8 @@ void SnackHost::closeCurrent(CloseReason reason)
 {
     if (!m_current)
         return;
-    SnackEntry *entry = m_current;
-    m_current = nullptr;
+    const auto entry = *m_current;
+    m_current.reset();
     m_timer.stop();
     emit currentChanged();
     finish(entry, reason);
@@ -139,21 +152,22 @@ void SnackHost::closeCurrent(CloseReason reason)
         showNext();
 }
 
-void SnackHost::finish(SnackEntry *entry, CloseReason reason)
+void SnackHost::finish(const qv::widgets::SnackEntry &entry, CloseReason reason)
 {
-    remember(entry->id, reason);
-    const int id = entry->id;
-    // Waiting coroutines resume inside this emission; they may show more.
-    emit entry->closed(int(reason));
-    emit snackClosed(id, reason);
-    entry->deleteLater();
+    remember(entry.id, reason);
+    emit snackClosed(entry.id, reason);
+    // Waiting coroutines resume here, one after the other; they may show more.
+    if (const auto waiters = m_waiters.take(entry.id)) {
+        waiters->reason = int(reason);
+        const auto handles = std::move(waiters->handles);
+        for (auto handle : handles)
+            handle.resume();
+    }
 }
 
 void SnackHost::showNext()
 {
-    while (!m_queue.isEmpty() && !m_queue.first())
-        m_queue.removeFirst();
-    if (m_queue.isEmpty() || m_current)
+    if (m_queue.isEmpty() || m_current || m_destroying)
         return;
     m_current = m_queue.takeFirst();
     emit queueChanged();

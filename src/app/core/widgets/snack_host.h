@@ -17,26 +17,28 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <coroutine>
+#include <memory>
+#include <optional>
+#include <vector>
+
 class QQmlEngine;
 class QJSEngine;
 
 namespace qv::widgets {
 
-// One queued or shown snack bar; emits closed exactly once, then is deleted.
-class SnackEntry : public QObject {
-    Q_OBJECT
-public:
-    SnackEntry(int id, QString message, QString actionLabel, int durationMs, QObject *parent)
-        : QObject(parent), id(id), message(std::move(message)), actionLabel(std::move(actionLabel)),
-          durationMs(durationMs)
-    {
-    }
-    const int id;
-    const QString message;
-    const QString actionLabel;
-    const int durationMs;
-signals:
-    void closed(int reason);
+// One queued or shown snack bar.
+struct SnackEntry {
+    int id = 0;
+    QString message;
+    QString actionLabel;
+    int durationMs = 0;
+};
+
+// The coroutines waiting for one snack bar, and how it closed.
+struct SnackWaiters {
+    std::optional<int> reason;
+    std::vector<std::coroutine_handle<>> handles;
 };
 
 } // namespace qv::widgets
@@ -87,7 +89,7 @@ public:
     // How `id` closed, when it has (remembered for the last 256 snack bars).
     std::optional<CloseReason> closeReason(int id) const;
 
-    bool showing() const { return m_current != nullptr; }
+    bool showing() const { return m_current.has_value(); }
     int currentId() const { return m_current ? m_current->id : 0; }
     QString message() const { return m_current ? m_current->message : QString(); }
     QString actionLabel() const { return m_current ? m_current->actionLabel : QString(); }
@@ -115,12 +117,14 @@ signals:
 
 private:
     void closeCurrent(CloseReason reason);
-    void finish(qv::widgets::SnackEntry *entry, CloseReason reason);
+    void finish(const qv::widgets::SnackEntry &entry, CloseReason reason);
     void showNext();
     void remember(int id, CloseReason reason);
 
-    QPointer<qv::widgets::SnackEntry> m_current;
-    QList<QPointer<qv::widgets::SnackEntry>> m_queue;
+    std::optional<qv::widgets::SnackEntry> m_current;
+    QList<qv::widgets::SnackEntry> m_queue;
+    QHash<int, std::shared_ptr<qv::widgets::SnackWaiters>> m_waiters;
+    bool m_destroying = false;
     QTimer m_timer;
     int m_remainingMs = 0;
     bool m_paused = false;
