@@ -8,7 +8,7 @@ const QList<Scene> &scenes()
 {
     static const QList<Scene> list{
         // Every shared view and the theme's controls.
-        {QStringLiteral("gallery-widgets"), QUrl(QStringLiteral("qrc:/shots/Gallery.qml")), {}, {420, 1500}},
+        {QStringLiteral("gallery-widgets"), QUrl(QStringLiteral("qrc:/shots/Gallery.qml")), {}, {420, 1140}},
         // The motion views, at rest and mid-way (reduced motion shows end states).
         {QStringLiteral("gallery-motion"), QUrl(QStringLiteral("qrc:/shots/GalleryMotion.qml")), {}, {420, 900}},
         // The application's snack bar over a loading list.

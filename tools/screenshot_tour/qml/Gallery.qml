@@ -44,7 +44,7 @@ Rectangle {
             spacing: 12
             QvBrandMark { size: 48 }
             QvBrandMark { size: 48; source: "" }
-            QvBrandMark { size: 40; source: "" }
+            QvBrandMark { size: 40; source: ""; anchors.verticalCenter: parent.verticalCenter }
             QvText {
                 anchors.verticalCenter: parent.verticalCenter
                 textStyle: "brandName"

@@ -90,7 +90,7 @@ Rectangle {
                         height: 120 * modelData * parent.value
                         y: 120 - height
                         radius: 6
-                        color: index === 2 ? AppColors.teal : AppColors.tealSoft
+                        color: index === 2 ? AppColors.teal : Qt.rgba(AppColors.teal.r, AppColors.teal.g, AppColors.teal.b, 0.3)
                     }
                 }
             }

@@ -13,11 +13,16 @@ Item {
 
     onChildChanged: {
         if (child) {
-            child.parent = root
-            child.anchors.top = root.top
-            child.anchors.horizontalCenter = root.horizontalCenter
-            child.width = Qt.binding(() => FrameMetrics.readableChildWidth(root.width, root.maxWidth))
-            child.height = Qt.binding(() => root.height)
+            child.parent = slot
+            child.anchors.fill = slot
         }
+    }
+
+    Item {
+        id: slot
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: FrameMetrics.readableChildWidth(root.width, root.maxWidth)
+        height: root.height
     }
 }
