@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Window
+import Quilvane
+
+// The brand mark: the bundled image at `size`, or, when it cannot be loaded,
+// a navy tile with the product's initial in teal.
+Item {
+    id: root
+
+    property real size: 40
+    // Corner radius of the letter tile; NaN: 0.28 × size.
+    property real radius: NaN
+    property url source: "qrc:/Quilvane/assets/images/brand_mark.png"
+
+    readonly property string _productName: "Quilvane Orv"
+    readonly property bool showsImage: image.status === Image.Ready
+
+    width: size
+    height: size
+    implicitWidth: size
+    implicitHeight: size
+
+    Image {
+        id: image
+        anchors.fill: parent
+        source: root.source
+        sourceSize.width: Math.ceil(root.size * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(root.size * Screen.devicePixelRatio)
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
+        visible: root.showsImage
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !root.showsImage
+        color: AppColors.navy
+        radius: isNaN(root.radius) ? 0.28 * root.size : root.radius
+
+        Text {
+            anchors.centerIn: parent
+            text: root._productName.charAt(0).toUpperCase()
+            textFormat: Text.PlainText
+            color: AppColors.teal
+            font.family: AppTypography.uiFamily
+            font.pixelSize: Math.max(1, 0.45 * root.size)
+            font.weight: Font.ExtraBold
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Templates as T
+import Quilvane
+
+// A pill-shaped drop-down trigger: the label and a down arrow. darkBackground
+// gives the look for dark panels (white on translucent white). A tap anywhere
+// on the pill runs tapAction. (darkBackground, not onDark: QML reads "on..."
+// as a signal handler.)
+T.AbstractButton {
+    id: root
+
+    property string label
+    property bool darkBackground: false
+    property var tapAction: null
+
+    readonly property color _foreground: darkBackground ? "#FFFFFF" : AppColors.text
+
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 8
+    bottomPadding: 8
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    Accessible.name: label
+    onClicked: if (typeof tapAction === "function") tapAction()
+
+    contentItem: Row {
+        spacing: 4
+        QvText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            size: 12
+            weight: 600
+            color: root._foreground
+        }
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "keyboard_arrow_down"
+            size: 16
+            color: root._foreground
+        }
+    }
+
+    background: Rectangle {
+        radius: height / 2
+        color: root.darkBackground ? Qt.rgba(1, 1, 1, 0.14) : AppColors.background
+        border.width: 1
+        border.color: root.darkBackground ? Qt.rgba(1, 1, 1, 0.28) : AppColors.border
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: root.darkBackground || AppColors.isDark ? "#FFFFFF" : AppColors.navy
+            opacity: root.pressed ? 0.1 : (root.hovered ? 0.05 : 0)
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: height / 2
+            color: "transparent"
+            border.width: 2
+            border.color: AppColors.teal
+            visible: root.visualFocus
+        }
+    }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Quilvane
+
+// A section's title row: the title (sectionTitle) over the free width, then
+// the drop-down trigger when given, then a text button with actionLabel and a
+// chevron when actionLabel is given. The button runs `action`; without one it
+// shows disabled.
+Item {
+    id: root
+
+    property string title
+    property string actionLabel
+    property var action: null
+    // A QvPillDropdown (or any trigger) placed before the button.
+    property Item dropdown: null
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    onDropdownChanged: if (dropdown) dropdown.parent = dropdownSlot
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        spacing: 8
+
+        QvText {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            textStyle: "sectionTitle"
+            text: root.title
+            wrapMode: Text.Wrap
+        }
+
+        Item {
+            id: dropdownSlot
+            visible: root.dropdown !== null
+            Layout.alignment: Qt.AlignVCenter
+            implicitWidth: root.dropdown ? root.dropdown.implicitWidth : 0
+            implicitHeight: root.dropdown ? root.dropdown.implicitHeight : 0
+        }
+
+        T.AbstractButton {
+            id: actionButton
+            visible: root.actionLabel.length > 0
+            enabled: typeof root.action === "function"
+            Layout.alignment: Qt.AlignVCenter
+            leftPadding: 8
+            rightPadding: 8
+            topPadding: 0
+            bottomPadding: 0
+            implicitWidth: Math.max(44, implicitContentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(44, implicitContentHeight)
+            Accessible.name: root.actionLabel
+            onClicked: root.action()
+
+            readonly property color _tint: enabled ? AppColors.tealDark : AppColors.textSoft
+
+            contentItem: Row {
+                spacing: 2
+                QvText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.actionLabel
+                    size: 13
+                    weight: 600
+                    color: actionButton._tint
+                }
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "chevron_right"
+                    size: 18
+                    color: actionButton._tint
+                }
+            }
+            background: Rectangle {
+                radius: 10
+                color: AppColors.tealDark
+                opacity: !actionButton.enabled ? 0 : (actionButton.pressed ? 0.12 : (actionButton.hovered ? 0.06 : 0))
+                border.width: actionButton.visualFocus ? 2 : 0
+                border.color: AppColors.teal
+            }
+
+            HoverHandler { cursorShape: actionButton.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Quilvane
+
+// The loading shimmer: a light band (AppColors.skeletonHighlight between
+// AppColors.skeleton) travels from left to right every 1.3 s across the
+// content. The QvBone blocks inside paint the band on themselves, so the
+// cards around them keep their own surface. It runs while it is visible,
+// whatever the motion setting (a loading state must look alive).
+Item {
+    id: root
+
+    default property alias content: holder.data
+    readonly property bool isQvShimmer: true
+    property real progress: 0
+
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
+
+    NumberAnimation on progress {
+        from: 0
+        to: 1
+        duration: 1300
+        loops: Animation.Infinite
+        running: root.visible && (!root.Window.window || root.Window.window.visibility !== Window.Minimized)
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+}
