@@ -15,4 +15,7 @@ QvThemeRoot {
         anchors.fill: parent
         pages: AppRouter.rootPages
     }
+
+    // The one snack host of the application, above every screen.
+    SnackOverlay {}
 }

@@ -4,9 +4,14 @@
 #include "core/l10n/translation_service.h"
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"
+#include "core/state/provider_container.h"
 #include "core/theme/appearance_controller.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/auth/data/pending_changes.h"
+#include "features/auth/data/session_cache.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QCoro/QCoroQml>
 #include <QDebug>
 #include <QGuiApplication>
@@ -40,6 +45,36 @@ void tryInitialisePush()
         qDebug().noquote() << "Push initialisation skipped:" << error.what();
     }
 }
+// The application's one container; it lives as long as the application object.
+state::Container &appContainer()
+{
+    if (!state::Container::app())
+        state::Container::setApp(new state::Container(QCoreApplication::instance()));
+    return *state::Container::app();
+}
+
+routing::RouteSession routeSessionOf(const AuthSession &session)
+{
+    return {session.isRestoring, session.isAuthenticated, session.hasSalon(), session.canManageBilling()};
+}
+
+// Changes waiting in an undo window are sent before the process ends, for at
+// most four seconds.
+QCoro::Task<void> flushPendingChanges(QEventLoop *loop, bool *done)
+{
+    co_await PendingChanges::flushAll(std::chrono::seconds(4));
+    *done = true;
+    loop->quit();
+}
+
+void flushPendingChangesBeforeQuit()
+{
+    QEventLoop loop;
+    bool done = false;
+    flushPendingChanges(&loop, &done);
+    if (!done)
+        loop.exec();
+}
 } // namespace
 
 QCoro::Task<void> prepareStartUp()
@@ -68,8 +103,21 @@ void showRootView(QQuickView &view)
 {
     // The title for task switching, the same in every language.
     QGuiApplication::setApplicationDisplayName(applicationTitle);
-    // The router exists before the first frame and lives for the run.
-    routing::appRouter();
+    // The container exists before anything reads a provider.
+    state::Container &container = appContainer();
+    // The guard follows the session from the first frame to the end of the run.
+    container.read(sessionCacheGuardProvider);
+    // The router exists before the first frame and lives for the run; it
+    // re-runs its redirect on every new session value.
+    routing::Router &router = routing::appRouter();
+    router.setSessionSource([] { return routeSessionOf(appContainer().read(authSessionProvider)); });
+    static state::Subscription sessionChanges =
+        container.listen(authSessionProvider, [&router](const auto &, const auto &) { router.refresh(); });
+    static const bool flushOnQuit = [] {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &flushPendingChangesBeforeQuit);
+        return true;
+    }();
+    Q_UNUSED(flushOnQuit);
     prepareEngine(*view.engine());
     // The language holder starts in English and reads the stored choice; its
     // state is the language of the whole interface.

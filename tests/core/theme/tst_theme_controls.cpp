@@ -91,8 +91,6 @@ QvThemeRoot {
     QvDialog { id: dialog; title: "Delete review?"
         QvText { text: "This cannot be undone."; textStyle: "bodyMedium"; color: AppColors.textMuted }
         actions: [ QvButton { text: "Cancel"; variant: "text" }, QvButton { text: "Delete"; destructive: true } ] }
-    QvSnackHost { id: snacks }
-    Component.onCompleted: snacks.show("Subscription canceled", "OK")
 }
 )";
 } // namespace

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Quilvane
 
 // One floating snack bar: navy, rounded 14, white message and an optional
-// action. QvSnackHost shows these; use this directly only for previews.
+// action. The application's snack bars are shown by SnackOverlay (SnackHost); use this only for previews.
 Rectangle {
     id: root
 
