@@ -1,17 +1,18 @@
 import QtQuick
+import Quilvane
 
-// The root view: fills the host's window and shows the router's screen.
-Item {
+// The root view: the themed window content with the router's screens (the
+// tab shell or a full-screen route) and, above everything, the snack host.
+// The dark flag and the text scale are applied by the theme in place: a flip
+// repaints every screen and never rebuilds one, so typed input, scroll
+// positions and open sheets stay.
+QvThemeRoot {
     id: root
 
-    Rectangle {
+    RouteStackView {
+        id: screens
+        objectName: "rootStack"
         anchors.fill: parent
-        color: "#F7F5F0"
-    }
-
-    Text {
-        anchors.centerIn: parent
-        text: "Quilvane Orv"
-        font.pixelSize: 28
+        pages: AppRouter.rootPages
     }
 }

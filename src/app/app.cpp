@@ -2,9 +2,12 @@
 
 #include "core/l10n/app_locale_notifier.h"
 #include "core/l10n/translation_service.h"
+#include "core/routing/app_routes.h"
+#include "core/routing/router.h"
 #include "core/theme/appearance_controller.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroQml>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -47,11 +50,20 @@ void prepareEngine(QQmlEngine &engine)
     Translations::instance().registerEngine(&engine);
     // Fonts, the Basic style and the live dark flag / text scale.
     theme::installTheme(engine);
+    // QML awaits the router's pushForResult through QCoro's task type.
+    static const bool qcoroTypes = [] {
+        QCoro::Qml::registerTypes();
+        return true;
+    }();
+    Q_UNUSED(qcoroTypes);
 }
 
 void showRootView(QQuickView &view)
 {
+    // The title for task switching, the same in every language.
     QGuiApplication::setApplicationDisplayName(applicationTitle);
+    // The router exists before the first frame and lives for the run.
+    routing::appRouter();
     prepareEngine(*view.engine());
     // The language holder starts in English and reads the stored choice; its
     // state is the language of the whole interface.

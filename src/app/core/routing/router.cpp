@@ -157,7 +157,7 @@ bool Router::navigate(Location location, Mode mode, int redirects, const std::sh
         if (++redirects > maxRedirects) {
             qWarning().noquote() << "Router: too many redirects, stopped at" << location.path;
             setStack(m_root, {makePage(location, RouteMatch{})});
-            emit changed();
+            notify();
             return false;
         }
         location = Location::parse(*target);
@@ -210,7 +210,7 @@ bool Router::navigate(Location location, Mode mode, int redirects, const std::sh
         }
         setStack(m_root, {makePage(location, match, result)});
     }
-    emit changed();
+    notify();
     return true;
 }
 
@@ -297,7 +297,7 @@ bool Router::pop(const QVariant &result)
     if (!stack)
         return false;
     const Page page = stack->takeLast();
-    emit changed();
+    notify();
     if (page.result)
         page.result->complete(result);
     return true;
@@ -323,8 +323,14 @@ void Router::goBranch(int index)
     }
     m_branch = index;
     ensureBranch(index);
-    emit changed();
+    notify();
     refresh();
+}
+
+void Router::notify()
+{
+    ++m_revision;
+    emit changed();
 }
 
 void Router::refresh()

@@ -60,6 +60,8 @@ class Router : public QObject {
     // shell, placeholder, screenName}. A placeholder page shows url with
     // screenName and uri instead of props.
     Q_PROPERTY(QVariantList rootPages READ rootPages NOTIFY changed)
+    // Grows with every change (bindings on branchPages() read it to follow changes).
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     static constexpr int tabCount = 5;
@@ -109,6 +111,7 @@ public:
     int currentBranch() const { return m_branch; }
     bool canPop() const;
     QVariantList rootPages() const;
+    int revision() const { return m_revision; }
 
     // The stacks as they are (for tests and tools).
     const QList<Page> &rootStack() const { return m_root; }
@@ -120,6 +123,9 @@ public slots:
 
 signals:
     void changed();
+
+private:
+    void notify();
 
 private:
     enum class Mode { go, push };
@@ -143,6 +149,7 @@ private:
     std::array<QList<Page>, tabCount> m_branches;
     int m_branch = 0;
     quint64 m_nextKey = 1;
+    int m_revision = 0;
 };
 
 // The application's router, made on first use with the full route table.

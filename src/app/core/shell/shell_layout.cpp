@@ -1,0 +1,36 @@
+#include "core/shell/shell_layout.h"
+
+#include <QJSEngine>
+
+namespace qv::shell {
+
+ShellLayoutKind shellLayoutFor(qreal windowWidth)
+{
+    if (windowWidth >= extendedRailBreakpoint)
+        return ShellLayoutKind::extendedRail;
+    if (windowWidth >= railBreakpoint)
+        return ShellLayoutKind::rail;
+    return ShellLayoutKind::bottomBar;
+}
+
+ShellLayout *ShellLayout::create(QQmlEngine *, QJSEngine *)
+{
+    static ShellLayout *layout = new ShellLayout;
+    QJSEngine::setObjectOwnership(layout, QJSEngine::CppOwnership);
+    return layout;
+}
+
+int ShellLayout::layoutFor(qreal windowWidth) const
+{
+    switch (shellLayoutFor(windowWidth)) {
+    case ShellLayoutKind::extendedRail:
+        return ExtendedRail;
+    case ShellLayoutKind::rail:
+        return Rail;
+    case ShellLayoutKind::bottomBar:
+        break;
+    }
+    return BottomBar;
+}
+
+} // namespace qv::shell
