@@ -1,0 +1,189 @@
+#include "test_main.h"
+
+#include "app.h"
+#include "core/routing/app_routes.h"
+#include "core/routing/router.h"
+#include "core/shell/shell_layout.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+using namespace qv::routing;
+using qv::shell::ShellLayoutKind;
+
+Q_DECLARE_METATYPE(ShellLayoutKind)
+
+namespace {
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The screen on top of a StackView of route pages.
+QObject *topScreen(QQuickItem *stackView)
+{
+    if (!stackView)
+        return nullptr;
+    auto *page = stackView->property("currentItem").value<QQuickItem *>();
+    return page ? page->property("screen").value<QQuickItem *>() : nullptr;
+}
+} // namespace
+
+class AppShellTest : public QObject {
+    Q_OBJECT
+
+    RouteSession m_session{false, true, true, true};
+    std::unique_ptr<Router> m_router;
+    std::unique_ptr<QQuickView> m_view;
+
+    QQuickItem *item(const QString &name) { return findItem(m_view->rootObject(), name); }
+
+    void load(const char *file, int width)
+    {
+        m_router = std::make_unique<Router>(appRouteTable(), [this] { return m_session; });
+        Router::setQmlInstance(m_router.get());
+        m_view = std::make_unique<QQuickView>();
+        qv::prepareEngine(*m_view->engine());
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->resize(width, 700);
+        m_view->setSource(QUrl(QStringLiteral("qrc:/Quilvane/") + QLatin1String(file)));
+        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(QDebug::toString(m_view->errors())));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+    void resize(int width)
+    {
+        m_view->resize(width, 700);
+        QTRY_COMPARE(m_view->rootObject()->width(), qreal(width));
+    }
+
+private slots:
+    void cleanup()
+    {
+        m_view.reset();
+        Router::setQmlInstance(nullptr);
+        m_router.reset();
+    }
+
+    void widthClasses_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<ShellLayoutKind>("kind");
+        QTest::newRow("narrow") << 360.0 << ShellLayoutKind::bottomBar;
+        QTest::newRow("899") << 899.0 << ShellLayoutKind::bottomBar;
+        QTest::newRow("899.5") << 899.5 << ShellLayoutKind::bottomBar;
+        QTest::newRow("900") << 900.0 << ShellLayoutKind::rail;
+        QTest::newRow("1199") << 1199.0 << ShellLayoutKind::rail;
+        QTest::newRow("1200") << 1200.0 << ShellLayoutKind::extendedRail;
+        QTest::newRow("4000") << 4000.0 << ShellLayoutKind::extendedRail;
+    }
+    void widthClasses()
+    {
+        QFETCH(qreal, width);
+        QFETCH(ShellLayoutKind, kind);
+        QCOMPARE(qv::shell::shellLayoutFor(width), kind);
+    }
+
+    void tabStacksSurviveTabSwitchesAndResizes()
+    {
+        load("core/shell/AppShell.qml", 800);
+        QVERIFY(item("navigationBar")->isVisible());
+        QVERIFY(!item("navigationRail")->isVisible());
+
+        m_router->go(QStringLiteral("/more"));
+        QVERIFY(m_router->push(QStringLiteral("/more/item"), QVariantMap{{"label", "Gift cards"}}));
+        QQuickItem *moreStack = item("tabStackView4");
+        QVERIFY(moreStack);
+        QTRY_COMPARE(moreStack->property("depth").toInt(), 2);
+        QObject *stub = topScreen(moreStack);
+        QVERIFY(stub);
+        QCOMPARE(stub->property("title").toString(), QStringLiteral("Gift cards"));
+        QVERIFY(moreStack->isVisible());
+
+        // Another tab: the More stack stays as it was, hidden.
+        m_router->goBranch(0);
+        QQuickItem *homeStack = item("tabStackView0");
+        QVERIFY(homeStack);
+        QTRY_VERIFY(!moreStack->isVisible());
+        QCOMPARE(item("tabStackView4"), moreStack);
+        QCOMPARE(moreStack->property("depth").toInt(), 2);
+        QVERIFY(!item("tabStackView2")); // never shown, never built
+
+        // Across both breakpoints and back.
+        for (const int width : {1000, 1300, 899, 900, 1200}) {
+            resize(width);
+            QCOMPARE(item("navigationRail")->isVisible(), width >= 900);
+            QCOMPARE(item("navigationBar")->isVisible(), width < 900);
+            QCOMPARE(item("tabStackView4"), moreStack);
+            QCOMPARE(item("tabStackView0"), homeStack);
+            QCOMPARE(topScreen(moreStack), stub);
+        }
+        // The content is at most 1560 wide.
+        resize(2000);
+        QTRY_COMPARE(item("shellContent")->width(), 1560.0);
+
+        m_router->goBranch(4);
+        QTRY_VERIFY(moreStack->isVisible());
+        QCOMPARE(topScreen(moreStack), stub);
+        QCOMPARE(moreStack->property("depth").toInt(), 2);
+
+        // The same tab again: back to its first screen.
+        m_router->goBranch(4);
+        QTRY_COMPARE(moreStack->property("depth").toInt(), 1);
+    }
+
+    void aNewQueryUpdatesTheTabScreenInPlace()
+    {
+        load("core/shell/AppShell.qml", 800);
+        m_router->go(QStringLiteral("/bookings?filter=today"));
+        QQuickItem *stack = item("tabStackView1");
+        QVERIFY(stack);
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        auto *page = stack->property("currentItem").value<QQuickItem *>();
+        m_router->go(QStringLiteral("/bookings?filter=all"));
+        QCOMPARE(stack->property("currentItem").value<QQuickItem *>(), page);
+        QCOMPARE(page->property("descriptor").toMap().value("props").toMap().value("filter").toString(), QStringLiteral("all"));
+    }
+
+    void rootShowsSplashThenTheSessionsScreens()
+    {
+        m_session = {true, false, false, false};
+        load("QuilvaneBrandsApp.qml", 1000);
+        QQuickItem *root = item("rootStack");
+        QVERIFY(root);
+        QTRY_COMPARE(root->property("depth").toInt(), 1);
+        auto *page = root->property("currentItem").value<QQuickItem *>();
+        QVERIFY(page->property("descriptor").toMap().value("url").toString().endsWith(QLatin1String("_BootSplash.qml")));
+
+        m_session = {false, false, false, false};
+        m_router->refresh();
+        QTRY_COMPARE(root->property("currentItem").value<QQuickItem *>()->property("descriptor").toMap().value("path").toString(),
+                     QStringLiteral("/login"));
+        QCOMPARE(root->property("depth").toInt(), 1);
+
+        m_session = {false, true, true, true};
+        m_router->refresh();
+        QTRY_VERIFY(item("navigationRail"));
+        QObject *shell = root->property("currentItem").value<QQuickItem *>()->property("screen").value<QObject *>();
+        QVERIFY(shell);
+
+        // A full-screen route covers the shell; back returns to it unchanged.
+        m_router->push(QStringLiteral("/settings"));
+        QTRY_COMPARE(root->property("depth").toInt(), 2);
+        QVERIFY(m_router->pop());
+        QTRY_COMPARE(root->property("depth").toInt(), 1);
+        QCOMPARE(root->property("currentItem").value<QQuickItem *>()->property("screen").value<QObject *>(), shell);
+    }
+};
+
+QV_TEST_MAIN(AppShellTest)
+#include "tst_app_shell.moc"
