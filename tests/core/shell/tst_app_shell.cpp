@@ -101,6 +101,7 @@ private slots:
 
         m_router->go(QStringLiteral("/more"));
         QVERIFY(m_router->push(QStringLiteral("/more/item"), QVariantMap{{"label", "Gift cards"}}));
+        QTRY_VERIFY(item("tabStackView4"));
         QQuickItem *moreStack = item("tabStackView4");
         QVERIFY(moreStack);
         QTRY_COMPARE(moreStack->property("depth").toInt(), 2);

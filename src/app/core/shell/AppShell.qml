@@ -221,10 +221,7 @@ Item {
                     id: tabLoader
                     required property int modelData
                     // The tab's stack exists once the tab has been shown.
-                    readonly property var pages: {
-                        AppRouter.revision
-                        return AppRouter.branchPages(modelData)
-                    }
+                    readonly property var pages: AppRouter.revision >= 0 ? AppRouter.branchPages(modelData) : []
                     objectName: "tabStack" + modelData
                     anchors.fill: parent
                     active: pages.length > 0
