@@ -4,6 +4,7 @@
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"
 #include "core/shell/shell_layout.h"
+#include "core/theme/app_typography.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -140,6 +141,23 @@ private slots:
         // The same tab again: back to its first screen.
         m_router->goBranch(4);
         QTRY_COMPARE(moreStack->property("depth").toInt(), 1);
+    }
+
+    void labelsStopGrowingAtTheirCaps()
+    {
+        load("core/shell/AppShell.qml", 1000);
+        auto pixelSize = [this](const char *name) {
+            return item(QString::fromLatin1(name))->property("font").value<QFont>().pixelSize();
+        };
+        QCOMPARE(pixelSize("railLabel0"), 13);
+        QCOMPARE(pixelSize("barLabel0"), 12);
+        qv::theme::AppTypography::setScale(1.1);
+        QCOMPARE(pixelSize("railLabel0"), 14); // 14.3: below the cap
+        QCOMPARE(pixelSize("barLabel0"), 13); // 12.96: capped at 1.08
+        qv::theme::AppTypography::setScale(2.0);
+        QCOMPARE(pixelSize("railLabel0"), 16); // 13 x 1.2
+        QCOMPARE(pixelSize("barLabel0"), 13); // 12 x 1.08
+        qv::theme::AppTypography::setScale(1.0);
     }
 
     void aNewQueryUpdatesTheTabScreenInPlace()

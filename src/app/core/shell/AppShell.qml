@@ -76,6 +76,7 @@ Item {
         property bool horizontal: false // label beside the icon (extended rail)
         property real textScaleCap: 1
         property real labelSize: 13
+        property string namePrefix
         readonly property bool selected: index === shell.currentIndex
         readonly property var tab: shell.tabs[index]
 
@@ -113,6 +114,7 @@ Item {
             }
             Text {
                 id: label
+                objectName: destination.namePrefix + destination.index
                 text: destination.tab.label
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -194,6 +196,7 @@ Item {
                     height: shell.extended ? 52 : 64
                     horizontal: shell.extended
                     textScaleCap: ShellLayout.railTextScaleCap
+                    namePrefix: "railLabel"
                 }
             }
         }
@@ -266,6 +269,7 @@ Item {
                     height: bar.height - 1
                     labelSize: 12
                     textScaleCap: ShellLayout.barTextScaleCap
+                    namePrefix: "barLabel"
                 }
             }
         }
