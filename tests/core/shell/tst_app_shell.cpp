@@ -6,6 +6,7 @@
 #include "core/shell/shell_layout.h"
 #include "core/theme/app_typography.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -141,6 +142,27 @@ private slots:
         // The same tab again: back to its first screen.
         m_router->goBranch(4);
         QTRY_COMPARE(moreStack->property("depth").toInt(), 1);
+    }
+
+    void qmlAwaitsThePoppedResult()
+    {
+        load("core/shell/AppShell.qml", 800);
+        QQmlComponent component(m_view->engine());
+        component.setData(R"(
+            import QtQuick
+            import Quilvane
+            QtObject {
+                property var result: "none"
+                function open() {
+                    AppRouter.pushForResult("/payments/new").then(function (value) { result = value })
+                }
+            })", QUrl());
+        std::unique_ptr<QObject> caller(component.create());
+        QVERIFY2(caller, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(caller.get(), "open");
+        QCOMPARE(m_router->path(), QStringLiteral("/payments/new"));
+        QVERIFY(m_router->pop(QStringLiteral("saved")));
+        QTRY_COMPARE(caller->property("result").toString(), QStringLiteral("saved"));
     }
 
     void labelsStopGrowingAtTheirCaps()
