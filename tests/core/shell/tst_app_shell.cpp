@@ -171,6 +171,7 @@ private slots:
         auto pixelSize = [this](const char *name) {
             return item(QString::fromLatin1(name))->property("font").value<QFont>().pixelSize();
         };
+        qv::theme::AppTypography::setScale(1.0);
         QCOMPARE(pixelSize("railLabel0"), 13);
         QCOMPARE(pixelSize("barLabel0"), 12);
         qv::theme::AppTypography::setScale(1.1);
