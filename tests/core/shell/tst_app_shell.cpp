@@ -4,6 +4,7 @@
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"
 #include "core/shell/shell_layout.h"
+#include "core/theme/app_colors.h"
 #include "core/theme/app_typography.h"
 
 #include <QQmlComponent>
@@ -217,6 +218,16 @@ private slots:
         QTRY_VERIFY(item("navigationRail"));
         QObject *shell = root->property("currentItem").value<QQuickItem *>()->property("screen").value<QObject *>();
         QVERIFY(shell);
+
+        // A theme flip repaints in place: the shell and its screens stay.
+        QObject *home = topScreen(item("tabStackView0"));
+        QVERIFY(home);
+        const bool wasDark = qv::theme::AppColors::isDark();
+        qv::theme::AppColors::setDark(!wasDark);
+        QCoreApplication::processEvents();
+        QCOMPARE(root->property("currentItem").value<QQuickItem *>()->property("screen").value<QObject *>(), shell);
+        QCOMPARE(topScreen(item("tabStackView0")), home);
+        qv::theme::AppColors::setDark(wasDark);
 
         // A full-screen route covers the shell; back returns to it unchanged.
         m_router->push(QStringLiteral("/settings"));
