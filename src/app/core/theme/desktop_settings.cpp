@@ -1,6 +1,8 @@
 #include "desktop_settings.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
+#include <QDebug>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -47,8 +49,9 @@ DesktopSettings::DesktopSettings(Source source, QObject *parent) : QObject(paren
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    if (!bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+                     SLOT(onSettingChanged(QDBusMessage))))
+        qDebug().noquote() << "Desktop settings: not following changes:" << bus.lastError().message();
     readFromPortal(appearanceGroup, QStringLiteral("color-scheme"));
     readFromPortal(gnomeInterfaceGroup, QStringLiteral("enable-animations"));
     readFromPortal(gnomeInterfaceGroup, QStringLiteral("text-scaling-factor"));
@@ -77,9 +80,12 @@ void DesktopSettings::readFromPortal(const QString &group, const QString &key)
     });
 }
 
-void DesktopSettings::onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+void DesktopSettings::onSettingChanged(const QDBusMessage &message)
 {
-    applySetting(group, key, value.variant());
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() < 3)
+        return;
+    applySetting(arguments[0].toString(), arguments[1].toString(), arguments[2]);
 }
 
 void DesktopSettings::applySetting(const QString &group, const QString &key, const QVariant &wrapped)

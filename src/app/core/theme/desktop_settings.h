@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QVariant>
 
-class QDBusVariant;
+class QDBusMessage;
 
 namespace qv::theme {
 
@@ -43,7 +43,7 @@ signals:
     void changed();
 
 private slots:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+    void onSettingChanged(const QDBusMessage &message);
 
 private:
     void readFromPortal(const QString &group, const QString &key);
