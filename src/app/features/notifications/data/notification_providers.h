@@ -1,0 +1,27 @@
+#pragma once
+// Providers of the notifications feature.
+
+#include "core/state/provider_container.h"
+#include "features/notifications/data/notification_models.h"
+#include "features/notifications/data/notifications_api.h"
+#include "features/notifications/data/push_device_repository.h"
+
+#include <memory>
+
+namespace qv {
+
+class PushNotificationService;
+
+extern const state::Provider<std::shared_ptr<NotificationsApi>> notificationsApiProvider;
+// The signed-in branch's feed; the empty feed without a signed-in branch.
+extern const state::FutureProvider<NotificationsFeed> notificationsFeedProvider;
+
+extern const state::Provider<std::shared_ptr<PushDeviceRepository>> pushDeviceRepositoryProvider;
+// The push service; a push message refreshes the feed through its onMessage.
+extern const state::Provider<std::shared_ptr<PushNotificationService>> pushNotificationServiceProvider;
+
+// Lets the session tell the app container's push service after every sign-in,
+// restore and sign-out whether this device should be registered.
+void installPushSync();
+
+} // namespace qv
