@@ -9,6 +9,7 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/pending_changes.h"
 #include "features/auth/data/session_cache.h"
+#include "features/notifications/data/notification_providers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -107,6 +108,8 @@ void showRootView(QQuickView &view)
     state::Container &container = appContainer();
     // The guard follows the session from the first frame to the end of the run.
     container.read(sessionCacheGuardProvider);
+    // Sign-in and sign-out keep the push registration in step (inert without a push back end).
+    installPushSync();
     // The router exists before the first frame and lives for the run; it
     // re-runs its redirect on every new session value.
     routing::Router &router = routing::appRouter();
