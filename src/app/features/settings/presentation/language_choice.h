@@ -1,0 +1,31 @@
+#pragma once
+// The language picker's action: sets the chosen language through the
+// language holder and reports when it has been stored.
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace qv {
+
+class LanguageChoice : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit LanguageChoice(QObject *parent = nullptr);
+
+    // The interface switches at once; stored() follows once the choice has
+    // been written (stored(false) when the write failed: the language stays
+    // in force for this run and the failure is logged).
+    Q_INVOKABLE void choose(const QString &code);
+
+signals:
+    void stored(bool ok);
+
+private:
+    static QCoro::Task<void> run(QPointer<LanguageChoice> self, QString code);
+};
+
+} // namespace qv

@@ -1,0 +1,149 @@
+// The application end to end: start-up, redirects, the tab shell and its
+// layouts, with the real root view offscreen against the fake service.
+
+#include "test_main.h"
+
+#include "app_harness.h"
+
+#include "core/api/token_storage.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+
+using qv::test::AppHarness;
+using qv::test::ScriptedReply;
+
+class AppFlowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppHarness> m_app;
+
+    AppHarness &make()
+    {
+        m_app = std::make_unique<AppHarness>();
+        return *m_app;
+    }
+
+    // A signed-in owner on branch 1, on "/home".
+    AppHarness &startAtHome(QSize size = QSize(1000, 760))
+    {
+        AppHarness &app = make();
+        app.storeSession(app.service().ownerEmail(), QStringLiteral("1"));
+        [&] { QVERIFY(app.start(size)); }();
+        [&] { QVERIFY(app.waitForRoute(QStringLiteral("/home"))); }();
+        return app;
+    }
+
+private slots:
+    void cleanup() { m_app.reset(); }
+
+    void coldStartWithoutSessionLandsOnSignIn()
+    {
+        AppHarness &app = make();
+        QVERIFY(app.start());
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+        QVERIFY(app.waitFor(QStringLiteral("loginScreen")));
+        QVERIFY(app.service().requestsTo("GET", QStringLiteral("/auth/me")).isEmpty());
+    }
+
+    // A booking path asked for while signed out goes to "/login"; after
+    // sign-in and the branch choice the user is on "/home", not the booking.
+    void deepLinkWhileSignedOut()
+    {
+        AppHarness &app = make();
+        QVERIFY(app.start());
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+        app.router().go(QStringLiteral("/bookings/42"), QVariant());
+        QCOMPARE(app.route(), QStringLiteral("/login"));
+        QVERIFY(app.typeInto(QStringLiteral("loginEmail"), app.service().ownerEmail()));
+        QVERIFY(app.typeInto(QStringLiteral("loginPassword"), app.service().ownerPassword()));
+        QVERIFY(app.click(QStringLiteral("loginSubmit")));
+        QVERIFY(app.waitForRoute(QStringLiteral("/salon-select")));
+        QVERIFY(app.click(QStringLiteral("branchCard_0")));
+        QVERIFY(app.waitForRoute(QStringLiteral("/home")));
+    }
+
+    void restoreWithStoredBranchOpensHome()
+    {
+        AppHarness &app = startAtHome();
+        QVERIFY(app.find(QStringLiteral("navigationRail")));
+    }
+
+    void restoreRejectedSignsOut_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("401") << 401;
+        QTest::newRow("403") << 403;
+    }
+    void restoreRejectedSignsOut()
+    {
+        QFETCH(int, status);
+        AppHarness &app = make();
+        app.storeSession(app.service().ownerEmail(), QStringLiteral("1"));
+        app.store().entries.insert(qv::storageKeys::lastEmail, app.service().ownerEmail());
+        ScriptedReply rejected;
+        rejected.status = status;
+        rejected.message = QStringLiteral("Unauthenticated.");
+        app.service().script("GET", QStringLiteral("/auth/me"), rejected);
+        QVERIFY(app.start());
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+        QVERIFY(app.waitFor(QStringLiteral("loginSubmit")));
+        QVERIFY(!app.store().entries.contains(qv::storageKeys::token));
+        QVERIFY(!app.store().entries.contains(qv::storageKeys::branchId));
+        QCOMPARE(app.store().entries.value(qv::storageKeys::lastEmail), app.service().ownerEmail());
+    }
+
+    // Rail from 900, extended rail from 1200, bottom bar below 900; the tabs'
+    // stacks survive the switches.
+    void layoutsFollowTheWidth()
+    {
+        AppHarness &app = startAtHome(QSize(900, 760));
+        QQuickItem *rail = app.waitFor(QStringLiteral("navigationRail"));
+        QVERIFY(rail);
+        QCOMPARE(rail->width(), 88.0);
+        QVERIFY(!app.find(QStringLiteral("navigationBar")));
+
+        app.router().push(QStringLiteral("/more/item"), QVariant());
+        QVERIFY(app.waitForRoute(QStringLiteral("/more/item")));
+
+        app.resize(899);
+        QVERIFY(app.waitFor(QStringLiteral("navigationBar")));
+        QVERIFY(!app.find(QStringLiteral("navigationRail")));
+        QCOMPARE(app.route(), QStringLiteral("/more/item"));
+
+        app.resize(1200);
+        rail = app.waitFor(QStringLiteral("navigationRail"));
+        QVERIFY(rail);
+        QTRY_VERIFY(rail->width() >= 220);
+        QVERIFY(!app.find(QStringLiteral("navigationBar")));
+        QCOMPARE(app.route(), QStringLiteral("/more/item"));
+        QCOMPARE(app.router().branchStack(4).size(), 2);
+    }
+
+    // Each tab keeps its stack while another shows; tapping the current tab
+    // returns it to its first screen.
+    void tabsKeepTheirStacks()
+    {
+        AppHarness &app = startAtHome();
+        app.router().push(QStringLiteral("/more/item"), QVariant());
+        QVERIFY(app.waitForRoute(QStringLiteral("/more/item")));
+        const QStringList tabs = {QStringLiteral("/home"), QStringLiteral("/bookings"), QStringLiteral("/calendar"),
+                                  QStringLiteral("/customers")};
+        for (int i = 0; i < tabs.size(); ++i) {
+            app.router().goBranch(i);
+            QVERIFY(app.waitForRoute(tabs.at(i)));
+            QVERIFY(app.waitFor(QStringLiteral("tabStack") + QString::number(i)));
+        }
+        app.router().goBranch(4);
+        QVERIFY(app.waitForRoute(QStringLiteral("/more/item")));
+        QCOMPARE(app.router().branchStack(4).size(), 2);
+        app.router().goBranch(4);
+        QVERIFY(app.waitForRoute(QStringLiteral("/more")));
+        QCOMPARE(app.router().branchStack(4).size(), 1);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(app.router().branchStack(i).size(), 1);
+    }
+};
+
+QV_TEST_MAIN(AppFlowTest)
+#include "tst_app_flow.moc"

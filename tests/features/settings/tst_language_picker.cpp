@@ -1,0 +1,149 @@
+// The language picker over the sign-in screen: rows, texts fixed while it is
+// open, the check mark, and the stored choice.
+
+#include "test_main.h"
+
+#include "app_harness.h"
+
+#include "core/api/token_storage.h"
+#include "core/l10n/app_locale_notifier.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+
+using qv::test::AppHarness;
+
+namespace {
+QString textOf(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+} // namespace
+
+class LanguagePickerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppHarness> m_app;
+
+    AppHarness &openPicker(const QString &language)
+    {
+        m_app = std::make_unique<AppHarness>();
+        AppHarness &app = *m_app;
+        [&] { QVERIFY(app.start()); }();
+        [&] { QVERIFY(app.waitForRoute(QStringLiteral("/login"))); }();
+        app.setLanguage(language);
+        [&] { QVERIFY(app.click(QStringLiteral("loginLanguageButton"))); }();
+        [&] { QVERIFY(app.waitFor(QStringLiteral("languagePickerTitle"))); }();
+        QTest::qWait(350); // the sheet's rise
+        return app;
+    }
+
+    // Title, subtitle and check mark of each row, in order.
+    QStringList rows(AppHarness &app)
+    {
+        QStringList out;
+        for (const char *code : {"en", "el", "sq"}) {
+            QQuickItem *row = app.find(QStringLiteral("languageRow_") + QLatin1String(code));
+            if (!row)
+                return {};
+            const QStringList texts = app.visibleTexts(row);
+            out << texts.join(QLatin1Char('|')) + (hasVisible(row, QStringLiteral("languageRowCheck")) ? QStringLiteral(" ✓") : QString());
+        }
+        return out;
+    }
+
+    static bool hasVisible(QQuickItem *item, const QString &name)
+    {
+        if (!item->isVisible())
+            return false;
+        if (item->objectName() == name)
+            return true;
+        for (QQuickItem *child : item->childItems())
+            if (hasVisible(child, name))
+                return true;
+        return false;
+    }
+
+private slots:
+    void cleanup()
+    {
+        if (m_app)
+            m_app->setLanguage(QStringLiteral("en"));
+        m_app.reset();
+    }
+
+    void rowsInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Choose language")
+                            << QStringList{QStringLiteral("English|English ✓"), QStringLiteral("Ελληνικά|Greek"),
+                                           QStringLiteral("Shqip|Albanian")};
+        QTest::newRow("el") << QStringLiteral("el") << QStringLiteral("Επιλέξτε γλώσσα")
+                            << QStringList{QStringLiteral("English|Αγγλικά"), QStringLiteral("Ελληνικά|Ελληνικά ✓"),
+                                           QStringLiteral("Shqip|Αλβανικά")};
+        QTest::newRow("sq") << QStringLiteral("sq") << QStringLiteral("Zgjidh gjuhën")
+                            << QStringList{QStringLiteral("English|Anglisht"), QStringLiteral("Ελληνικά|Greqisht"),
+                                           QStringLiteral("Shqip|Shqip ✓")};
+    }
+    void rowsInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QStringList, rows);
+        AppHarness &app = openPicker(language);
+        QCOMPARE(textOf(app.find(QStringLiteral("languagePickerTitle"))), title);
+        QCOMPARE(this->rows(app), rows);
+    }
+
+    // A choice switches the interface and stores it; the open sheet's texts
+    // stay as they were until it has gone.
+    void choosingSwitchesAndStores()
+    {
+        AppHarness &app = openPicker(QStringLiteral("en"));
+        QQuickItem *title = app.find(QStringLiteral("languagePickerTitle"));
+        QVERIFY(app.click(QStringLiteral("languageRow_sq")));
+        QTRY_COMPARE(qv::appLocaleNotifier().state(), QStringLiteral("sq"));
+        QCOMPARE(textOf(title), QStringLiteral("Choose language"));
+        QTRY_COMPARE(app.store().entries.value(qv::storageKeys::locale), QStringLiteral("sq"));
+        QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
+        QTRY_COMPARE(textOf(app.find(QStringLiteral("loginLanguageLabel"))), QStringLiteral("Shqip"));
+    }
+
+    // The language in force again: stored again, nothing else changes.
+    void choosingTheCurrentLanguageStoresItAgain()
+    {
+        AppHarness &app = openPicker(QStringLiteral("el"));
+        app.store().calls.clear();
+        QVERIFY(app.click(QStringLiteral("languageRow_el")));
+        QTRY_VERIFY(app.store().calls.contains(QStringLiteral("write qv_brands_locale")));
+        QCOMPARE(app.store().entries.value(qv::storageKeys::locale), QStringLiteral("el"));
+        QCOMPARE(qv::appLocaleNotifier().state(), QStringLiteral("el"));
+    }
+
+    void dismissingChoosesNothing()
+    {
+        AppHarness &app = openPicker(QStringLiteral("el"));
+        app.store().calls.clear();
+        app.pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
+        QTest::qWait(100);
+        QVERIFY(!app.store().calls.contains(QStringLiteral("write qv_brands_locale")));
+        QCOMPARE(qv::appLocaleNotifier().state(), QStringLiteral("el"));
+    }
+
+    // A store that cannot write: the language is in force for this run and nothing escapes.
+    void failedStoreKeepsTheLanguageForTheRun()
+    {
+        AppHarness &app = openPicker(QStringLiteral("en"));
+        app.store().failing = true;
+        QVERIFY(app.click(QStringLiteral("languageRow_el")));
+        QTRY_COMPARE(qv::appLocaleNotifier().state(), QStringLiteral("el"));
+        QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
+        app.store().failing = false;
+    }
+};
+
+QV_TEST_MAIN(LanguagePickerTest)
+#include "tst_language_picker.moc"
