@@ -72,6 +72,12 @@ AppHarness::AppHarness() : m_service(std::make_unique<FakeService>())
 
 AppHarness::~AppHarness()
 {
+    if (m_view) {
+        // Let the scene graph release its textures before the window goes.
+        m_view->hide();
+        m_view->releaseResources();
+        QCoreApplication::processEvents();
+    }
     m_view.reset();
     m_sessionSub.cancel();
     routing::Router::setQmlInstance(nullptr);
