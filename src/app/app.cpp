@@ -6,6 +6,7 @@
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/theme/appearance_controller.h"
+#include "features/auth/application/session_routes.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/pending_changes.h"
 #include "features/auth/data/session_cache.h"
@@ -54,11 +55,6 @@ state::Container &appContainer()
     return *state::Container::app();
 }
 
-routing::RouteSession routeSessionOf(const AuthSession &session)
-{
-    return {session.isRestoring, session.isAuthenticated, session.hasSalon(), session.canManageBilling()};
-}
-
 // Changes waiting in an undo window are sent before the process ends, for at
 // most four seconds.
 QCoro::Task<void> flushPendingChanges(QEventLoop *loop, bool *done)
@@ -100,31 +96,32 @@ void prepareEngine(QQmlEngine &engine)
     Q_UNUSED(qcoroTypes);
 }
 
-void showRootView(QQuickView &view)
+state::Subscription connectRootView(state::Container &container, routing::Router &router)
 {
-    // The title for task switching, the same in every language.
-    QGuiApplication::setApplicationDisplayName(applicationTitle);
-    // The container exists before anything reads a provider.
-    state::Container &container = appContainer();
     // The guard follows the session from the first frame to the end of the run.
     container.read(sessionCacheGuardProvider);
     // Sign-in and sign-out keep the push registration in step (inert without a push back end).
     installPushSync();
-    // The router exists before the first frame and lives for the run; it
-    // re-runs its redirect on every new session value.
-    routing::Router &router = routing::appRouter();
-    router.setSessionSource([] { return routeSessionOf(appContainer().read(authSessionProvider)); });
-    static state::Subscription sessionChanges =
-        container.listen(authSessionProvider, [&router](const auto &, const auto &) { router.refresh(); });
+    // The language holder starts in English and reads the stored choice; its
+    // state is the language of the whole interface.
+    followAppLocale(container);
+    // The router re-runs its redirect on every new session value.
+    return followSessionInRouter(router, container);
+}
+
+void showRootView(QQuickView &view)
+{
+    // The title for task switching, the same in every language.
+    QGuiApplication::setApplicationDisplayName(applicationTitle);
+    // The container and the router exist before the first frame and live for the run.
+    static state::Subscription rootLinks;
+    rootLinks = connectRootView(appContainer(), routing::appRouter());
     static const bool flushOnQuit = [] {
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &flushPendingChangesBeforeQuit);
         return true;
     }();
     Q_UNUSED(flushOnQuit);
     prepareEngine(*view.engine());
-    // The language holder starts in English and reads the stored choice; its
-    // state is the language of the whole interface.
-    appLocaleNotifier();
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/QuilvaneBrandsApp.qml")));
 }

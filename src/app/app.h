@@ -4,6 +4,9 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include "core/routing/router.h"
+#include "core/state/provider_container.h"
+
 class QQuickView;
 class QQmlEngine;
 
@@ -21,6 +24,11 @@ QCoro::Task<void> prepareStartUp();
 // Makes the app's QML types and settings known to an engine (also used by
 // tests and tools that load screens on their own engine).
 void prepareEngine(QQmlEngine &engine);
+
+// Joins a container and a router for a run of the root view: the session-cache
+// guard, push sync, the language in force, and the router's redirect following
+// the session while the returned subscription lives.
+[[nodiscard]] state::Subscription connectRootView(state::Container &container, routing::Router &router);
 
 // Loads the root view into the host's window.
 void showRootView(QQuickView &view);

@@ -7,7 +7,6 @@
 #include "core/api/token_storage.h"
 #include "core/l10n/app_locale_notifier.h"
 #include "core/routing/app_routes.h"
-#include "features/auth/application/session_routes.h"
 #include "features/auth/data/auth_providers.h"
 
 #include <QGuiApplication>
@@ -102,13 +101,10 @@ bool AppHarness::start(QSize size)
     m_previousApp = state::Container::app();
     m_container = new state::Container;
     state::Container::setApp(m_container);
-    // The language holder of this container is the language in force.
-    followAppLocale(*m_container);
-
     m_router = std::make_unique<routing::Router>(routing::appRouteTable(), routing::Router::SessionSource{});
     routing::Router::setQmlInstance(m_router.get());
-    // The redirect follows every new session value.
-    m_sessionSub = followSessionInRouter(*m_router, *m_container);
+    // Session-cache guard, push sync, language and the redirect, as in the app.
+    m_sessionSub = connectRootView(*m_container, *m_router);
 
     m_view = std::make_unique<QQuickView>();
     prepareEngine(*m_view->engine());
