@@ -63,6 +63,55 @@ private slots:
         QVERIFY(app.waitForRoute(QStringLiteral("/home")));
     }
 
+    // A working day through the window, as a user: sign in, choose a branch,
+    // visit every tab, read the notifications, open one and come back, mark
+    // them read, sign out; the sign-in screen then offers the same e-mail.
+    void ownersDayThroughTheWindow()
+    {
+        AppHarness &app = make();
+        QVERIFY(app.start());
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+        QVERIFY(app.typeInto(QStringLiteral("loginEmail"), app.service().ownerEmail()));
+        QVERIFY(app.typeInto(QStringLiteral("loginPassword"), app.service().ownerPassword()));
+        QVERIFY(app.click(QStringLiteral("loginSubmit")));
+        QVERIFY(app.waitForRoute(QStringLiteral("/salon-select")));
+        QVERIFY(app.waitFor(QStringLiteral("branchCard_0")));
+        QVERIFY(app.click(QStringLiteral("branchCard_0")));
+        QVERIFY(app.waitForRoute(QStringLiteral("/home")));
+
+        const QStringList tabs = {QStringLiteral("/bookings"), QStringLiteral("/calendar"),
+                                  QStringLiteral("/customers"), QStringLiteral("/more"), QStringLiteral("/home")};
+        for (int i = 0; i < tabs.size(); ++i) {
+            const int index = (i + 1) % 5;
+            QVERIFY(app.click(app.waitFor(QStringLiteral("railLabel") + QString::number(index))));
+            QVERIFY2(app.waitForRoute(tabs.at(i)), qPrintable(app.route()));
+        }
+
+        QVERIFY(app.click(app.waitFor(QStringLiteral("placeholderNotifications"))));
+        QVERIFY(app.waitForRoute(QStringLiteral("/notifications")));
+        QVERIFY(app.waitFor(QStringLiteral("notificationCard")));
+        QTRY_VERIFY(app.visibleTexts().contains(QStringLiteral("Νέα κράτηση")));
+
+        // The first notice leads to a booking: pushed, so back returns to the feed.
+        QVERIFY(app.click(QStringLiteral("notificationCard")));
+        QTRY_VERIFY(app.route().startsWith(QStringLiteral("/bookings/")));
+        app.router().pop();
+        QVERIFY(app.waitForRoute(QStringLiteral("/notifications")));
+
+        QVERIFY(app.click(app.waitFor(QStringLiteral("markAllReadButton"))));
+        QTRY_COMPARE(app.service().requestsTo("POST", QStringLiteral("/notifications/mark-all-read")).size(), 1);
+        QTRY_VERIFY(!app.find(QStringLiteral("markAllReadButton")));
+
+        app.router().pop();
+        QVERIFY(app.waitForRoute(QStringLiteral("/home")));
+        QVERIFY(app.click(app.waitFor(QStringLiteral("placeholderSignOut"))));
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+        QVERIFY(!app.store().entries.contains(qv::storageKeys::token));
+        QQuickItem *email = app.waitFor(QStringLiteral("loginEmail"));
+        QVERIFY(email);
+        QTRY_COMPARE(email->property("text").toString(), app.service().ownerEmail());
+    }
+
     void restoreWithStoredBranchOpensHome()
     {
         AppHarness &app = startAtHome();

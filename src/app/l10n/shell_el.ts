@@ -46,4 +46,15 @@
         <translation>Αυτή η ενότητα έρχεται σύντομα.</translation>
     </message>
 </context>
+<context>
+    <name>PlaceholderScreen</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Ειδοποιήσεις</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Αποσύνδεση</translation>
+    </message>
+</context>
 </TS>

@@ -46,4 +46,15 @@
         <translation>Kjo pjesë vjen së shpejti.</translation>
     </message>
 </context>
+<context>
+    <name>PlaceholderScreen</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Njoftimet</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Dil</translation>
+    </message>
+</context>
 </TS>

@@ -20,7 +20,11 @@ QString subtitleOf(const SalonOption &option)
 }
 } // namespace
 
-SalonSelectController::SalonSelectController(QObject *parent) : QObject(parent) {}
+SalonSelectController::SalonSelectController(QObject *parent) : QObject(parent)
+{
+    connect(&m_signOut, &SignOutAction::runningChanged, this, &SalonSelectController::changed);
+    connect(&m_signOut, &SignOutAction::finished, this, &SalonSelectController::signedOut);
+}
 
 SalonSelectController::~SalonSelectController() = default;
 
@@ -191,25 +195,8 @@ void SalonSelectController::retry()
 
 void SalonSelectController::signOut()
 {
-    if (m_signingOut)
-        return;
-    m_signingOut = true;
-    emit changed();
-    detach(runSignOut(QPointer<SalonSelectController>(this)), "Sign-out");
-}
-
-QCoro::Task<void> SalonSelectController::runSignOut(QPointer<SalonSelectController> self)
-{
-    state::Container *c = self ? self->container() : nullptr;
-    if (c) {
-        // Never fails; ends at the latest a little after its limit.
-        co_await c->notifier(authSessionProvider).logout();
-    }
-    if (!self)
-        co_return;
-    self->m_signingOut = false;
-    emit self->changed();
-    emit self->signedOut();
+    m_signOut.setContainer(container());
+    m_signOut.run();
 }
 
 } // namespace qv

@@ -5,6 +5,7 @@
 
 #include "core/state/provider_container.h"
 #include "features/auth/data/auth_models.h"
+#include "features/auth/presentation/sign_out_action.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -47,7 +48,7 @@ public:
     QString ownerName() const { return m_ownerName.value_or(QString()); }
     bool hasOwnerName() const { return m_ownerName.has_value(); }
     bool autoPicked() const { return m_autoPicked; }
-    bool signingOut() const { return m_signingOut; }
+    bool signingOut() const { return m_signOut.running(); }
 
     // A tap on a branch card.
     Q_INVOKABLE void choose(int index);
@@ -81,7 +82,6 @@ signals:
 
 private:
     static QCoro::Task<void> runChoose(QPointer<SalonSelectController> self, SalonOption option);
-    static QCoro::Task<void> runSignOut(QPointer<SalonSelectController> self);
     void follow();
     void update(const state::AsyncValue<QList<SalonOption>> &value);
     state::Container *container() const;
@@ -96,7 +96,7 @@ private:
     bool m_autoPicked = false;
     bool m_choosing = false;
     bool m_pickFailed = false;
-    bool m_signingOut = false;
+    SignOutAction m_signOut;
     // After a successful choice the screen is about to leave: what it shows
     // stays as it is (the branch list reloads for the new session meanwhile).
     bool m_frozen = false;
