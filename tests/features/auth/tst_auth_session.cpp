@@ -4,6 +4,8 @@
 
 #include "test_main.h"
 
+#include "session_fixture.h"
+
 #include "await.h"
 #include "fake_secure_store.h"
 #include "fake_service.h"
@@ -72,65 +74,37 @@ const state::FutureProvider<int> scopedProbeProvider{&computeProbe};
 class TestAuthSession : public QObject {
     Q_OBJECT
 
-    FakeSecureStore m_store;
-    std::unique_ptr<FakeService> m_service;
-    std::unique_ptr<state::Container> m_container;
+    SessionFixture m_session;
 
-    AuthSessionNotifier &holder() { return m_container->notifier(authSessionProvider); }
-    AuthSession session() { return m_container->read(authSessionProvider); }
-
-    // Creates the holder (which starts the restore) and waits until it settles.
-    void startAndSettle()
-    {
-        // The root view reads the guard at start, which creates the holder.
-        m_container->read(sessionCacheGuardProvider);
-        holder();
-        QTRY_VERIFY_WITH_TIMEOUT(!session().isRestoring, 10000);
-    }
-
-    QString validToken() { return m_service->issueToken(m_service->ownerEmail()); }
-    QString branchId(int i) { return QString::number(m_service->seed().branches.at(i).id); }
-
-    int countRequests(const QByteArray &method, const QString &path)
-    {
-        return int(m_service->requestsTo(method, path).size());
-    }
+    AuthSessionNotifier &holder() { return m_session.holder(); }
+    AuthSession session() { return m_session.session(); }
+    void startAndSettle() { m_session.settleRestore(); }
+    QString validToken() { return m_session.service().issueToken(m_session.service().ownerEmail()); }
+    QString branchId(int i) { return m_session.branchId(i); }
+    int countRequests(const QByteArray &method, const QString &path) { return m_session.requestCount(method, path); }
 
 private slots:
     void initTestCase()
     {
-        m_store.install();
+        m_session.installStore();
         AuthSessionNotifier::setPushSync(&recordPush);
     }
 
     void init()
     {
-        m_store.entries.clear();
-        m_store.failing = false;
-        m_store.failingReads.clear();
-        m_store.failingDeletes.clear();
-        m_store.calls.clear();
         g_pushCalls.clear();
         g_scopedComputes = 0;
-        m_service = std::make_unique<FakeService>();
-        setAppSettingsOverride(m_service->settings());
-        DiskCache::clear();
-        m_container = std::make_unique<state::Container>();
+        m_session.setUp();
     }
 
-    void cleanup()
-    {
-        m_container.reset();
-        m_service.reset();
-        setAppSettingsOverride(std::nullopt);
-    }
+    void cleanup() { m_session.tearDown(); }
 
     void restoreWithoutTokenSignsOut()
     {
         startAndSettle();
         QCOMPARE(session(), AuthSession::signedOut());
         QCOMPARE(g_pushCalls, QList<bool>{false});
-        QCOMPARE(m_service->requests().size(), 0);
+        QCOMPARE(m_session.service().requests().size(), 0);
     }
 
     void restoreMatrix_data()
@@ -165,30 +139,30 @@ private slots:
 
         const QString token = scenario == "401" || scenario == "401deleteFails" ? QStringLiteral("revoked")
                                                                                   : validToken();
-        m_store.entries[storageKeys::token] = token;
-        m_store.entries[storageKeys::lastEmail] = QStringLiteral("last@example.com");
-        m_store.entries[storageKeys::branchId] = scenario == "stale" ? QStringLiteral("999") : branchId(1);
+        m_session.store().entries[storageKeys::token] = token;
+        m_session.store().entries[storageKeys::lastEmail] = QStringLiteral("last@example.com");
+        m_session.store().entries[storageKeys::branchId] = scenario == "stale" ? QStringLiteral("999") : branchId(1);
         if (withProfile)
-            m_store.entries[storageKeys::profile] = profileWithBranch(QStringLiteral("77"));
+            m_session.store().entries[storageKeys::profile] = profileWithBranch(QStringLiteral("77"));
         if (scenario == "brokenProfile")
-            m_store.entries[storageKeys::profile] = QStringLiteral("{not json");
+            m_session.store().entries[storageKeys::profile] = QStringLiteral("{not json");
 
         if (scenario == "403")
-            m_service->script("GET", "/auth/me", ScriptedReply{.status = 403, .message = QStringLiteral("Forbidden")});
+            m_session.service().script("GET", "/auth/me", ScriptedReply{.status = 403, .message = QStringLiteral("Forbidden")});
         if (scenario == "500" || scenario == "brokenProfile")
-            m_service->script("GET", "/auth/me", ScriptedReply{.status = 500});
+            m_session.service().script("GET", "/auth/me", ScriptedReply{.status = 500});
         if (scenario == "down")
-            m_service->script("GET", "/auth/me", ScriptedReply{.drop = FakeResponse::Drop::BeforeReply});
+            m_session.service().script("GET", "/auth/me", ScriptedReply{.drop = FakeResponse::Drop::BeforeReply});
         if (scenario == "malformed")
-            m_service->script("GET", "/auth/me", ScriptedReply{.edit = [](boost::json::object &body) {
+            m_session.service().script("GET", "/auth/me", ScriptedReply{.edit = [](boost::json::object &body) {
                                   body["data"].as_object()["name"] = 5;
                               }});
         if (scenario == "branchReadFails")
-            m_store.failingReads << storageKeys::branchId;
+            m_session.store().failingReads << storageKeys::branchId;
         if (scenario == "401deleteFails")
-            m_store.failingDeletes << storageKeys::token;
+            m_session.store().failingDeletes << storageKeys::token;
         if (scenario == "tokenReadFails")
-            m_store.failingReads << storageKeys::token;
+            m_session.store().failingReads << storageKeys::token;
 
         startAndSettle();
         const AuthSession s = session();
@@ -200,48 +174,48 @@ private slots:
             QCOMPARE(s.ownerName, std::optional<QString>("Cached Owner"));
         } else if (expectedBranch == "1") {
             QCOMPARE(s.salonId, std::optional<QString>(branchId(1)));
-            const auto &b = m_service->seed().branches.at(1);
+            const auto &b = m_session.service().seed().branches.at(1);
             QCOMPARE(s.salonBranch, std::optional<QString>(b.name));
-            QCOMPARE(s.salonName, std::optional<QString>(m_service->seed().tenant.name + " " + b.name));
-            QCOMPARE(s.tenantName, std::optional<QString>(m_service->seed().tenant.name));
-            QCOMPARE(s.email, std::optional<QString>(m_service->ownerEmail()));
+            QCOMPARE(s.salonName, std::optional<QString>(m_session.service().seed().tenant.name + " " + b.name));
+            QCOMPARE(s.tenantName, std::optional<QString>(m_session.service().seed().tenant.name));
+            QCOMPARE(s.email, std::optional<QString>(m_session.service().ownerEmail()));
         } else {
             QVERIFY(!s.salonId);
         }
         if (signedIn && expectedBranch != "cached") {
             // The fresh session is stored as the profile.
             const AuthSession stored = AuthSession::fromCacheJson(
-                json::parseObject(m_store.entries.value(storageKeys::profile).toUtf8()));
+                json::parseObject(m_session.store().entries.value(storageKeys::profile).toUtf8()));
             QCOMPARE(stored, s);
         }
-        QCOMPARE(m_store.entries.contains(storageKeys::token), storeKept);
+        QCOMPARE(m_session.store().entries.contains(storageKeys::token), storeKept);
         if (scenario != "401deleteFails")
-            QCOMPARE(m_store.entries.contains(storageKeys::profile), storeKept && (withProfile || signedIn));
+            QCOMPARE(m_session.store().entries.contains(storageKeys::profile), storeKept && (withProfile || signedIn));
         // The stale id stays stored; the last e-mail always stays.
         if (scenario == "stale")
-            QCOMPARE(m_store.entries.value(storageKeys::branchId), QStringLiteral("999"));
-        QCOMPARE(m_store.entries.value(storageKeys::lastEmail), QStringLiteral("last@example.com"));
+            QCOMPARE(m_session.store().entries.value(storageKeys::branchId), QStringLiteral("999"));
+        QCOMPARE(m_session.store().entries.value(storageKeys::lastEmail), QStringLiteral("last@example.com"));
     }
 
     void loginSignsInWithoutBranch()
     {
         startAndSettle();
-        m_store.entries[storageKeys::branchId] = QStringLiteral("5"); // a previous user's
-        await(holder().login(m_service->ownerEmail(), m_service->ownerPassword()));
+        m_session.store().entries[storageKeys::branchId] = QStringLiteral("5"); // a previous user's
+        await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
         const AuthSession s = session();
         QVERIFY(s.isAuthenticated);
         QVERIFY(!s.hasSalon());
-        QCOMPARE(s.salonBrand, std::optional<QString>(m_service->seed().tenant.name));
-        QCOMPARE(s.tenantName, std::optional<QString>(m_service->seed().tenant.name));
-        QCOMPARE(s.plan, std::optional<QString>(m_service->seed().tenant.plan));
-        QCOMPARE(s.roles, m_service->seed().owner().roles);
-        QVERIFY(!m_store.entries.contains(storageKeys::branchId));
-        QVERIFY(m_service->isTokenValid(m_store.entries.value(storageKeys::token)));
-        QCOMPARE(m_store.entries.value(storageKeys::lastEmail), m_service->ownerEmail());
-        QCOMPARE(AuthSession::fromCacheJson(json::parseObject(m_store.entries.value(storageKeys::profile).toUtf8())), s);
+        QCOMPARE(s.salonBrand, std::optional<QString>(m_session.service().seed().tenant.name));
+        QCOMPARE(s.tenantName, std::optional<QString>(m_session.service().seed().tenant.name));
+        QCOMPARE(s.plan, std::optional<QString>(m_session.service().seed().tenant.plan));
+        QCOMPARE(s.roles, m_session.service().seed().owner().roles);
+        QVERIFY(!m_session.store().entries.contains(storageKeys::branchId));
+        QVERIFY(m_session.service().isTokenValid(m_session.store().entries.value(storageKeys::token)));
+        QCOMPARE(m_session.store().entries.value(storageKeys::lastEmail), m_session.service().ownerEmail());
+        QCOMPARE(AuthSession::fromCacheJson(json::parseObject(m_session.store().entries.value(storageKeys::profile).toUtf8())), s);
         QCOMPARE(g_pushCalls, (QList<bool>{false, true}));
         // Sent without a token, with the device name.
-        const RecordedRequest login = m_service->requestsTo("POST", "/auth/login").first();
+        const RecordedRequest login = m_session.service().requestsTo("POST", "/auth/login").first();
         QVERIFY(!login.hasHeader("Authorization"));
         QCOMPARE(json::text(login.json(), "device_name"), QStringLiteral("quilvane-brands"));
     }
@@ -260,23 +234,23 @@ private slots:
         QFETCH(QString, scenario);
         QFETCH(QString, message);
         startAndSettle();
-        QString password = m_service->ownerPassword();
+        QString password = m_session.service().ownerPassword();
         if (scenario == "password")
             password = QStringLiteral("wrong");
         if (scenario == "noToken")
-            m_service->script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
+            m_session.service().script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
                                   body["data"].as_object().erase("token");
                               }});
         if (scenario == "badTenant")
-            m_service->script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
+            m_session.service().script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
                                   body["data"].as_object()["user"].as_object()["tenant"] = "acme";
                               }});
         if (scenario == "rollback")
-            m_store.failingDeletes << storageKeys::branchId;
+            m_session.store().failingDeletes << storageKeys::branchId;
 
         bool failed = false;
         try {
-            await(holder().login(m_service->ownerEmail(), password));
+            await(holder().login(m_session.service().ownerEmail(), password));
         } catch (const ApiException &e) {
             failed = true;
             QCOMPARE(e.displayMessage(), message);
@@ -290,18 +264,18 @@ private slots:
         QVERIFY(failed);
         QCOMPARE(session(), AuthSession::signedOut());
         // Nothing is left stored: no live token behind a failure.
-        QVERIFY(!m_store.entries.contains(storageKeys::token));
-        QVERIFY(!m_store.entries.contains(storageKeys::profile));
+        QVERIFY(!m_session.store().entries.contains(storageKeys::token));
+        QVERIFY(!m_session.store().entries.contains(storageKeys::profile));
         QCOMPARE(g_pushCalls, QList<bool>{false});
     }
 
     void loginWithoutTenantUsesFallbackName()
     {
         startAndSettle();
-        m_service->script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
+        m_session.service().script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
                               body["data"].as_object()["user"].as_object().erase("tenant");
                           }});
-        await(holder().login(m_service->ownerEmail(), m_service->ownerPassword()));
+        await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
         QCOMPARE(session().tenantName, std::optional<QString>("Quilvane"));
         QCOMPARE(session().salonBrand, std::optional<QString>("Quilvane"));
         QVERIFY(!session().plan);
@@ -310,35 +284,35 @@ private slots:
     void typedEmailKeptWhenReplyHasNone()
     {
         startAndSettle();
-        m_service->script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
+        m_session.service().script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
                               body["data"].as_object()["user"].as_object()["email"] = "";
                           }});
-        await(holder().login(m_service->ownerEmail(), m_service->ownerPassword()));
-        QCOMPARE(m_store.entries.value(storageKeys::lastEmail), m_service->ownerEmail());
+        await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
+        QCOMPARE(m_session.store().entries.value(storageKeys::lastEmail), m_session.service().ownerEmail());
         QCOMPARE(session().email, std::optional<QString>(QString()));
     }
 
     void branchesFollowTheSession()
     {
         startAndSettle();
-        QVERIFY(await(m_container->future(branchesProvider)).isEmpty()); // signed out: no request
+        QVERIFY(await(m_session.container().future(branchesProvider)).isEmpty()); // signed out: no request
         QCOMPARE(countRequests("GET", "/branches"), 0);
 
-        await(holder().login(m_service->ownerEmail(), m_service->ownerPassword()));
-        const QList<SalonOption> branches = await(m_container->future(branchesProvider));
-        QCOMPARE(branches.size(), m_service->seed().branches.size());
+        await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
+        const QList<SalonOption> branches = await(m_session.container().future(branchesProvider));
+        QCOMPARE(branches.size(), m_session.service().seed().branches.size());
         QCOMPARE(branches.first().id, branchId(0));
         QCOMPARE(branches.first().badge, QStringLiteral("Main"));
-        QCOMPARE(branches.first().brand, m_service->seed().tenant.name);
+        QCOMPARE(branches.first().brand, m_session.service().seed().tenant.name);
         QCOMPARE(countRequests("GET", "/branches"), 1);
 
         // Choosing a branch fetches the list again.
         await(holder().selectSalon(branches.at(1)));
         QCOMPARE(session().salonId, std::optional<QString>(branchId(1)));
-        QCOMPARE(m_store.entries.value(storageKeys::branchId), branchId(1));
-        QCOMPARE(AuthSession::fromCacheJson(json::parseObject(m_store.entries.value(storageKeys::profile).toUtf8())),
+        QCOMPARE(m_session.store().entries.value(storageKeys::branchId), branchId(1));
+        QCOMPARE(AuthSession::fromCacheJson(json::parseObject(m_session.store().entries.value(storageKeys::profile).toUtf8())),
                  session());
-        await(m_container->future(branchesProvider));
+        await(m_session.container().future(branchesProvider));
         QTRY_COMPARE(countRequests("GET", "/branches"), 2);
         QCOMPARE(g_pushCalls, (QList<bool>{false, true})); // selectSalon tells the push service nothing
     }
@@ -346,9 +320,9 @@ private slots:
     void selectSalonFailureKeepsState()
     {
         startAndSettle();
-        await(holder().login(m_service->ownerEmail(), m_service->ownerPassword()));
+        await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
         const AuthSession before = session();
-        m_store.failing = true;
+        m_session.store().failing = true;
         const SalonOption option = SalonOption::fromApi(json::parseObject(R"({"id": 3, "name": "X"})"), "Acme");
         QVERIFY_THROWS_EXCEPTION(platform::PlatformError, await(holder().selectSalon(option)));
         QCOMPARE(session(), before);
@@ -357,14 +331,14 @@ private slots:
     void firstBranchDoesNotInvalidateSwitchDoes()
     {
         startAndSettle();
-        await(holder().login(m_service->ownerEmail(), m_service->ownerPassword()));
-        const QList<SalonOption> branches = await(m_container->future(branchesProvider));
+        await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
+        const QList<SalonOption> branches = await(m_session.container().future(branchesProvider));
 
         // A watched data provider, as a screen keeps one.
-        state::Subscription sub = m_container->listen(scopedProbeProvider, [](const auto &, const auto &) {});
-        m_container->read(scopedProbeProvider);
+        state::Subscription sub = m_session.container().listen(scopedProbeProvider, [](const auto &, const auto &) {});
+        m_session.container().read(scopedProbeProvider);
         state::Subscription branchesWatch =
-            m_container->listen(branchesProvider, [](const auto &, const auto &) {});
+            m_session.container().listen(branchesProvider, [](const auto &, const auto &) {});
         QTRY_COMPARE(g_scopedComputes, 1);
         const int branchRequests = countRequests("GET", "/branches");
 
@@ -379,7 +353,7 @@ private slots:
         // and the branch list one request.
         await(holder().selectSalon(branches.at(1)));
         QTRY_COMPARE(g_scopedComputes, 3);
-        await(m_container->future(branchesProvider));
+        await(m_session.container().future(branchesProvider));
         QTest::qWait(50);
         QCOMPARE(g_scopedComputes, 3);
         QCOMPARE(countRequests("GET", "/branches"), branchRequests + 2);
@@ -387,24 +361,24 @@ private slots:
 
     void logoutWithServiceUnreachableEndsWithinTheLimit()
     {
-        m_store.entries[storageKeys::token] = validToken();
-        m_store.entries[storageKeys::branchId] = branchId(0);
+        m_session.store().entries[storageKeys::token] = validToken();
+        m_session.store().entries[storageKeys::branchId] = branchId(0);
         startAndSettle();
         QVERIFY(session().hasSalon());
-        m_service->script("POST", "/auth/logout", ScriptedReply{.delayMs = 600});
+        m_session.service().script("POST", "/auth/logout", ScriptedReply{.delayMs = 600});
         holder().setLogoutLimit(150ms);
         QElapsedTimer timer;
         timer.start();
         await(holder().logout());
         QVERIFY2(timer.elapsed() < 550, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(session(), AuthSession::signedOut());
-        QVERIFY(!m_store.entries.contains(storageKeys::token));
-        QVERIFY(!m_store.entries.contains(storageKeys::branchId));
-        QVERIFY(!m_store.entries.contains(storageKeys::profile));
+        QVERIFY(!m_session.store().entries.contains(storageKeys::token));
+        QVERIFY(!m_session.store().entries.contains(storageKeys::branchId));
+        QVERIFY(!m_session.store().entries.contains(storageKeys::profile));
         QCOMPARE(g_pushCalls, (QList<bool>{true, false}));
         // The request did go out with the token.
         QTRY_COMPARE(countRequests("POST", "/auth/logout"), 1);
-        QVERIFY(m_service->requestsTo("POST", "/auth/logout").first().header("Authorization").startsWith("Bearer "));
+        QVERIFY(m_session.service().requestsTo("POST", "/auth/logout").first().header("Authorization").startsWith("Bearer "));
         // Let the late reply arrive while everything is still alive.
         QTest::qWait(600);
     }
@@ -412,41 +386,41 @@ private slots:
     void logoutRevokesTokenWhenReachable()
     {
         const QString token = validToken();
-        m_store.entries[storageKeys::token] = token;
+        m_session.store().entries[storageKeys::token] = token;
         startAndSettle();
-        m_service->script("POST", "/auth/logout", ScriptedReply{.status = 500, .times = 1});
+        m_session.service().script("POST", "/auth/logout", ScriptedReply{.status = 500, .times = 1});
         await(holder().logout()); // a failing request is swallowed
         QCOMPARE(session(), AuthSession::signedOut());
-        m_store.entries[storageKeys::token] = token;
+        m_session.store().entries[storageKeys::token] = token;
         startAndSettle();
         await(holder().restore());
         QVERIFY(session().isAuthenticated);
         await(holder().logout());
-        QVERIFY(!m_service->isTokenValid(token));
+        QVERIFY(!m_session.service().isTokenValid(token));
     }
 
     void overtakenRestoreDoesNotSetState()
     {
-        m_store.entries[storageKeys::token] = validToken();
-        m_service->script("GET", "/auth/me", ScriptedReply{.status = 401, .delayMs = 300, .times = 1});
-        m_container->read(sessionCacheGuardProvider); // the restore waits for the slow, rejecting reply
+        m_session.store().entries[storageKeys::token] = validToken();
+        m_session.service().script("GET", "/auth/me", ScriptedReply{.status = 401, .delayMs = 300, .times = 1});
+        m_session.container().read(sessionCacheGuardProvider); // the restore waits for the slow, rejecting reply
         QVERIFY(session().isRestoring);
-        await(holder().login(m_service->ownerEmail(), m_service->ownerPassword()));
+        await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
         const AuthSession signedIn = session();
         QVERIFY(signedIn.isAuthenticated);
-        const QString newToken = m_store.entries.value(storageKeys::token);
+        const QString newToken = m_session.store().entries.value(storageKeys::token);
         QTest::qWait(450);
         // The old restore's 401 neither signed out nor deleted the new token.
         QCOMPARE(session(), signedIn);
-        QCOMPARE(m_store.entries.value(storageKeys::token), newToken);
+        QCOMPARE(m_session.store().entries.value(storageKeys::token), newToken);
     }
 
     void pendingChangesFlushBeforeTheSessionChanges()
     {
-        m_store.entries[storageKeys::token] = validToken();
-        m_store.entries[storageKeys::branchId] = branchId(0);
+        m_session.store().entries[storageKeys::token] = validToken();
+        m_session.store().entries[storageKeys::branchId] = branchId(0);
         startAndSettle();
-        const QList<SalonOption> branches = await(m_container->future(branchesProvider));
+        const QList<SalonOption> branches = await(m_session.container().future(branchesProvider));
 
         QStringList flushed;
         PendingChanges::add([&flushed, this] {
@@ -461,7 +435,7 @@ private slots:
 
         PendingChanges::add([&flushed, this] {
             flushed << QStringLiteral("logout:token=")
-                           + (m_store.entries.contains(storageKeys::token) ? "yes" : "no");
+                           + (m_session.store().entries.contains(storageKeys::token) ? "yes" : "no");
             return done();
         });
         await(holder().logout());
@@ -471,8 +445,8 @@ private slots:
 
     void guardClearsDiskCacheOnSignOut()
     {
-        m_store.entries[storageKeys::token] = validToken();
-        m_store.entries[storageKeys::branchId] = branchId(0);
+        m_session.store().entries[storageKeys::token] = validToken();
+        m_session.store().entries[storageKeys::branchId] = branchId(0);
         startAndSettle();
         DiskCache::write(QStringLiteral("dashboard_1_today_x"), boost::json::object{{"a", 1}});
         const QString folder = DiskCache::folder();
@@ -485,7 +459,7 @@ private slots:
     void restoreEndingSignedOutClearsDiskCache()
     {
         DiskCache::write(QStringLiteral("dashboard_1_today_x"), boost::json::object{{"a", 1}});
-        m_store.entries[storageKeys::token] = QStringLiteral("expired");
+        m_session.store().entries[storageKeys::token] = QStringLiteral("expired");
         startAndSettle();
         QVERIFY(!session().isAuthenticated);
         QVERIFY(!DiskCache::read(QStringLiteral("dashboard_1_today_x")));

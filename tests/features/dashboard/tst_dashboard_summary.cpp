@@ -3,6 +3,8 @@
 
 #include "test_main.h"
 
+#include "session_fixture.h"
+
 #include "await.h"
 #include "fake_secure_store.h"
 #include "fake_service.h"
@@ -62,44 +64,26 @@ boost::json::object diskCopy(const char *revenue)
 class TestDashboardSummary : public QObject {
     Q_OBJECT
 
-    FakeSecureStore m_store;
-    std::unique_ptr<FakeService> m_service;
-    std::unique_ptr<state::Container> m_container;
+    SessionFixture m_session;
 
-    AuthSession session() { return m_container->read(authSessionProvider); }
-    AuthSessionNotifier &holder() { return m_container->notifier(authSessionProvider); }
-    int summaryRequests() { return int(m_service->requestsTo("GET", "/dashboard/summary").size()); }
+    AuthSession session() { return m_session.session(); }
+    AuthSessionNotifier &holder() { return m_session.holder(); }
+    int summaryRequests() { return m_session.requestCount("GET", "/dashboard/summary"); }
 
-    // Signed in at the first branch, restored from the store.
+    // Signed in at that branch, restored from the store.
     void signInAtBranch(int branchIndex = 0)
     {
-        m_store.entries[storageKeys::token] = m_service->issueToken(m_service->ownerEmail());
-        m_store.entries[storageKeys::branchId] = QString::number(m_service->seed().branches.at(branchIndex).id);
-        m_container->read(sessionCacheGuardProvider);
-        QTRY_VERIFY_WITH_TIMEOUT(!session().isRestoring, 10000);
+        m_session.storeSignIn(branchIndex);
+        m_session.settleRestore();
         QVERIFY(session().hasSalon());
     }
 
     QString todayKey() { return dashboardDiskKey(session(), QStringLiteral("today")); }
 
 private slots:
-    void initTestCase() { m_store.install(); }
-
-    void init()
-    {
-        m_store.entries.clear();
-        m_service = std::make_unique<FakeService>();
-        setAppSettingsOverride(m_service->settings());
-        DiskCache::clear();
-        m_container = std::make_unique<state::Container>();
-    }
-
-    void cleanup()
-    {
-        m_container.reset();
-        m_service.reset();
-        setAppSettingsOverride(std::nullopt);
-    }
+    void initTestCase() { m_session.installStore(); }
+    void init() { m_session.setUp(); }
+    void cleanup() { m_session.tearDown(); }
 
     // ---- Reading ----
 
@@ -245,10 +229,10 @@ private slots:
 
     void notReadyWithoutBranch()
     {
-        m_container->read(sessionCacheGuardProvider);
+        m_session.container().read(sessionCacheGuardProvider);
         QTRY_VERIFY_WITH_TIMEOUT(!session().isRestoring, 10000);
         try {
-            await(m_container->future(dashboardSummaryProvider(QStringLiteral("today"))));
+            await(m_session.container().future(dashboardSummaryProvider(QStringLiteral("today"))));
             QFAIL("no error");
         } catch (const ApiException &e) {
             QCOMPARE(e.message(), QStringLiteral("Not ready"));
@@ -260,10 +244,10 @@ private slots:
     void freshLoadWritesTheCopy()
     {
         signInAtBranch();
-        const DashboardSummary s = await(m_container->future(dashboardSummaryProvider(QStringLiteral("week"))));
+        const DashboardSummary s = await(m_session.container().future(dashboardSummaryProvider(QStringLiteral("week"))));
         QCOMPARE(summaryRequests(), 1);
-        QCOMPARE(m_service->lastRequest().queryValue(QStringLiteral("period")), QStringLiteral("week"));
-        QCOMPARE(s.totalCustomers, int(m_service->seed().clients.size()));
+        QCOMPARE(m_session.service().lastRequest().queryValue(QStringLiteral("period")), QStringLiteral("week"));
+        QCOMPARE(s.totalCustomers, int(m_session.service().seed().clients.size()));
         QVERIFY(!s.home.schedule.isEmpty() || !s.home.upcomingItems.isEmpty());
         const auto copy = DiskCache::read(dashboardDiskKey(session(), QStringLiteral("week")));
         QVERIFY(copy);
@@ -274,17 +258,17 @@ private slots:
     {
         signInAtBranch();
         DiskCache::write(todayKey(), diskCopy("€DISK"));
-        m_service->script("GET", "/dashboard/summary", slowButNormal(150));
+        m_session.service().script("GET", "/dashboard/summary", slowButNormal(150));
         const auto p = dashboardSummaryProvider(QStringLiteral("today"));
         QStringList shown;
         bool loadingAfterValue = false;
-        state::Subscription sub = m_container->listen(p, [&](const auto &, const state::AsyncValue<DashboardSummary> &v) {
+        state::Subscription sub = m_session.container().listen(p, [&](const auto &, const state::AsyncValue<DashboardSummary> &v) {
             if (v.hasValue() && !v.isLoading())
                 shown << v.value().revenueFormatted;
             else if (!shown.isEmpty())
                 loadingAfterValue = true;
         }, true);
-        QCOMPARE(await(m_container->future(p)).revenueFormatted, QStringLiteral("€DISK"));
+        QCOMPARE(await(m_session.container().future(p)).revenueFormatted, QStringLiteral("€DISK"));
         QTRY_COMPARE(shown.size(), 2);
         QCOMPARE(shown.first(), QStringLiteral("€DISK"));
         QVERIFY(shown.last() != QStringLiteral("€DISK"));
@@ -298,13 +282,13 @@ private slots:
     {
         signInAtBranch();
         DiskCache::write(todayKey(), diskCopy("€DISK"));
-        m_service->script("GET", "/dashboard/summary", ScriptedReply{.drop = FakeResponse::Drop::BeforeReply});
+        m_session.service().script("GET", "/dashboard/summary", ScriptedReply{.drop = FakeResponse::Drop::BeforeReply});
         const auto p = dashboardSummaryProvider(QStringLiteral("today"));
-        state::Subscription sub = m_container->listen(p, [](const auto &, const auto &) {});
-        QCOMPARE(await(m_container->future(p)).revenueFormatted, QStringLiteral("€DISK"));
+        state::Subscription sub = m_session.container().listen(p, [](const auto &, const auto &) {});
+        QCOMPARE(await(m_session.container().future(p)).revenueFormatted, QStringLiteral("€DISK"));
         QTRY_VERIFY(summaryRequests() >= 1); // the network stack may retry a dropped GET
         QTest::qWait(100);
-        const state::AsyncValue<DashboardSummary> v = m_container->read(p);
+        const state::AsyncValue<DashboardSummary> v = m_session.container().read(p);
         QVERIFY(!v.hasError());
         QCOMPARE(v.value().revenueFormatted, QStringLiteral("€DISK"));
         QCOMPARE(DashboardSummary::fromJson(*DiskCache::read(todayKey())).revenueFormatted, QStringLiteral("€DISK"));
@@ -327,19 +311,19 @@ private slots:
         QFETCH(bool, fromDisk);
         signInAtBranch();
         const auto p = dashboardSummaryProvider(QStringLiteral("today"));
-        await(m_container->future(p));
+        await(m_session.container().future(p));
         DiskCache::write(todayKey(), diskCopy("€DISK"));
         ScriptedReply failure;
         if (status)
             failure.status = status;
         else
             failure.drop = FakeResponse::Drop::BeforeReply;
-        m_service->script("GET", "/dashboard/summary", failure);
+        m_session.service().script("GET", "/dashboard/summary", failure);
         if (fromDisk) {
-            QCOMPARE(await(m_container->refresh(p)).revenueFormatted, QStringLiteral("€DISK"));
+            QCOMPARE(await(m_session.container().refresh(p)).revenueFormatted, QStringLiteral("€DISK"));
         } else {
             try {
-                await(m_container->refresh(p));
+                await(m_session.container().refresh(p));
                 QFAIL("no error");
             } catch (const ApiException &e) {
                 QCOMPARE(e.statusCode(), std::optional<int>(status));
@@ -351,12 +335,12 @@ private slots:
     {
         signInAtBranch();
         const auto p = dashboardSummaryProvider(QStringLiteral("today"));
-        const DashboardSummary good = await(m_container->future(p));
-        m_service->script("GET", "/dashboard/summary", ScriptedReply{.edit = [](boost::json::object &body) {
+        const DashboardSummary good = await(m_session.container().future(p));
+        m_session.service().script("GET", "/dashboard/summary", ScriptedReply{.edit = [](boost::json::object &body) {
                               body["data"].as_object()["stats"].as_object()["today_bookings"] = "many";
                           }});
-        QVERIFY_THROWS_EXCEPTION(TypeError, await(m_container->refresh(p)));
-        const state::AsyncValue<DashboardSummary> v = m_container->read(p);
+        QVERIFY_THROWS_EXCEPTION(TypeError, await(m_session.container().refresh(p)));
+        const state::AsyncValue<DashboardSummary> v = m_session.container().read(p);
         QVERIFY(v.hasError());
         QVERIFY2(v.errorText().contains("today_bookings"), qPrintable(v.errorText()));
         // Parsed before written: the last good copy is still there.
@@ -378,8 +362,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        const DashboardSummary s = await(m_container->future(dashboardSummaryProvider(QStringLiteral("today"))));
-        QCOMPARE(s.totalCustomers, int(m_service->seed().clients.size()));
+        const DashboardSummary s = await(m_session.container().future(dashboardSummaryProvider(QStringLiteral("today"))));
+        QCOMPARE(s.totalCustomers, int(m_session.service().seed().clients.size()));
         QCOMPARE(summaryRequests(), 1);
     }
 
@@ -387,21 +371,21 @@ private slots:
     {
         signInAtBranch(0);
         const auto p = dashboardSummaryProvider(QStringLiteral("today"));
-        state::Subscription sub = m_container->listen(p, [](const auto &, const auto &) {});
-        await(m_container->future(p));
+        state::Subscription sub = m_session.container().listen(p, [](const auto &, const auto &) {});
+        await(m_session.container().future(p));
         const QString firstKey = todayKey();
         // A copy of the second branch on disk is never the first branch's and vice versa.
-        const QList<SalonOption> branches = await(m_container->future(branchesProvider));
-        const QString oldRevenue = m_container->read(p).value().revenueFormatted;
+        const QList<SalonOption> branches = await(m_session.container().future(branchesProvider));
+        const QString oldRevenue = m_session.container().read(p).value().revenueFormatted;
         // What a screen bound to the provider sees from the switch on.
         QList<state::AsyncValue<DashboardSummary>> seen;
-        state::Subscription after = m_container->listen(
+        state::Subscription after = m_session.container().listen(
             p, [&seen](const auto &, const state::AsyncValue<DashboardSummary> &v) { seen << v; });
         await(holder().selectSalon(branches.at(1)));
         QVERIFY(todayKey() != firstKey);
         QTRY_VERIFY(!seen.isEmpty());
         QVERIFY(seen.first().showsLoading());
-        await(m_container->future(p));
+        await(m_session.container().future(p));
         QTRY_COMPARE(summaryRequests(), 2);
         QTest::qWait(50);
         QCOMPARE(summaryRequests(), 2);
@@ -440,17 +424,17 @@ private slots:
     {
         signInAtBranch(0);
         const auto p = dashboardSummaryProvider(QStringLiteral("today"));
-        await(m_container->future(p));
+        await(m_session.container().future(p));
         const QString oldKey = todayKey();
         QVERIFY(DiskCache::read(oldKey));
         await(holder().logout());
         QVERIFY(!DiskCache::read(oldKey));
-        await(holder().login(m_service->ownerEmail(), m_service->ownerPassword()));
-        const QList<SalonOption> branches = await(m_container->future(branchesProvider));
+        await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
+        const QList<SalonOption> branches = await(m_session.container().future(branchesProvider));
         await(holder().selectSalon(branches.at(0)));
         QVERIFY(!DiskCache::read(todayKey()));
-        m_service->script("GET", "/dashboard/summary", ScriptedReply{.status = 503});
-        QVERIFY_THROWS_EXCEPTION(ApiException, await(m_container->future(p)));
+        m_session.service().script("GET", "/dashboard/summary", ScriptedReply{.status = 503});
+        QVERIFY_THROWS_EXCEPTION(ApiException, await(m_session.container().future(p)));
     }
 };
 

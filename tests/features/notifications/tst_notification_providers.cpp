@@ -7,6 +7,8 @@
 #include "fake_service.h"
 #include "test_main.h"
 
+#include "session_fixture.h"
+
 #include "core/api/api_providers.h"
 #include "core/state/provider_container.h"
 #include "features/auth/data/auth_providers.h"
@@ -19,61 +21,28 @@ using qv::test::FakeService;
 class NotificationProvidersTest : public QObject {
     Q_OBJECT
 
-    qv::test::FakeSecureStore m_store;
-    std::unique_ptr<FakeService> m_service;
-    std::unique_ptr<state::Container> m_container;
+    qv::test::SessionFixture m_session;
 
-    AuthSessionNotifier &session() { return m_container->notifier(authSessionProvider); }
+    AuthSessionNotifier &session() { return m_session.holder(); }
+    void settleRestore() { m_session.settleRestore(); }
+    void signIn(bool chooseBranch = true) { m_session.signIn(chooseBranch); }
 
-    void settleRestore()
-    {
-        (void)session();
-        QTRY_VERIFY(!session().state().isRestoring);
-    }
-
-    void signIn(bool chooseBranch = true)
-    {
-        settleRestore();
-        qv::test::await(session().login(m_service->ownerEmail(), m_service->ownerPassword()));
-        QVERIFY(session().state().isAuthenticated);
-        if (!chooseBranch)
-            return;
-        const QList<SalonOption> branches = qv::test::await(session().loadBranches(QStringLiteral("Quilvane")));
-        QVERIFY(!branches.isEmpty());
-        qv::test::await(session().selectSalon(branches.first()));
-        QVERIFY(session().state().hasSalon());
-    }
-
-    int feedRequests() const { return int(m_service->requestsTo("GET", QStringLiteral("/notifications")).size()); }
+    int feedRequests() const { return int(m_session.service().requestsTo("GET", QStringLiteral("/notifications")).size()); }
 
 private slots:
-    void init()
-    {
-        m_store = qv::test::FakeSecureStore();
-        m_store.install();
-        m_service = std::make_unique<FakeService>();
-        setAppSettingsOverride(m_service->settings());
-        m_container = std::make_unique<state::Container>();
-        state::Container::setApp(m_container.get());
-    }
-
-    void cleanup()
-    {
-        state::Container::setApp(nullptr);
-        m_container.reset();
-        setAppSettingsOverride(std::nullopt);
-        m_service.reset();
-    }
+    void initTestCase() { m_session.installStore(); }
+    void init() { m_session.setUp(true); }
+    void cleanup() { m_session.tearDown(); }
 
     void feedWithoutSignedInBranchIsEmptyWithoutRequest()
     {
         settleRestore();
-        NotificationsFeed feed = qv::test::await(m_container->future(notificationsFeedProvider));
+        NotificationsFeed feed = qv::test::await(m_session.container().future(notificationsFeedProvider));
         QVERIFY(feed.items.isEmpty());
         QCOMPARE(feed.unreadCount, 0);
 
         signIn(false);
-        feed = qv::test::await(m_container->future(notificationsFeedProvider));
+        feed = qv::test::await(m_session.container().future(notificationsFeedProvider));
         QVERIFY(feed.items.isEmpty());
         QCOMPARE(feedRequests(), 0);
     }
@@ -81,33 +50,33 @@ private slots:
     void feedOfSignedInBranchComesFromTheService()
     {
         signIn();
-        const NotificationsFeed feed = qv::test::await(m_container->future(notificationsFeedProvider));
+        const NotificationsFeed feed = qv::test::await(m_session.container().future(notificationsFeedProvider));
         QVERIFY(!feed.items.isEmpty());
-        QCOMPARE(feed.items.size(), m_service->seed().notifications.size());
-        QCOMPARE(feed.items.first().title, m_service->seed().notifications.first().title);
+        QCOMPARE(feed.items.size(), m_session.service().seed().notifications.size());
+        QCOMPARE(feed.items.first().title, m_session.service().seed().notifications.first().title);
         QCOMPARE(feedRequests(), 1);
-        QVERIFY(m_service->lastRequest().hasHeader("Authorization"));
+        QVERIFY(m_session.service().lastRequest().hasHeader("Authorization"));
     }
 
     void pushMessageRefreshesTheFeed()
     {
         signIn();
-        (void)qv::test::await(m_container->future(notificationsFeedProvider));
-        const auto service = m_container->read(pushNotificationServiceProvider);
+        (void)qv::test::await(m_session.container().future(notificationsFeedProvider));
+        const auto service = m_session.container().read(pushNotificationServiceProvider);
         QVERIFY(service->onMessage);
         service->onMessage();
-        (void)qv::test::await(m_container->future(notificationsFeedProvider));
+        (void)qv::test::await(m_session.container().future(notificationsFeedProvider));
         QCOMPARE(feedRequests(), 2);
     }
 
     void signOutEmptiesTheFeed()
     {
         signIn();
-        QVERIFY(!qv::test::await(m_container->future(notificationsFeedProvider)).items.isEmpty());
+        QVERIFY(!qv::test::await(m_session.container().future(notificationsFeedProvider)).items.isEmpty());
         qv::test::await(session().logout());
-        QTRY_VERIFY(m_container->read(notificationsFeedProvider).hasValue()
-                    && !m_container->read(notificationsFeedProvider).isLoading());
-        QVERIFY(m_container->read(notificationsFeedProvider).value().items.isEmpty());
+        QTRY_VERIFY(m_session.container().read(notificationsFeedProvider).hasValue()
+                    && !m_session.container().read(notificationsFeedProvider).isLoading());
+        QVERIFY(m_session.container().read(notificationsFeedProvider).value().items.isEmpty());
         QCOMPARE(feedRequests(), 1);
     }
 };

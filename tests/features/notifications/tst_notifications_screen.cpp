@@ -6,6 +6,8 @@
 #include "fake_service.h"
 #include "test_main.h"
 
+#include "session_fixture.h"
+
 #include "app.h"
 #include "core/api/api_providers.h"
 #include "core/routing/app_routes.h"
@@ -40,93 +42,31 @@ int countItems(QQuickItem *item, const QString &name)
 class NotificationsScreenTest : public QObject {
     Q_OBJECT
 
-    qv::test::FakeSecureStore m_store;
-    std::unique_ptr<FakeService> m_service;
-    std::unique_ptr<state::Container> m_container;
+    qv::test::SessionFixture m_session;
 
-    AuthSessionNotifier &session() { return m_container->notifier(authSessionProvider); }
+    AuthSessionNotifier &session() { return m_session.holder(); }
+    void settleRestore() { m_session.settleRestore(); }
+    void signIn(bool chooseBranch = true) { m_session.signIn(chooseBranch); }
 
-    void settleRestore()
-    {
-        (void)session();
-        QTRY_VERIFY(!session().state().isRestoring);
-    }
-
-    void signIn(bool chooseBranch = true)
-    {
-        settleRestore();
-        qv::test::await(session().login(m_service->ownerEmail(), m_service->ownerPassword()));
-        QVERIFY(session().state().isAuthenticated);
-        if (!chooseBranch)
-            return;
-        const QList<SalonOption> branches = qv::test::await(session().loadBranches(QStringLiteral("Quilvane")));
-        QVERIFY(!branches.isEmpty());
-        qv::test::await(session().selectSalon(branches.first()));
-        QVERIFY(session().state().hasSalon());
-    }
-
-    int feedRequests() const { return int(m_service->requestsTo("GET", QStringLiteral("/notifications")).size()); }
+    int feedRequests() const { return int(m_session.service().requestsTo("GET", QStringLiteral("/notifications")).size()); }
     int markRequests() const
     {
-        return int(m_service->requestsTo("POST", QStringLiteral("/notifications/mark-all-read")).size());
+        return int(m_session.service().requestsTo("POST", QStringLiteral("/notifications/mark-all-read")).size());
     }
 
 private slots:
+    void initTestCase() { m_session.installStore(); }
+
     void init()
     {
-        m_store = qv::test::FakeSecureStore();
-        m_store.install();
-        m_service = std::make_unique<FakeService>();
-        setAppSettingsOverride(m_service->settings());
-        m_container = std::make_unique<state::Container>();
-        state::Container::setApp(m_container.get());
+        m_session.setUp(true);
         SnackHost::instance()->clear();
     }
 
     void cleanup()
     {
         SnackHost::instance()->clear();
-        state::Container::setApp(nullptr);
-        m_container.reset();
-        setAppSettingsOverride(std::nullopt);
-        m_service.reset();
-    }
-
-    // ---- The provider ----
-
-    void feedWithoutSignedInBranchIsEmptyWithoutRequest()
-    {
-        settleRestore();
-        NotificationsFeed feed = qv::test::await(m_container->future(notificationsFeedProvider));
-        QVERIFY(feed.items.isEmpty());
-        QCOMPARE(feed.unreadCount, 0);
-
-        signIn(false);
-        feed = qv::test::await(m_container->future(notificationsFeedProvider));
-        QVERIFY(feed.items.isEmpty());
-        QCOMPARE(feedRequests(), 0);
-    }
-
-    void feedOfSignedInBranchComesFromTheService()
-    {
-        signIn();
-        const NotificationsFeed feed = qv::test::await(m_container->future(notificationsFeedProvider));
-        QCOMPARE(feed.items.size(), m_service->seed().notifications.size());
-        QVERIFY(!feed.items.isEmpty());
-        QCOMPARE(feed.items.first().title, m_service->seed().notifications.first().title);
-        QCOMPARE(feedRequests(), 1);
-        QVERIFY(m_service->lastRequest().hasHeader("Authorization"));
-    }
-
-    void pushMessageRefreshesTheFeed()
-    {
-        signIn();
-        (void)qv::test::await(m_container->future(notificationsFeedProvider));
-        const auto service = m_container->read(pushNotificationServiceProvider);
-        QVERIFY(service->onMessage);
-        service->onMessage();
-        (void)qv::test::await(m_container->future(notificationsFeedProvider));
-        QCOMPARE(feedRequests(), 2);
+        m_session.tearDown();
     }
 
     // ---- The controller ----
@@ -135,16 +75,16 @@ private slots:
     {
         signIn();
         NotificationsController controller;
-        controller.start(*m_container);
+        controller.start(m_session.container());
         QTRY_VERIFY(controller.feed()->hasValue());
         QVERIFY(controller.hasUnread());
         QVERIFY(controller.showsMarkAllRead());
-        QCOMPARE(controller.items().size(), m_service->seed().notifications.size());
+        QCOMPARE(controller.items().size(), m_session.service().seed().notifications.size());
 
         ScriptedReply slow; // the service's own answer, late
         slow.delayMs = 150;
         slow.edit = [](boost::json::object &) {};
-        m_service->script("POST", QStringLiteral("/notifications/mark-all-read"), slow);
+        m_session.service().script("POST", QStringLiteral("/notifications/mark-all-read"), slow);
 
         QSignalSpy finished(&controller, &NotificationsController::markAllReadFinished);
         controller.markAllRead();
@@ -188,7 +128,7 @@ private slots:
 
         signIn();
         NotificationsController controller;
-        controller.start(*m_container);
+        controller.start(m_session.container());
         QTRY_VERIFY(controller.feed()->hasValue());
 
         ScriptedReply reply;
@@ -198,7 +138,7 @@ private slots:
             reply.contentType = QByteArrayLiteral("text/html");
         if (drop)
             reply.drop = qv::test::FakeResponse::Drop::BeforeReply;
-        m_service->script("POST", QStringLiteral("/notifications/mark-all-read"), reply);
+        m_session.service().script("POST", QStringLiteral("/notifications/mark-all-read"), reply);
 
         QSignalSpy finished(&controller, &NotificationsController::markAllReadFinished);
         controller.markAllRead();
@@ -218,12 +158,12 @@ private slots:
     {
         signIn();
         auto controller = std::make_unique<NotificationsController>();
-        controller->start(*m_container);
+        controller->start(m_session.container());
         QTRY_VERIFY(controller->feed()->hasValue());
         ScriptedReply slow;
         slow.delayMs = 100;
         slow.json = boost::json::object{};
-        m_service->script("POST", QStringLiteral("/notifications/mark-all-read"), slow);
+        m_session.service().script("POST", QStringLiteral("/notifications/mark-all-read"), slow);
         controller->markAllRead();
         controller.reset();
         QTRY_COMPARE(markRequests(), 1);
@@ -231,7 +171,7 @@ private slots:
         // The feed was still invalidated: nothing watches it now, so it is
         // fetched again on its next read.
         auto readAndCount = [this] {
-            (void)m_container->read(notificationsFeedProvider);
+            (void)m_session.container().read(notificationsFeedProvider);
             return feedRequests();
         };
         QTRY_COMPARE(readAndCount(), 2);
@@ -303,7 +243,7 @@ private slots:
         slow.delayMs = 300;
         slow.times = 1;
         slow.edit = [](boost::json::object &) {};
-        m_service->script("GET", QStringLiteral("/notifications"), slow);
+        m_session.service().script("GET", QStringLiteral("/notifications"), slow);
 
         QQuickView view;
         prepareEngine(*view.engine());
@@ -323,12 +263,12 @@ private slots:
         QVERIFY(!find("notificationsSkeleton")->isVisible());
         QVERIFY(!find("notificationsEmpty")->isVisible());
         QVERIFY(find("markAllReadButton")->isVisible());
-        QTRY_COMPARE(cards(), int(m_service->seed().notifications.size()));
+        QTRY_COMPARE(cards(), int(m_session.service().seed().notifications.size()));
 
         // The server's list empties; pull-to-refresh shows the empty text.
         ScriptedReply empty;
         empty.json = boost::json::object{{"data", boost::json::object{{"items", boost::json::array{}}}}};
-        m_service->script("GET", QStringLiteral("/notifications"), empty);
+        m_session.service().script("GET", QStringLiteral("/notifications"), empty);
         auto *controller = root->property("controller").value<NotificationsController *>();
         QVERIFY(controller);
         QSignalSpy refreshed(controller->feed(), &state::ProviderWatcher::refreshFinished);
@@ -347,7 +287,7 @@ private slots:
         failing.status = 500;
         failing.message = QStringLiteral("Server error");
         failing.times = 1;
-        m_service->script("GET", QStringLiteral("/notifications"), failing);
+        m_session.service().script("GET", QStringLiteral("/notifications"), failing);
 
         QQuickView view;
         prepareEngine(*view.engine());

@@ -1,0 +1,87 @@
+#include "session_fixture.h"
+
+#include "await.h"
+
+#include "core/api/api_providers.h"
+#include "core/api/token_storage.h"
+#include "core/cache/disk_cache.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/auth/data/session_cache.h"
+
+#include <QtTest/QtTest>
+
+namespace qv::test {
+
+void SessionFixture::setUp(bool asAppContainer)
+{
+    m_store.entries.clear();
+    m_store.failing = false;
+    m_store.failingReads.clear();
+    m_store.failingDeletes.clear();
+    m_store.calls.clear();
+    m_service = std::make_unique<FakeService>();
+    setAppSettingsOverride(m_service->settings());
+    DiskCache::clear();
+    m_container = std::make_unique<state::Container>();
+    m_isAppContainer = asAppContainer;
+    if (asAppContainer)
+        state::Container::setApp(m_container.get());
+}
+
+void SessionFixture::tearDown()
+{
+    if (m_isAppContainer && state::Container::app() == m_container.get())
+        state::Container::setApp(nullptr);
+    m_container.reset();
+    setAppSettingsOverride(std::nullopt);
+    m_service.reset();
+}
+
+AuthSessionNotifier &SessionFixture::holder()
+{
+    return m_container->notifier(authSessionProvider);
+}
+
+AuthSession SessionFixture::session()
+{
+    return m_container->read(authSessionProvider);
+}
+
+void SessionFixture::settleRestore()
+{
+    m_container->read(sessionCacheGuardProvider);
+    (void)holder();
+    QTRY_VERIFY_WITH_TIMEOUT(!session().isRestoring, 10000);
+}
+
+void SessionFixture::storeSignIn(int branchIndex)
+{
+    m_store.entries.insert(storageKeys::token, m_service->issueToken(m_service->ownerEmail()));
+    if (branchIndex >= 0)
+        m_store.entries.insert(storageKeys::branchId, branchId(branchIndex));
+}
+
+void SessionFixture::signIn(bool chooseBranch)
+{
+    settleRestore();
+    await(holder().login(m_service->ownerEmail(), m_service->ownerPassword()));
+    QVERIFY(session().isAuthenticated);
+    if (!chooseBranch)
+        return;
+    const QList<SalonOption> branches = await(holder().loadBranches(QStringLiteral("Quilvane")));
+    QVERIFY(!branches.isEmpty());
+    await(holder().selectSalon(branches.first()));
+    QVERIFY(session().hasSalon());
+}
+
+QString SessionFixture::branchId(int index) const
+{
+    return QString::number(m_service->seed().branches.at(index).id);
+}
+
+int SessionFixture::requestCount(const QByteArray &method, const QString &path) const
+{
+    return int(m_service->requestsTo(method, path).size());
+}
+
+} // namespace qv::test
