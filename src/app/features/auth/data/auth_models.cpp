@@ -195,25 +195,43 @@ AuthSession AuthSession::withSalon(const SalonOption &option) const
     return copyWith(option.branch, option.branchShort, option.brand, option.id, option.name());
 }
 
+namespace {
+// The cached profile's members in the order they are written; "roles" (a
+// list, not a text) has no member here and goes after "plan".
+struct CachedText {
+    const char *key;
+    std::optional<QString> AuthSession::*member;
+};
+constexpr CachedText cachedTexts[] = {
+    {"email", &AuthSession::email},
+    {"ownerName", &AuthSession::ownerName},
+    {"tenantName", &AuthSession::tenantName},
+    {"plan", &AuthSession::plan},
+    {"roles", nullptr},
+    {"businessType", &AuthSession::businessType},
+    {"businessTypeLabel", &AuthSession::businessTypeLabel},
+    {"businessNoun", &AuthSession::businessNoun},
+    {"salonId", &AuthSession::salonId},
+    {"salonName", &AuthSession::salonName},
+    {"salonBrand", &AuthSession::salonBrand},
+    {"salonBranch", &AuthSession::salonBranch},
+    {"salonBranchShort", &AuthSession::salonBranchShort},
+};
+} // namespace
+
 boost::json::object AuthSession::toCacheJson() const
 {
-    boost::json::array roleArray;
-    for (const QString &role : roles)
-        roleArray.emplace_back(json::fromQString(role));
     boost::json::object out;
-    out["email"] = cacheValue(email);
-    out["ownerName"] = cacheValue(ownerName);
-    out["tenantName"] = cacheValue(tenantName);
-    out["plan"] = cacheValue(plan);
-    out["roles"] = std::move(roleArray);
-    out["businessType"] = cacheValue(businessType);
-    out["businessTypeLabel"] = cacheValue(businessTypeLabel);
-    out["businessNoun"] = cacheValue(businessNoun);
-    out["salonId"] = cacheValue(salonId);
-    out["salonName"] = cacheValue(salonName);
-    out["salonBrand"] = cacheValue(salonBrand);
-    out["salonBranch"] = cacheValue(salonBranch);
-    out["salonBranchShort"] = cacheValue(salonBranchShort);
+    for (const CachedText &field : cachedTexts) {
+        if (field.member) {
+            out[field.key] = cacheValue(this->*field.member);
+            continue;
+        }
+        boost::json::array roleArray;
+        for (const QString &role : roles)
+            roleArray.emplace_back(json::fromQString(role));
+        out[field.key] = std::move(roleArray);
+    }
     return out;
 }
 
@@ -222,19 +240,12 @@ AuthSession AuthSession::fromCacheJson(const boost::json::object &json)
     AuthSession session;
     session.isAuthenticated = true;
     session.isRestoring = false;
-    session.email = json::optionalText(json, "email");
-    session.ownerName = json::optionalText(json, "ownerName");
-    session.tenantName = json::optionalText(json, "tenantName");
-    session.plan = json::optionalText(json, "plan");
-    session.roles = json::textForms(json, "roles");
-    session.businessType = json::optionalText(json, "businessType");
-    session.businessTypeLabel = json::optionalText(json, "businessTypeLabel");
-    session.businessNoun = json::optionalText(json, "businessNoun");
-    session.salonId = json::optionalText(json, "salonId");
-    session.salonName = json::optionalText(json, "salonName");
-    session.salonBrand = json::optionalText(json, "salonBrand");
-    session.salonBranch = json::optionalText(json, "salonBranch");
-    session.salonBranchShort = json::optionalText(json, "salonBranchShort");
+    for (const CachedText &field : cachedTexts) {
+        if (field.member)
+            session.*field.member = json::optionalText(json, field.key);
+        else
+            session.roles = json::textForms(json, field.key);
+    }
     return session;
 }
 
