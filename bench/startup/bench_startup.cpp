@@ -1,93 +1,148 @@
-// Cold start of quilvane-orv to its first frame, and its resident memory at
-// that moment, against a bare Qt Quick window, in the same run.
+// Start-up of quilvane-orv against a bare Qt Quick window, in the same run:
 //
-// Each start gets a fresh private profile (HOME and XDG folders in a
-// temporary directory) and no session bus, so nothing of the user's is read
-// or written. The first frame is found through Qt's own render-loop timing
-// log (qt.scenegraph.time.renderloop), which both programs write when asked
-// by QT_LOGGING_RULES; neither program needs a hook of its own.
+//  1. restored session: the token and branch id are already in the keyring
+//     when the app starts, so it goes /boot -> /home against the demo service;
+//     measured to the first frame that shows /home (and to the frame where the
+//     page transition has ended);
+//  2. memory after visiting the five tabs through the router;
+//  3. the earlier comparison: a fresh profile without a session bus (no
+//     keyring, so the app ends on the sign-in screen), to its first frame.
+//
+// Why the real binary in a private D-Bus session with gnome-keyring, rather
+// than the app's start-up in a child process with an in-memory secure store:
+// the restore's reads from the Secret Service (D-Bus round trips to the
+// keyring daemon, QtKeychain's jobs) are part of what a user waits for, and the
+// binary, its plug-ins and its start order are exactly what ships. The keyring
+// daemon is started once per benchmark, as a desktop session has it running
+// before the app starts; the session is stored there by qv-bench-sign-in
+// through the app's own sign-in code and secure-store channel.
+//
+// Times run from the moment this program starts the process (CLOCK_MONOTONIC
+// just before QProcess::start) to the frame swap the probe reports
+// (QV_STARTUP_PROBE, see src/host/startup_probe.h; the bare window reports its
+// first frame the same way). Memory is read by the process itself at that
+// frame from /proc/self/status (VmRSS, VmHWM).
+//
+// Run through with-keyring.sh automatically; a command, not a test.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <optional>
+#include <vector>
 
 namespace {
 
-struct Sample {
-    double firstFrameMs = 0;
-    double residentMiB = 0;
-};
-
-std::optional<double> residentMiB(qint64 pid)
+qint64 monotonicNs()
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toDouble() / 1024.0;
-    return std::nullopt;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-std::optional<Sample> startOnce(const QString &program, int timeoutMs)
-{
-    QTemporaryDir profile;
-    if (!profile.isValid())
-        return std::nullopt;
-    const QString home = profile.path();
-    for (const char *sub : {"/.config", "/.local/share", "/.cache", "/run"})
-        QDir().mkpath(home + QLatin1String(sub));
-    QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+// One line of the probe: when (ms after the spawn) and memory (MiB).
+struct Point {
+    QString route;
+    double ms = 0;
+    double rssMiB = 0;
+    double hwmMiB = 0;
+};
+using Points = QMultiMap<QString, Point>; // by event, in order
 
+struct Profile {
+    QString config, data, cache;
+};
+
+Profile makeProfile(const QString &root)
+{
+    const Profile p{root + QStringLiteral("/config"), root + QStringLiteral("/data"), root + QStringLiteral("/cache")};
+    for (const QString &dir : {p.config, p.data, p.cache})
+        QDir().mkpath(dir);
+    return p;
+}
+
+QProcessEnvironment environment(const Profile &profile, bool sessionBus)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), profile.config);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), profile.data);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), profile.cache);
+    if (!sessionBus)
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     const bool hasDisplay = env.contains(QStringLiteral("WAYLAND_DISPLAY")) || env.contains(QStringLiteral("DISPLAY"));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) && !hasDisplay)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (env.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("offscreen") && !env.contains(QStringLiteral("QT_QUICK_BACKEND")))
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;qt.scenegraph.time.renderloop.debug=true"));
-    env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    return env;
+}
 
+std::optional<Point> parsePoint(const QByteArray &line, qint64 spawnNs, QString *event)
+{
+    const QList<QByteArray> parts = line.trimmed().split(' ');
+    if (parts.size() < 6 || parts[0] != "qv-probe")
+        return std::nullopt;
+    QMap<QByteArray, qint64> fields;
+    for (qsizetype i = 3; i < parts.size(); ++i) {
+        const qsizetype eq = parts[i].indexOf('=');
+        if (eq > 0)
+            fields.insert(parts[i].left(eq), parts[i].mid(eq + 1).toLongLong());
+    }
+    *event = QString::fromLatin1(parts[1]);
+    return Point{QString::fromUtf8(parts[2]), (fields.value("mono_ns") - spawnNs) / 1e6, fields.value("rss_kb") / 1024.0,
+                 fields.value("hwm_kb") / 1024.0};
+}
+
+// Starts `program` with the probe in `mode` and collects its points.
+std::optional<Points> runProbe(const QString &program, QProcessEnvironment env, const char *mode, const char *expectLast)
+{
+    env.insert(QStringLiteral("QV_STARTUP_PROBE"), QString::fromLatin1(mode));
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardOutputFile(QProcess::nullDevice());
-
+    const qint64 spawn = monotonicNs();
+    process.start(program, {});
+    if (!process.waitForStarted(10000))
+        return std::nullopt;
+    QByteArray out;
+    Points points;
+    bool last = false;
     QElapsedTimer clock;
     clock.start();
-    process.start(program, {});
-    if (!process.waitForStarted(timeoutMs))
-        return std::nullopt;
-
-    QByteArray log;
-    std::optional<Sample> sample;
-    while (!sample && clock.elapsed() < timeoutMs && process.state() == QProcess::Running) {
-        process.waitForReadyRead(50);
-        log += process.readAllStandardError();
-        if (log.contains("Frame rendered")) {
-            const double ms = clock.nsecsElapsed() / 1e6;
-            if (const auto rss = residentMiB(process.processId()))
-                sample = Sample{ms, *rss};
+    while (!last && clock.elapsed() < 40000 && process.state() == QProcess::Running) {
+        process.waitForReadyRead(100);
+        out += process.readAllStandardOutput();
+        qsizetype nl;
+        while ((nl = out.indexOf('\n')) >= 0) {
+            const QByteArray line = out.left(nl);
+            out.remove(0, nl + 1);
+            QString event;
+            if (const auto point = parsePoint(line, spawn, &event)) {
+                points.insert(event, *point);
+                last = last || event == QLatin1String(expectLast);
+            }
         }
     }
-    process.kill();
-    process.waitForFinished(2000);
-    if (!sample)
-        std::fprintf(stderr, "no first frame from %s; its log:\n%s\n", qPrintable(program), log.constData());
-    return sample;
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(2000);
+    }
+    if (!last) {
+        std::fprintf(stderr, "%s (probe %s) did not report %s; its output:\n%s\n%s\n", qPrintable(program), mode, expectLast,
+                     (out + process.readAllStandardOutput()).constData(), process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return points;
 }
 
 double median(std::vector<double> values)
@@ -95,6 +150,82 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Samples of one measured point over the rounds.
+struct Series {
+    std::vector<double> ms, rss, hwm;
+    QString route;
+    void add(const Point &p)
+    {
+        ms.push_back(p.ms);
+        rss.push_back(p.rssMiB);
+        hwm.push_back(p.hwmMiB);
+        route = p.route;
+    }
+};
+
+void printRow(const char *label, const Series &s, bool withTime = true)
+{
+    auto range = [](const std::vector<double> &v) {
+        return std::make_pair(*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+    };
+    const auto [msLo, msHi] = range(s.ms);
+    const auto [rssLo, rssHi] = range(s.rss);
+    if (withTime)
+        std::printf("  %-34s %8.1f ms (%6.1f .. %6.1f)", label, median(s.ms), msLo, msHi);
+    else
+        std::printf("  %-34s %29s", label, "");
+    std::printf("   RSS %6.1f MiB (%5.1f .. %5.1f)   HWM %6.1f MiB\n", median(s.rss), rssLo, rssHi, median(s.hwm));
+}
+
+void printRatio(const char *label, const Series &app, const Series &bare, bool withTime = true)
+{
+    const double target = 1.5;
+    const double memory = median(app.rss) / median(bare.rss);
+    if (withTime) {
+        const double time = median(app.ms) / median(bare.ms);
+        std::printf("  %-34s time %.2fx (target <= %.1fx: %s)   RSS %.2fx (target <= %.1fx: %s)\n", label, time, target,
+                    time <= target ? "met" : "NOT met", memory, target, memory <= target ? "met" : "NOT met");
+    } else {
+        std::printf("  %-34s RSS %.2fx (target <= %.1fx: %s)\n", label, memory, target, memory <= target ? "met" : "NOT met");
+    }
+}
+
+std::optional<QByteArray> waitForFile(const QString &path, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray text = f.readAll().trimmed();
+            if (!text.isEmpty())
+                return text;
+        }
+        QThread::msleep(50);
+    }
+    return std::nullopt;
+}
+
+// Re-runs this program inside a private D-Bus session with an unlocked,
+// throw-away gnome-keyring (the tests' with-keyring.sh).
+int runInKeyringSession(const QStringList &args)
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QV_BENCH_IN_SESSION"), QStringLiteral("1"));
+    QProcess inner;
+    inner.setProcessEnvironment(env);
+    inner.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList wrapped{home.path() + QStringLiteral("/home"), QCoreApplication::applicationFilePath()};
+    wrapped += args.mid(1);
+    inner.start(QStringLiteral(QV_BENCH_WITH_KEYRING), wrapped);
+    if (!inner.waitForStarted(10000) || !inner.waitForFinished(-1))
+        return 1;
+    return inner.exitStatus() == QProcess::NormalExit ? inner.exitCode() : 1;
 }
 
 } // namespace
@@ -114,36 +245,99 @@ int main(int argc, char **argv)
         else if (args[i] == QLatin1String("--bare"))
             bareProgram = args[i + 1];
     }
+    if (!qEnvironmentVariableIsSet("QV_BENCH_IN_SESSION"))
+        return runInKeyringSession(args);
 
-    // One untimed start of each warms the file cache, so every timed start
-    // sees the same disk state.
-    startOnce(appProgram, 20000);
-    startOnce(bareProgram, 20000);
+    QTemporaryDir work;
+    if (!work.isValid())
+        return 1;
 
-    std::vector<double> appMs, appMiB, bareMs, bareMiB;
-    for (int i = 0; i < runs; ++i) {
-        // Alternate, so drift in machine load hits both alike.
-        const auto a = startOnce(appProgram, 20000);
-        const auto b = startOnce(bareProgram, 20000);
-        if (!a || !b)
-            return 1;
-        appMs.push_back(a->firstFrameMs);
-        appMiB.push_back(a->residentMiB);
-        bareMs.push_back(b->firstFrameMs);
-        bareMiB.push_back(b->residentMiB);
+    // The demo service on loopback, as scripts/demo runs it.
+    const QString state = work.filePath(QStringLiteral("service"));
+    QDir().mkpath(state);
+    QProcess service;
+    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.start(QStringLiteral(QV_BENCH_DEMO), {QStringLiteral("--state-dir"), state});
+    const auto endpoint = waitForFile(state + QStringLiteral("/endpoint"), 20000);
+    if (!endpoint) {
+        std::fprintf(stderr, "the demo service did not start\n");
+        return 1;
+    }
+    const QByteArray appKey = waitForFile(state + QStringLiteral("/app_key"), 1000).value_or(QByteArray());
+    const QList<QByteArray> login = waitForFile(state + QStringLiteral("/login"), 1000).value_or(QByteArray()).split(' ');
+    if (login.size() != 3) {
+        std::fprintf(stderr, "the demo service wrote no login\n");
+        return 1;
     }
 
-    const double target = 1.5;
-    const double timeRatio = median(appMs) / median(bareMs);
-    const double memoryRatio = median(appMiB) / median(bareMiB);
-    std::printf("start-up to first frame, median of %d runs (min .. max)\n", runs);
-    std::printf("  %-22s %8.1f ms (%6.1f .. %6.1f)   RSS %6.1f MiB (%5.1f .. %5.1f)\n", "quilvane-orv", median(appMs),
-                *std::min_element(appMs.begin(), appMs.end()), *std::max_element(appMs.begin(), appMs.end()),
-                median(appMiB), *std::min_element(appMiB.begin(), appMiB.end()), *std::max_element(appMiB.begin(), appMiB.end()));
-    std::printf("  %-22s %8.1f ms (%6.1f .. %6.1f)   RSS %6.1f MiB (%5.1f .. %5.1f)\n", "bare Qt Quick window", median(bareMs),
-                *std::min_element(bareMs.begin(), bareMs.end()), *std::max_element(bareMs.begin(), bareMs.end()),
-                median(bareMiB), *std::min_element(bareMiB.begin(), bareMiB.end()), *std::max_element(bareMiB.begin(), bareMiB.end()));
-    std::printf("  time ratio   %.2fx (target <= %.1fx: %s)\n", timeRatio, target, timeRatio <= target ? "met" : "NOT met");
-    std::printf("  memory ratio %.2fx (target <= %.1fx: %s)\n", memoryRatio, target, memoryRatio <= target ? "met" : "NOT met");
+    // A returning user's profile, kept for every restored start: settings,
+    // and whatever the app caches between runs (filled by the warm-up start).
+    const Profile user = makeProfile(work.filePath(QStringLiteral("user")));
+    QDir().mkpath(user.config + QStringLiteral("/quilvane-orv"));
+    {
+        QFile ini(user.config + QStringLiteral("/quilvane-orv/settings.ini"));
+        if (!ini.open(QIODevice::WriteOnly))
+            return 1;
+        ini.write("[service]\nhost=" + *endpoint + "\napp_key=" + appKey + "\nca_file=" + state.toUtf8() + "/ca.pem\n");
+    }
+    {
+        QProcess signIn;
+        signIn.setProcessEnvironment(environment(user, true));
+        signIn.setProcessChannelMode(QProcess::ForwardedChannels);
+        signIn.start(QStringLiteral(QV_BENCH_SIGN_IN), {QString::fromUtf8(login[0]), QString::fromUtf8(login[2])});
+        if (!signIn.waitForFinished(30000) || signIn.exitStatus() != QProcess::NormalExit || signIn.exitCode() != 0) {
+            std::fprintf(stderr, "signing in to the demo service failed\n");
+            return 1;
+        }
+    }
+    // A fresh profile for each start of the earlier comparison.
+    int freshCount = 0;
+    auto fresh = [&] { return makeProfile(work.filePath(QStringLiteral("fresh-%1").arg(++freshCount))); };
+
+    // One untimed start of each warms the file cache and the app's own caches.
+    runProbe(appProgram, environment(user, true), "tabs", "idle");
+    runProbe(bareProgram, environment(user, true), "first", "first-frame");
+    runProbe(appProgram, environment(fresh(), false), "first", "first-frame");
+
+    Series boot, home, settled, lastTab, idle, bareBus, first, bare;
+    QString firstRoutes;
+    for (int i = 0; i < runs; ++i) {
+        // Alternate, so drift in machine load hits both alike.
+        const auto restored = runProbe(appProgram, environment(user, true), "tabs", "idle");
+        const auto reference = runProbe(bareProgram, environment(user, true), "first", "first-frame");
+        const auto plain = runProbe(appProgram, environment(fresh(), false), "first", "first-frame");
+        const auto plainReference = runProbe(bareProgram, environment(fresh(), false), "first", "first-frame");
+        if (!restored || !reference || !plain || !plainReference)
+            return 1;
+        boot.add(restored->value(QStringLiteral("first-frame")));
+        home.add(restored->value(QStringLiteral("home-frame")));
+        settled.add(restored->value(QStringLiteral("home-settled")));
+        lastTab.add(restored->value(QStringLiteral("tab"))); // the latest: "/more"
+        idle.add(restored->value(QStringLiteral("idle")));
+        bareBus.add(reference->value(QStringLiteral("first-frame")));
+        first.add(plain->value(QStringLiteral("first-frame")));
+        bare.add(plainReference->value(QStringLiteral("first-frame")));
+    }
+
+    std::printf("median of %d runs (min .. max); memory as the process read it at that frame\n\n", runs);
+    std::printf("restored session, demo service, keyring in a private D-Bus session\n");
+    printRow(qPrintable(QStringLiteral("app first frame (%1)").arg(boot.route)), boot);
+    printRow("app first /home frame", home);
+    printRow("app /home settled (transition over)", settled);
+    printRow("bare Qt Quick window first frame", bareBus);
+    printRatio("/home frame : bare", home, bareBus);
+    printRatio("/home settled : bare", settled, bareBus);
+    std::printf("\nafter visiting the five tabs through the router\n");
+    printRow("app at the last tab's frame (/more)", lastTab, false);
+    printRow("app 2 s later", idle, false);
+    printRatio("after the tabs : bare", lastTab, bareBus, false);
+    printRatio("2 s later : bare", idle, bareBus, false);
+    std::printf("\nfresh profile, no session bus (the earlier comparison)\n");
+    printRow(qPrintable(QStringLiteral("app first frame (%1)").arg(first.route)), first);
+    printRow("bare Qt Quick window first frame", bare);
+    printRatio("first frame : bare", first, bare);
+
+    service.terminate();
+    service.waitForFinished(5000);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "main_window.h"
 #include "plugins/host_plugins.h"
+#include "startup_probe.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -42,6 +43,8 @@ int main(int argc, char **argv)
     qv::host::MainWindow window;
     qv::host::HostPlugins plugins(&window);
     plugins.registerAll();
+    // Only for the start-up benchmark: inert without QV_STARTUP_PROBE.
+    qv::host::StartupProbe::installFromEnvironment(window);
 
     runApplication(window);
     return app.exec();
