@@ -4,12 +4,20 @@
 // Options: --out DIR (default "shots"), --only PATTERN (a wildcard on the
 // scene name), --list, --motion (animate as usual instead of showing the
 // motion views' end states).
+// Application scenes run the real root view against the fake service of the
+// tests, with an in-memory secure store; the run's data and cache folders are
+// a temporary folder, so the user's own files are never touched.
 
 #include "scenes.h"
 
+#include "app_harness.h"
+#include "fake_secure_store.h"
+
 #include "app.h"
+#include "core/api/token_storage.h"
 #include "core/l10n/translation_service.h"
 #include "core/theme/app_colors.h"
+#include "core/theme/appearance_controller.h"
 #include "core/theme/desktop_settings.h"
 #include "core/widgets/snack_host.h"
 
@@ -23,7 +31,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QQuickView>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -94,6 +104,45 @@ bool render(const qv::shots::Scene &scene, bool dark, const QString &language, c
     return true;
 }
 
+// An application scene: a fresh harness (service, store, container, router,
+// root view) per picture, started in the shot's language and theme.
+bool renderApp(const qv::shots::Scene &scene, bool dark, const QString &language, const QString &file,
+               QString *error)
+{
+    qv::Translations::instance().setLanguage(language);
+    SnackHost::instance()->clear();
+    qv::theme::AppColors::setDark(dark);
+
+    QImage image;
+    {
+        qv::test::AppHarness app;
+        app.store().entries.insert(qv::storageKeys::locale, language);
+        if (scene.prepare)
+            scene.prepare(app, language);
+        if (!app.start(scene.size)) {
+            *error = QStringLiteral("the root view did not start");
+            return false;
+        }
+        if (scene.show && !scene.show(app, error))
+            return false;
+        // The language and theme in force are the shot's, whatever the start did.
+        qv::Translations::instance().setLanguage(language);
+        qv::theme::AppColors::setDark(dark);
+        wait(scene.settleMs);
+        image = app.view().grabWindow();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (image.isNull()) {
+        *error = QStringLiteral("the window could not be grabbed");
+        return false;
+    }
+    if (!image.save(file)) {
+        *error = QStringLiteral("cannot write ") + file;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -142,6 +191,19 @@ int main(int argc, char **argv)
                                                              QStringLiteral("enable-animations"), false);
     }
 
+    // The run's own data, config and cache folders (the session cache is written there).
+    QTemporaryDir home;
+    if (home.isValid()) {
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(name, home.filePath(QString::fromLatin1(name)).toLocal8Bit());
+    }
+    // The theme follows a container made now for the whole run, not a harness's
+    // (which goes with its scene). Between application scenes this store
+    // stands in for the system's secure store.
+    qv::test::FakeSecureStore processStore;
+    processStore.install();
+    qv::theme::AppearanceController::instance();
+
     const QDir out(parser.value(outOption));
     if (!QDir().mkpath(out.absolutePath())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(out.absolutePath()));
@@ -151,11 +213,18 @@ int main(int argc, char **argv)
     int failures = 0;
     for (const auto &scene : chosen) {
         for (const bool dark : {false, true}) {
-            for (const QString language : {QStringLiteral("en"), QStringLiteral("el"), QStringLiteral("sq")}) {
+            for (const QString &language : {QStringLiteral("en"), QStringLiteral("el"), QStringLiteral("sq")}) {
                 const QString file = out.filePath(QStringLiteral("%1-%2-%3.png")
                                                       .arg(scene.name, dark ? QStringLiteral("dark") : QStringLiteral("light"), language));
                 QString error;
-                if (render(scene, dark, language, file, &error)) {
+                bool done = false;
+                if (scene.isApp()) {
+                    done = renderApp(scene, dark, language, file, &error);
+                    processStore.install();
+                } else {
+                    done = render(scene, dark, language, file, &error);
+                }
+                if (done) {
                     std::printf("%s\n", qPrintable(file));
                 } else {
                     ++failures;

@@ -1,6 +1,161 @@
 #include "scenes.h"
 
+#include "app_harness.h"
+
+#include "core/utils/detached.h"
+#include "features/notifications/presentation/notification_prompt_presenter.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest/QtTest>
+
 namespace qv::shots {
+
+namespace {
+
+using qv::test::AppHarness;
+using qv::test::ScriptedReply;
+using qv::test::SeedNotification;
+
+// The application scenes' steps.
+
+// The owner has signed in before; with a branch id the app opens on "/home",
+// without one on the branch choice.
+void signedIn(AppHarness &app, const QString &branchId)
+{
+    app.storeSession(app.service().ownerEmail(), branchId);
+}
+
+// A reply after `delayMs`, or a failure with the service's message.
+ScriptedReply delayed(int delayMs)
+{
+    ScriptedReply reply;
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+ScriptedReply serverError()
+{
+    ScriptedReply reply;
+    reply.status = 500;
+    reply.message = QStringLiteral("Server Error");
+    return reply;
+}
+
+bool reach(AppHarness &app, const QString &route, const QString &item, QString *error)
+{
+    if (!route.isEmpty() && !app.waitForRoute(route)) {
+        *error = QStringLiteral("the app is on \"%1\", not \"%2\"").arg(app.route(), route);
+        return false;
+    }
+    if (!item.isEmpty() && !app.waitFor(item)) {
+        *error = QStringLiteral("\"%1\" did not show on \"%2\"").arg(item, app.route());
+        return false;
+    }
+    return true;
+}
+
+// Notices as the service would send them to a user of that language: one
+// unread and one read of each type.
+QList<SeedNotification> notices(const QString &language, int bookingId)
+{
+    struct Text {
+        const char *title, *body, *time;
+    };
+    static const QHash<QString, QList<Text>> texts{
+        {QStringLiteral("en"),
+         {{"New booking", "Maria Papadopoulou booked Balayage for tomorrow at 11:00.", "5 minutes ago"},
+          {"Payment received", "€120 for Balayage was paid online.", "20 minutes ago"},
+          {"New review", "Era Shehu left 5 stars: “Excellent service, I will be back!”", "1 hour ago"},
+          {"Your weekly summary is ready", "38 bookings and €2,940 in revenue this week.", "3 hours ago"},
+          {"Booking cancelled", "Giannis Nikolaou cancelled Thursday's appointment at 17:30.", "Yesterday"},
+          {"Gift card sold", "Tom Baker bought a €50 gift card online.", "Yesterday"},
+          {"New review", "Sofia K. left 4 stars: “Lovely colour, a short wait.”", "2 days ago"},
+          {"Plan renewal", "Your Pro plan renews on the 1st of the month.", "3 days ago"}}},
+        {QStringLiteral("el"),
+         {{"Νέα κράτηση", "Η Μαρία Παπαδοπούλου έκλεισε Balayage για αύριο στις 11:00.", "πριν από 5 λεπτά"},
+          {"Λήψη πληρωμής", "Πληρώθηκαν online 120 € για Balayage.", "πριν από 20 λεπτά"},
+          {"Νέα αξιολόγηση", "Η Era Shehu έδωσε 5 αστέρια: «Εξαιρετική εξυπηρέτηση, θα ξανάρθω!»", "πριν από 1 ώρα"},
+          {"Η εβδομαδιαία σύνοψη είναι έτοιμη", "38 κρατήσεις και έσοδα 2.940 € αυτή την εβδομάδα.", "πριν από 3 ώρες"},
+          {"Ακύρωση κράτησης", "Ο Γιάννης Νικολάου ακύρωσε το ραντεβού της Πέμπτης στις 17:30.", "Χθες"},
+          {"Πώληση δωροκάρτας", "Ο Tom Baker αγόρασε online δωροκάρτα 50 €.", "Χθες"},
+          {"Νέα αξιολόγηση", "Η Σοφία Κ. έδωσε 4 αστέρια: «Υπέροχο χρώμα, λίγη αναμονή.»", "πριν από 2 ημέρες"},
+          {"Ανανέωση πακέτου", "Το πακέτο Pro ανανεώνεται την 1η του μήνα.", "πριν από 3 ημέρες"}}},
+        {QStringLiteral("sq"),
+         {{"Rezervim i ri", "Maria Papadopoulou rezervoi Balayage për nesër në 11:00.", "5 minuta më parë"},
+          {"Pagesa u mor", "120 € për Balayage u paguan online.", "20 minuta më parë"},
+          {"Vlerësim i ri", "Era Shehu la 5 yje: “Shërbim i shkëlqyer, do të kthehem!”", "1 orë më parë"},
+          {"Përmbledhja javore është gati", "38 rezervime dhe 2.940 € të ardhura këtë javë.", "3 orë më parë"},
+          {"Rezervimi u anulua", "Giannis Nikolaou anuloi takimin e së enjtes në 17:30.", "Dje"},
+          {"U shit një kartë dhuratë", "Tom Baker bleu online një kartë dhuratë 50 €.", "Dje"},
+          {"Vlerësim i ri", "Sofia K. la 4 yje: “Ngjyrë e bukur, pak pritje.”", "2 ditë më parë"},
+          {"Rinovimi i planit", "Plani juaj Pro rinovohet më 1 të muajit.", "3 ditë më parë"}}},
+    };
+    const QStringList types{QStringLiteral("booking"), QStringLiteral("order"), QStringLiteral("review"),
+                            QStringLiteral("other")};
+    const QStringList routes{QStringLiteral("/bookings/%1").arg(bookingId), QStringLiteral("/payments/new"),
+                             QStringLiteral("/reviews"), QString()};
+    const QList<Text> &list = texts.contains(language) ? texts[language] : texts[QStringLiteral("en")];
+    QList<SeedNotification> out;
+    for (int i = 0; i < list.size(); ++i) {
+        SeedNotification notice;
+        notice.id = i + 1;
+        notice.type = types[i % 4];
+        notice.title = QString::fromUtf8(list[i].title);
+        notice.body = QString::fromUtf8(list[i].body);
+        notice.timeLabel = QString::fromUtf8(list[i].time);
+        notice.route = routes[i % 4];
+        notice.unread = i < 4;
+        out.append(notice);
+    }
+    return out;
+}
+
+// The pointer leaves what it clicked, so no hover shade shows in the picture.
+void restPointer(AppHarness &app)
+{
+    QTest::mouseMove(&app.view(), QPoint(2, app.view().height() - 2));
+}
+
+bool openNotifications(AppHarness &app, const QString &item, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    app.router().go(QStringLiteral("/notifications"));
+    return reach(app, QStringLiteral("/notifications"), item, error);
+}
+
+QCoro::Task<void> showPrompt(QPointer<NotificationPromptPresenter> presenter, QPointer<QQuickItem> screen)
+{
+    if (presenter)
+        co_await presenter->showSheet(screen);
+}
+
+Scene qmlScene(const char *name, const char *url, QSize size)
+{
+    Scene scene;
+    scene.name = QString::fromLatin1(name);
+    scene.url = QUrl(QString::fromLatin1(url));
+    scene.size = size;
+    return scene;
+}
+
+Scene appScene(const char *name, QSize size, std::function<void(AppHarness &, const QString &)> prepare,
+               std::function<bool(AppHarness &, QString *)> show)
+{
+    Scene scene;
+    scene.name = QString::fromLatin1(name);
+    scene.size = size;
+    scene.prepare = std::move(prepare);
+    scene.show = std::move(show);
+    return scene;
+}
+
+const QSize desktop(1000, 760);
+
+} // namespace
 
 // One entry per scene, in tour order. Keep names stable: reviewers compare
 // the PNGs of one run with the next.
@@ -8,13 +163,112 @@ const QList<Scene> &scenes()
 {
     static const QList<Scene> list{
         // Every shared view and the theme's controls.
-        {QStringLiteral("gallery-widgets"), QUrl(QStringLiteral("qrc:/shots/Gallery.qml")), {}, {420, 1140}},
+        qmlScene("gallery-widgets", "qrc:/shots/Gallery.qml", {420, 1140}),
         // The motion views, at rest and mid-way (reduced motion shows end states).
-        {QStringLiteral("gallery-motion"), QUrl(QStringLiteral("qrc:/shots/GalleryMotion.qml")), {}, {420, 900}},
+        qmlScene("gallery-motion", "qrc:/shots/GalleryMotion.qml", {420, 900}),
         // The application's snack bar over a loading list.
-        {QStringLiteral("snack-bar"), QUrl(QStringLiteral("qrc:/shots/SnackScene.qml")), {}, {420, 860}},
+        qmlScene("snack-bar", "qrc:/shots/SnackScene.qml", {420, 860}),
         // WideFrame and ReadableWidth on a wide window.
-        {QStringLiteral("frames-wide"), QUrl(QStringLiteral("qrc:/shots/FrameScene.qml")), {}, {1000, 520}},
+        qmlScene("frames-wide", "qrc:/shots/FrameScene.qml", {1000, 520}),
+
+        // The start-up splash while the stored session is checked (the
+        // service takes its time to answer).
+        appScene("boot-splash", desktop,
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.service().script("GET", QStringLiteral("/auth/me"), delayed(3000));
+                 },
+                 [](AppHarness &app, QString *error) {
+                     QTest::qWait(300);
+                     return reach(app, QStringLiteral("/boot"), QString(), error);
+                 }),
+        // The sign-in screen: empty; after a refused sign-in; with the language picker open.
+        appScene("sign-in-empty", desktop, {},
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/login"), QStringLiteral("loginEmail"), error);
+                 }),
+        appScene("sign-in-error", desktop, {},
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/login"), QStringLiteral("loginEmail"), error))
+                         return false;
+                     app.typeInto(QStringLiteral("loginEmail"), app.service().ownerEmail());
+                     app.typeInto(QStringLiteral("loginPassword"), QStringLiteral("not-my-password"));
+                     app.click(QStringLiteral("loginSubmit"));
+                     restPointer(app);
+                     return reach(app, QString(), QStringLiteral("loginError"), error);
+                 }),
+        appScene("sign-in-language-picker", desktop, {},
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/login"), QStringLiteral("loginLanguageButton"), error))
+                         return false;
+                     app.click(QStringLiteral("loginLanguageButton"));
+                     restPointer(app);
+                     return reach(app, QString(), QStringLiteral("languageRow_sq"), error);
+                 }),
+        // The branch choice: the owner's three branches; the load failed.
+        appScene("branch-choice", desktop, [](AppHarness &app, const QString &) { signedIn(app, QString()); },
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/salon-select"), QStringLiteral("branchCard_2"), error);
+                 }),
+        appScene("branch-choice-error", desktop,
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QString());
+                     app.service().script("GET", QStringLiteral("/branches"),
+                                          serverError());
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/salon-select"), QStringLiteral("salonSelectErrorCard"), error);
+                 }),
+        // The tab shell on Home: bottom bar below 900, the rail from 900, extended from 1200.
+        appScene("shell-bottom-bar-899", {899, 760}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/home"), QStringLiteral("navigationBar"), error);
+                 }),
+        appScene("shell-rail-900", {900, 760}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error);
+                 }),
+        appScene("shell-extended-rail-1200", {1200, 760},
+                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error);
+                 }),
+        // The notifications: unread and read notices of every type; none; the feed failed.
+        appScene("notifications-list", {1000, 980},
+                 [](AppHarness &app, const QString &language) {
+                     signedIn(app, QStringLiteral("1"));
+                     const auto &bookings = app.service().seed().bookings;
+                     app.service().seed().notifications = notices(language, bookings.isEmpty() ? 1 : bookings.last().id);
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openNotifications(app, QStringLiteral("notificationCard"), error);
+                 }),
+        appScene("notifications-empty", desktop,
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.service().seed().notifications.clear();
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openNotifications(app, QStringLiteral("notificationsEmpty"), error);
+                 }),
+        appScene("notifications-failed", desktop,
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.service().script("GET", QStringLiteral("/notifications"),
+                                          serverError());
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openNotifications(app, QStringLiteral("notificationsRetry"), error);
+                 }),
+        // The invitation to turn notifications on, over Home.
+        appScene("notification-prompt", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/home"), QStringLiteral("shellContent"), error))
+                         return false;
+                     auto *presenter = new NotificationPromptPresenter(app.view().rootObject());
+                     detach(showPrompt(presenter, app.find(QStringLiteral("shellContent"))), "Screenshot prompt");
+                     return reach(app, QString(), QStringLiteral("notificationPromptAccept"), error);
+                 }),
     };
     return list;
 }

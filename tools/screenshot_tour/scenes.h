@@ -1,7 +1,11 @@
 #pragma once
-// The scenes of the screenshot tour: a name, what to load (a QML file or
-// inline QML), the window size, and an optional setup step run before the
-// scene loads (fake data, a state to show). Add a scene in scenes.cpp.
+// The scenes of the screenshot tour. A scene is either a QML view (a file or
+// inline QML, with an optional setup step run before it loads) or the whole
+// application: the real root view against the fake service of the tests
+// (qv::test::AppHarness), brought into a state by `prepare` (before the start:
+// seed data, a stored session, scripted replies) and `show` (after it:
+// navigate, open a sheet, wait for what the picture needs). Add a scene in
+// scenes.cpp.
 
 #include <QByteArray>
 #include <QList>
@@ -13,15 +17,27 @@
 
 class QQmlEngine;
 
+namespace qv::test {
+class AppHarness;
+}
+
 namespace qv::shots {
 
 struct Scene {
-    QString name; // file name part: letters, digits and '-'
+    QString name; // file name part: lower-case letters, digits and '-'
     QUrl url; // a QML file, or empty when `qml` is given
     QByteArray qml; // inline QML
     QSize size{420, 860};
     std::function<void(QQmlEngine &)> setup; // optional
     int settleMs = 250; // time given to layout and images before the grab
+
+    // The application scene's steps (either makes it one). `language` is the
+    // shot's ("en", "el", "sq"); the app starts in it. `show` gives false and
+    // a reason when the state is not reached.
+    std::function<void(qv::test::AppHarness &, const QString &language)> prepare;
+    std::function<bool(qv::test::AppHarness &, QString *error)> show;
+
+    bool isApp() const { return prepare || show; }
 };
 
 const QList<Scene> &scenes();

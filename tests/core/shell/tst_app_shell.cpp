@@ -5,6 +5,7 @@
 #include "core/routing/router.h"
 #include "core/shell/shell_layout.h"
 #include "core/theme/app_colors.h"
+#include "core/l10n/translation_service.h"
 #include "core/theme/app_typography.h"
 
 #include <QQmlComponent>
@@ -182,6 +183,45 @@ private slots:
         QCOMPARE(pixelSize("railLabel0"), 16); // 13 x 1.2
         QCOMPARE(pixelSize("barLabel0"), 13); // 12 x 1.08
         qv::theme::AppTypography::setScale(1.0);
+    }
+
+    // The compact rail shows every label whole under its icon: it widens for
+    // long labels ("Περισσότερα") and large text, and stays 88 otherwise.
+    void compactRailFitsEveryLabel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("standardWidth");
+        QTest::newRow("en") << "en" << 1.0 << true;
+        QTest::newRow("el") << "el" << 1.0 << false;
+        QTest::newRow("sq") << "sq" << 1.0 << true;
+        QTest::newRow("el large text") << "el" << 2.0 << false;
+        QTest::newRow("sq large text") << "sq" << 2.0 << false;
+    }
+    void compactRailFitsEveryLabel()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, scale);
+        QFETCH(bool, standardWidth);
+        qv::Translations::instance().setLanguage(language);
+        qv::theme::AppTypography::setScale(scale);
+        auto restore = qScopeGuard([] {
+            qv::Translations::instance().setLanguage(QStringLiteral("en"));
+            qv::theme::AppTypography::setScale(1.0);
+        });
+        load("core/shell/AppShell.qml", 1000);
+        QQuickItem *rail = item(QStringLiteral("navigationRail"));
+        QVERIFY(rail && rail->isVisible());
+        for (int i = 0; i < 5; ++i) {
+            // The selected tab's bold label is the widest form of each.
+            m_router->goBranch(i);
+            QQuickItem *label = item(QStringLiteral("railLabel%1").arg(i));
+            QVERIFY(label);
+            QVERIFY2(!label->property("truncated").toBool(), qPrintable(label->property("text").toString()));
+            QVERIFY(label->width() <= rail->width() - 4);
+        }
+        QCOMPARE(rail->width() == 88, standardWidth);
+        QVERIFY(rail->width() >= 88);
     }
 
     void aNewQueryUpdatesTheTabScreenInPlace()

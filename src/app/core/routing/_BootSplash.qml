@@ -6,21 +6,9 @@ import Quilvane
 Rectangle {
     color: AppColors.navy
 
-    // Stands in for QvBrandMark(72).
-    Rectangle {
+    QvBrandMark {
+        objectName: "bootBrandMark"
         anchors.centerIn: parent
-        width: 72
-        height: 72
-        radius: 20
-        color: AppColors.navySoft
-
-        Text {
-            anchors.centerIn: parent
-            text: "Q"
-            color: AppColors.teal
-            font.family: Typography.displayFamily
-            font.pixelSize: 40
-            font.weight: Font.Bold
-        }
+        size: 72
     }
 }

@@ -21,6 +21,22 @@ Item {
         { icon: "menu", label: qsTr("More") }
     ]
 
+    // The compact rail is 88 wide, wider when a label (in bold, as when
+    // selected) would not fit under its icon, e.g. "Περισσότερα".
+    readonly property real compactRailWidth: {
+        // Measured again when the text scale (the font) or the language (the tabs) changes.
+        const size = railLabelMetrics.font.pixelSize
+        let widest = 0
+        for (let i = 0; i < tabs.length; ++i)
+            widest = Math.max(widest, railLabelMetrics.advanceWidth(tabs[i].label))
+        return size > 0 ? Math.max(88, Math.ceil(widest) + 16) : 88
+    }
+
+    FontMetrics {
+        id: railLabelMetrics
+        font: Typography.make(Typography.Ui, 13, 700, 0, Math.min(Typography.scale, ShellLayout.railTextScaleCap))
+    }
+
     // Both the rail and the bar: another tab shows as it was left, the
     // current one goes back to its first screen.
     function _onTap(index) {
@@ -146,7 +162,7 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: shell.wide ? (shell.extended ? ShellLayout.extendedRailMinWidth : 88) : 0
+        width: shell.wide ? (shell.extended ? ShellLayout.extendedRailMinWidth : shell.compactRailWidth) : 0
         color: AppColors.surface
 
         Rectangle {
@@ -157,26 +173,14 @@ Item {
             color: AppColors.border
         }
 
-        // Stands in for QvBrandMark(40).
-        Rectangle {
+        QvBrandMark {
             id: brand
             anchors.top: parent.top
             anchors.topMargin: 20
             anchors.horizontalCenter: shell.extended ? undefined : parent.horizontalCenter
             anchors.left: shell.extended ? parent.left : undefined
             anchors.leftMargin: 24
-            width: 40
-            height: 40
-            radius: 11
-            color: AppColors.navy
-            Text {
-                anchors.centerIn: parent
-                text: "Q"
-                color: AppColors.teal
-                font.family: Typography.displayFamily
-                font.pixelSize: 22
-                font.weight: Font.Bold
-            }
+            size: 40
         }
 
         Column {

@@ -283,14 +283,16 @@ Item {
                                 text: submitButton.text
                                 size: 15
                                 weight: 700
-                                color: "#FFFFFF"
+                                // White on the light theme's teal; the dark theme's
+                                // brighter teal needs its dark label to be legible.
+                                color: AppTheme.onPrimary
                             }
                             QvSpinner {
                                 anchors.centerIn: parent
                                 visible: controller.busy
                                 width: 20
                                 height: 20
-                                color: "#FFFFFF"
+                                color: AppTheme.onPrimary
                             }
                         }
                         background: Rectangle {
