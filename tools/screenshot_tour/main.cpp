@@ -24,6 +24,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -151,6 +152,18 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // The run's own data, config and cache folders (the session cache is written there).
+    QTemporaryDir home;
+    if (home.isValid()) {
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            qputenv(name, home.filePath(QString::fromLatin1(name)).toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const QString runtime = home.filePath(QStringLiteral("run"));
+            if (QDir().mkpath(runtime)
+                && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+                qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        }
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quilvane-orv"));
 
@@ -191,12 +204,6 @@ int main(int argc, char **argv)
                                                              QStringLiteral("enable-animations"), false);
     }
 
-    // The run's own data, config and cache folders (the session cache is written there).
-    QTemporaryDir home;
-    if (home.isValid()) {
-        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-            qputenv(name, home.filePath(QString::fromLatin1(name)).toLocal8Bit());
-    }
     // The theme follows a container made now for the whole run, not a harness's
     // (which goes with its scene). Between application scenes this store
     // stands in for the system's secure store.
