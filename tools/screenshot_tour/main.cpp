@@ -132,7 +132,10 @@ bool renderApp(const qv::shots::Scene &scene, bool dark, const QString &language
         wait(scene.settleMs);
         image = app.view().grabWindow();
     }
+    // What the harness left queued (deferred deletions, a sheet's coroutine
+    // resuming after its window went) runs now, not after the last scene.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    wait(50);
     if (image.isNull()) {
         *error = QStringLiteral("the window could not be grabbed");
         return false;
