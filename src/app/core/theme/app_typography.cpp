@@ -28,6 +28,7 @@ const QStringList displayFallbacks = {
     QStringLiteral("Noto Serif"), QStringLiteral("Source Serif 4"), QStringLiteral("Source Serif Pro"),
     QStringLiteral("Gentium Book Plus"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
 };
+// scripts/setup installs Open Sans, so one of these is always there.
 const QStringList uiFallbacks = {
     QStringLiteral("Noto Sans"), QStringLiteral("Inter"), QStringLiteral("Open Sans"), QStringLiteral("Cantarell"),
     QStringLiteral("Ubuntu"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
