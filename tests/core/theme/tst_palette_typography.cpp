@@ -6,10 +6,14 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/app_typography.h"
+#include "core/theme/font_rebuilder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace qv::theme;
 
@@ -115,6 +119,37 @@ private slots:
         const qreal one = metrics.horizontalAdvance(QStringLiteral("1111"));
         for (const char *digits : {"0000", "2222", "3333", "4444", "5555", "6666", "7777", "8888", "9999", "1234"})
             QCOMPARE(metrics.horizontalAdvance(QString::fromLatin1(digits)), one);
+    }
+
+    // The rewritten faces are kept between runs: the second start reads the
+    // first one's copy, a damaged copy is made again on request, and another
+    // family is another copy.
+    void rewrittenFacesAreKeptBetweenRuns()
+    {
+        QFile packaged(QStringLiteral(":/Quilvane/assets/fonts/outfit-latin-500-normal.woff2"));
+        QVERIFY(packaged.open(QIODevice::ReadOnly));
+        const QByteArray woff2 = packaged.readAll();
+        QTemporaryDir cache;
+        QVERIFY(cache.isValid());
+        const QDir fonts(cache.path() + QStringLiteral("/fonts"));
+
+        const QByteArray made = cachedRebuild(woff2, QStringLiteral("Outfit"), cache.path());
+        QCOMPARE(made, rebuildFont(woff2, QStringLiteral("Outfit")).data);
+        const QStringList copies = fonts.entryList(QDir::Files);
+        QCOMPARE(copies.size(), 1);
+
+        QFile copy(fonts.filePath(copies.first()));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write("damaged");
+        copy.close();
+        QCOMPARE(cachedRebuild(woff2, QStringLiteral("Outfit"), cache.path()), QByteArray("damaged"));
+        QCOMPARE(cachedRebuild(woff2, QStringLiteral("Outfit"), cache.path(), CacheUse::remake), made);
+        QCOMPARE(cachedRebuild(woff2, QStringLiteral("Outfit"), cache.path()), made);
+
+        QVERIFY(!cachedRebuild(woff2, QStringLiteral("Outfit Ext"), cache.path()).isEmpty());
+        QCOMPARE(fonts.entryList(QDir::Files).size(), 2);
+        // No folder: made each time, nothing written.
+        QCOMPARE(cachedRebuild(woff2, QStringLiteral("Outfit"), QString()), made);
     }
 
     void scaleReachesEveryStyle()

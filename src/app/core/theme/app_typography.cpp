@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <QFontMetricsF>
 #include <QQmlEngine>
 
@@ -33,6 +34,21 @@ const QStringList uiFallbacks = {
     QStringLiteral("Noto Sans"), QStringLiteral("Inter"), QStringLiteral("Open Sans"), QStringLiteral("Cantarell"),
     QStringLiteral("Ubuntu"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
 };
+
+// Registers the rewritten face (kept in the cache folder between runs); -1
+// when the face cannot be rewritten. A cached copy that does not load is made again.
+int addRebuiltFace(const QByteArray &packaged, const QString &family)
+{
+    const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QByteArray face = cachedRebuild(packaged, family, cacheDir);
+    if (face.isEmpty())
+        return -1;
+    const int id = QFontDatabase::addApplicationFontFromData(face);
+    if (id >= 0)
+        return id;
+    face = cachedRebuild(packaged, family, cacheDir, CacheUse::remake);
+    return face.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(face);
+}
 
 QStringList &familyList(AppTypography::Face face)
 {
@@ -169,10 +185,8 @@ void AppTypography::loadFonts()
 
         int id = -1;
         if (!family.isEmpty()) {
-            const RebuiltFont rebuilt = rebuildFont(data, family);
-            if (!rebuilt.data.isEmpty())
-                id = QFontDatabase::addApplicationFontFromData(rebuilt.data);
-            else
+            id = addRebuiltFace(data, family);
+            if (id < 0)
                 qDebug().noquote() << "Font kept as packaged (not rewritable):" << fileName;
         }
         if (id < 0)

@@ -1,7 +1,12 @@
 #include "font_rebuilder.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRawFont>
+#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -166,6 +171,38 @@ RebuiltFont rebuildFont(const QByteArray &fontFile, const QString &family)
     }
     result.data = out + body;
     return result;
+}
+
+QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, const QString &cacheDir, CacheUse use)
+{
+    // Bump when the rewrite changes, so older copies are not used.
+    static constexpr QByteArrayView rewriteVersion = "tabular-digits-1";
+    QString path;
+    if (!cacheDir.isEmpty()) {
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        digest.addData(rewriteVersion);
+        digest.addData(family.toUtf8());
+        digest.addData(QByteArrayView("\0", 1));
+        digest.addData(fontFile);
+        path = cacheDir + QStringLiteral("/fonts/") + QString::fromLatin1(digest.result().toHex())
+            + QStringLiteral(".ttf");
+    }
+    if (!path.isEmpty() && use == CacheUse::readOrMake) {
+        QFile cached(path);
+        if (cached.open(QIODevice::ReadOnly)) {
+            const QByteArray data = cached.readAll();
+            if (!data.isEmpty())
+                return data;
+        }
+    }
+    const QByteArray data = rebuildFont(fontFile, family).data;
+    if (!data.isEmpty() && !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
+        // Written whole or not at all, so a run never reads half a face.
+        QSaveFile out(path);
+        if (out.open(QIODevice::WriteOnly) && out.write(data) == data.size())
+            out.commit();
+    }
+    return data;
 }
 
 } // namespace qv::theme

@@ -20,4 +20,14 @@ struct RebuiltFont {
 
 RebuiltFont rebuildFont(const QByteArray &fontFile, const QString &family);
 
+enum class CacheUse { readOrMake, remake };
+
+// rebuildFont's data for that file and family, kept between runs because the
+// rewrite is a noticeable part of start-up: read from `cacheDir`/fonts (named
+// by a digest of the file, the family and the rewrite's version) when there,
+// else made and written there (remake: always made). Empty when the font
+// cannot be rewritten; without a usable folder it is made every time.
+QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, const QString &cacheDir,
+                         CacheUse use = CacheUse::readOrMake);
+
 } // namespace qv::theme
