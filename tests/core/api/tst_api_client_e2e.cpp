@@ -320,6 +320,11 @@ private slots:
         settings.caFile.clear(); // the system's authorities only
         ApiClient stranger(TokenStorage(), settings);
         expectUnreachable(stranger.get(QStringLiteral("/branches")));
+        // A given authority replaces the system's: another one does not vouch for this service.
+        const FakeService other;
+        settings.caFile = other.caFile();
+        ApiClient misled(TokenStorage(), settings);
+        expectUnreachable(misled.get(QStringLiteral("/branches")));
         QVERIFY(service->requests().isEmpty());
         // The same service with its authority trusted answers.
         store.entries.insert(storageKeys::token, service->issueToken(service->ownerEmail()));

@@ -98,13 +98,11 @@ ApiClient::ApiClient(TokenStorage tokens, AppSettings settings)
         if (extra.isEmpty()) {
             qCWarning(lcApi) << "No certificate could be read from the ca_file setting" << m_settings.caFile;
         } else {
-            // Setting CA certificates turns off the on-demand system store, so
-            // the system's are listed explicitly beside the extra one.
-            // Reading the system's takes a while, so it is done once per run.
-            static const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
-            QList<QSslCertificate> all = system;
-            all += extra;
-            m_tls.setCaCertificates(all);
+            // The client talks to the one configured service only, so its
+            // certificate is checked against the given authority alone. (Adding
+            // it to the system's would mean reading the whole system store up
+            // front, a large part of a start-up with a stored session.)
+            m_tls.setCaCertificates(extra);
         }
     }
 }

@@ -17,8 +17,9 @@ struct AppSettings {
     QString host;
     // Sent in "X-App-Key".
     QString appKey;
-    // An extra PEM certificate authority trusted in addition to the system's
-    // (the demo and test services); empty for none.
+    // A PEM certificate authority that the service's certificate is checked
+    // against instead of the system's (the demo and test services); empty: the
+    // system's authorities.
     QString caFile;
 
     // The build-time defaults.
