@@ -63,6 +63,11 @@ void collectTexts(QQuickItem *item, QStringList &texts)
 
 } // namespace
 
+QString textOf(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
 AppHarness::AppHarness() : m_service(std::make_unique<FakeService>())
 {
     m_store.install();

@@ -28,6 +28,9 @@ class QQuickView;
 
 namespace qv::test {
 
+// An item's "text" property; empty for none.
+QString textOf(QQuickItem *item);
+
 class AppHarness {
 public:
     AppHarness();

@@ -14,13 +14,7 @@
 
 using qv::test::AppHarness;
 using qv::test::ScriptedReply;
-
-namespace {
-QString textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString() : QString();
-}
-} // namespace
+using qv::test::textOf;
 
 class SalonSelectScreenTest : public QObject {
     Q_OBJECT

@@ -36,6 +36,14 @@ public:
 };
 
 QCoro::Task<void> noUnregister(QString) { co_return; }
+
+// Runs the prompt over `screen` and sets `done` once it has been handled.
+QCoro::Task<void> askThenFlag(NotificationPromptPresenter *presenter, PushNotificationService *service,
+                              QQuickItem *screen, bool *done)
+{
+    co_await presenter->ask(*service, screen);
+    *done = true;
+}
 } // namespace
 
 class NotificationPromptSheetTest : public QObject {
@@ -103,12 +111,7 @@ private slots:
         NotificationPromptPresenter presenter;
         QSignalSpy shown(&presenter, &NotificationPromptPresenter::sheetShown);
         bool done = false;
-        auto run = [](NotificationPromptPresenter *p, PushNotificationService *s, QQuickItem *i,
-                      bool *flag) -> QCoro::Task<void> {
-            co_await p->ask(*s, i);
-            *flag = true;
-        };
-        auto task = run(&presenter, m_service.get(), item, &done);
+        auto task = askThenFlag(&presenter, m_service.get(), item, &done);
         QTRY_COMPARE(shown.size(), 1);
         QObject *sheet = presenter.sheet();
         QVERIFY(sheet);
@@ -136,12 +139,7 @@ private slots:
         NotificationPromptPresenter presenter;
         QSignalSpy shown(&presenter, &NotificationPromptPresenter::sheetShown);
         bool done = false;
-        auto run = [](NotificationPromptPresenter *p, PushNotificationService *s, QQuickItem *i,
-                      bool *flag) -> QCoro::Task<void> {
-            co_await p->ask(*s, i);
-            *flag = true;
-        };
-        auto task = run(&presenter, m_service.get(), item, &done);
+        auto task = askThenFlag(&presenter, m_service.get(), item, &done);
         QTRY_COMPARE(shown.size(), 1);
         QObject *sheet = presenter.sheet();
         auto *accept = sheet->findChild<QObject *>(QStringLiteral("notificationPromptAccept"));

@@ -12,13 +12,7 @@
 #include <QQuickView>
 
 using qv::test::AppHarness;
-
-namespace {
-QString textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString() : QString();
-}
-} // namespace
+using qv::test::textOf;
 
 class LanguagePickerTest : public QObject {
     Q_OBJECT
