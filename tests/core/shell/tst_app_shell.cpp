@@ -7,6 +7,8 @@
 #include "core/theme/app_colors.h"
 #include "core/l10n/translation_service.h"
 #include "core/theme/app_typography.h"
+#include "core/theme/desktop_settings.h"
+#include "core/theme/motion_settings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -183,6 +185,39 @@ private slots:
         QCOMPARE(pixelSize("railLabel0"), 16); // 13 x 1.2
         QCOMPARE(pixelSize("barLabel0"), 13); // 12 x 1.08
         qv::theme::AppTypography::setScale(1.0);
+    }
+
+    // A newly selected tab's icon rises and grows into place; with reduced
+    // motion it shows at full size at once.
+    void selectedIconPopsInUnlessMotionIsReduced_data()
+    {
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("animated") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void selectedIconPopsInUnlessMotionIsReduced()
+    {
+        QFETCH(bool, reduced);
+        auto *desktop = qv::theme::DesktopSettings::instance();
+        const auto setAnimations = [desktop](bool on) {
+            desktop->applySetting(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"),
+                                  QVariant(on));
+        };
+        setAnimations(!reduced);
+        auto restore = qScopeGuard([&] { setAnimations(true); });
+        QCOMPARE(qv::theme::Motion::reduced(), reduced);
+
+        load("core/shell/AppShell.qml", 1000);
+        QQuickItem *icon = item(QStringLiteral("railIcon1"));
+        QVERIFY(icon);
+        QCOMPARE(icon->property("value").toReal(), 1.0);
+        m_router->goBranch(1);
+        if (reduced) {
+            QCOMPARE(icon->property("value").toReal(), 1.0);
+        } else {
+            QVERIFY(icon->property("value").toReal() < 0.7);
+            QTRY_COMPARE(icon->property("value").toReal(), 1.0);
+        }
     }
 
     // The compact rail shows every label whole under its icon: it widens for

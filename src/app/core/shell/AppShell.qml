@@ -124,6 +124,7 @@ Item {
 
             PopIn {
                 id: icon
+                objectName: destination.namePrefix.replace("Label", "Icon") + destination.index
                 name: destination.tab.icon
                 color: destination.selected ? AppColors.tealDark : AppColors.textMuted
                 x: destination.horizontal ? 0 : (content.width - width) / 2
