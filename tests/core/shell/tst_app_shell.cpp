@@ -208,6 +208,10 @@ private slots:
         QCOMPARE(qv::theme::Motion::reduced(), reduced);
 
         load("core/shell/AppShell.qml", 1000);
+        // The first tab's icon plays as it is built.
+        QQuickItem *home = item(QStringLiteral("railIcon0"));
+        QVERIFY(home);
+        QTRY_COMPARE(home->property("value").toReal(), 1.0);
         QQuickItem *icon = item(QStringLiteral("railIcon1"));
         QVERIFY(icon);
         QCOMPARE(icon->property("value").toReal(), 1.0);

@@ -247,6 +247,7 @@ private slots:
 
         QQuickView view;
         prepareEngine(*view.engine());
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(420, 800);
         view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/features/notifications/presentation/NotificationsScreen.qml")));
         QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
@@ -278,6 +279,16 @@ private slots:
         QVERIFY(find("notificationsList")->isVisible());
         QVERIFY(!find("markAllReadButton")->isVisible());
         QCOMPARE(cards(), 0);
+
+        // The empty list, which fits on screen, still refreshes when pulled down.
+        const int before = feedRequests();
+        const QPoint start(210, 200);
+        QTest::mousePress(&view, Qt::LeftButton, {}, start);
+        for (int dy = 10; dy <= 200; dy += 10)
+            QTest::mouseMove(&view, start + QPoint(0, dy), 16);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, start + QPoint(0, 200), 16);
+        QTRY_COMPARE(feedRequests(), before + 1);
+        QTRY_VERIFY(!find("notificationsRefreshIndicator")->isVisible());
     }
 
     void screenShowsOnlyRetryOnFailure()

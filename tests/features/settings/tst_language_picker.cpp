@@ -135,6 +135,8 @@ private slots:
         QVERIFY(app.click(QStringLiteral("languageRow_el")));
         QTRY_COMPARE(qv::appLocaleNotifier().state(), QStringLiteral("el"));
         QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
+        // The user learns that the choice was not kept.
+        QTRY_VERIFY(app.visibleTexts().contains(QStringLiteral("Κάτι πήγε στραβά. Δοκιμάστε ξανά.")));
         app.store().failing = false;
     }
 };

@@ -100,7 +100,10 @@ Item {
         Accessible.name: tab.label
         Accessible.checked: selected
 
+        // Each time a selected icon is built (also the first tab's, and after a
+        // switch between rail and bar) and each time a tab becomes selected.
         onSelectedChanged: if (selected) icon.play()
+        Component.onCompleted: if (selected) icon.play()
 
         Rectangle {
             id: indicator

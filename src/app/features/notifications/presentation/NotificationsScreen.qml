@@ -70,6 +70,8 @@ Rectangle {
             visible: controller.feed.hasValue
             contentWidth: width
             contentHeight: Math.max(content.implicitHeight, height)
+            // Also a list that fits (or the empty text) can be pulled to refresh.
+            flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragOverBounds
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 

@@ -3,7 +3,9 @@
 #include "core/api/errors.h"
 #include "core/l10n/app_locale_notifier.h"
 #include "core/utils/detached.h"
+#include "core/widgets/snack_host.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace qv {
@@ -24,6 +26,11 @@ QCoro::Task<void> LanguageChoice::run(QPointer<LanguageChoice> self, QString cod
         ok = false;
         qDebug().noquote() << "The language could not be stored:" << errorText(std::current_exception());
     }
+    // The language is in force for this run either way; the user learns that
+    // it was not kept.
+    if (!ok)
+        SnackHost::instance()->enqueue(
+            QCoreApplication::translate("qv::LanguageChoice", "Something went wrong. Please try again."));
     if (self)
         emit self->stored(ok);
 }
