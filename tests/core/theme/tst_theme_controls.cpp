@@ -36,6 +36,7 @@ QvThemeRoot {
     property alias field: field
     property alias sheet: sheet
     property alias dialog: dialog
+    property alias reminders: reminders
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 0
@@ -59,7 +60,7 @@ QvThemeRoot {
                     QvTextField { text: "maria@"; hasError: true } } }
             RowLayout { spacing: 16
                 QvSwitch { text: "Online booking"; checked: true }
-                QvSwitch { text: "Reminders" }
+                QvSwitch { id: reminders; text: "Reminders" }
                 QvDropdown { model: ["Today", "This week", "This month"]; Layout.preferredWidth: 220 } }
             Flow { spacing: 8; Layout.fillWidth: true
                 QvChip { text: "All"; checked: true }
@@ -131,9 +132,15 @@ private slots:
 
         const QColor background = root->property("background").value<QQuickItem *>()->property("color").value<QColor>();
         QCOMPARE(background, QColor(0xFFF4F6F8));
+        // The track colour animates when the switch is toggled, never on a theme flip.
+        auto *track = root->property("reminders").value<QObject *>()->property("indicator").value<QObject *>();
+        QVERIFY(track);
+        const QColor lightTrack = track->property("color").value<QColor>();
         AppColors::setDark(true);
         QCOMPARE(root->property("background").value<QQuickItem *>()->property("color").value<QColor>(),
                  QColor(0xFF0A1220));
+        QVERIFY(track->property("color").value<QColor>() != lightTrack);
+        QCOMPARE(track->property("color").value<QColor>(), QColor(0xFF33475F));
         // Same objects, same input, sheet still open: nothing was re-created.
         QCOMPARE(root->property("field").value<QObject *>(), field);
         QCOMPARE(field->property("text").toString(), QStringLiteral("half-typed"));

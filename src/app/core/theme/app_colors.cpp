@@ -28,8 +28,12 @@ void AppColors::setDarkImpl(bool dark, bool notify)
     m_dark = dark;
     if (!notify)
         return;
+    m_flipping = true;
+    emit flippingChanged();
     emit isDarkChanged();
     emit paletteChanged();
+    m_flipping = false;
+    emit flippingChanged();
 }
 
 QColor AppColors::p(ColorPair pair) { return QColor::fromRgba(isDark() ? pair.dark : pair.light); }

@@ -57,6 +57,10 @@ class AppColors : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool isDark READ isDark WRITE setDark NOTIFY isDarkChanged)
+    // True only while a theme flip is being announced: colour animations that
+    // follow a control's state turn off then, so the whole screen changes in
+    // one frame with no cross-fade.
+    Q_PROPERTY(bool flipping READ flipping NOTIFY flippingChanged)
     Q_PROPERTY(QColor background READ background NOTIFY paletteChanged)
     Q_PROPERTY(QColor surface READ surface NOTIFY paletteChanged)
     Q_PROPERTY(QColor border READ border NOTIFY paletteChanged)
@@ -96,6 +100,7 @@ public:
     // before returning, so bindings are not woken twice for nothing.
     static bool isDark();
     static void setDark(bool dark, bool notify = true);
+    bool flipping() const { return m_flipping; }
 
     // The member of `pair` for the flag in force.
     static QColor p(ColorPair pair);
@@ -136,11 +141,13 @@ public:
 signals:
     void isDarkChanged();
     void paletteChanged();
+    void flippingChanged();
 
 private:
     AppColors() = default;
     void setDarkImpl(bool dark, bool notify);
     bool m_dark = false;
+    bool m_flipping = false;
 };
 
 } // namespace qv::theme

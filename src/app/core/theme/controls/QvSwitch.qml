@@ -22,7 +22,7 @@ Switch {
         color: !root.enabled ? AppColors.muted
              : root.checked ? AppColors.teal
              : (AppColors.isDark ? "#33475F" : "#CBD5E1")
-        Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 160 } }
+        Behavior on color { enabled: !Motion.reduced && !AppColors.flipping; ColorAnimation { duration: 160 } }
 
         Rectangle {
             id: thumb

@@ -32,7 +32,7 @@ TextField {
         border.color: root.hasError ? AppColors.red
                     : root.activeFocus ? AppColors.teal
                     : root.hovered ? AppColors.textSoft : AppColors.border
-        Behavior on border.color { enabled: !Motion.reduced; ColorAnimation { duration: 120 } }
+        Behavior on border.color { enabled: !Motion.reduced && !AppColors.flipping; ColorAnimation { duration: 120 } }
 
         Icon {
             visible: root.iconName.length > 0
