@@ -1,6 +1,6 @@
 // The notifications providers against the fake service: the feed is empty
 // without a signed-in branch (no request), the service's otherwise, and a
-// push message refreshes it.
+// push message refreshes it; the device's unregistration request.
 
 #include "await.h"
 #include "fake_secure_store.h"
@@ -10,10 +10,13 @@
 #include "session_fixture.h"
 
 #include "core/api/api_providers.h"
+#include "core/api/errors.h"
+#include "core/api/json_reader.h"
 #include "core/state/provider_container.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/notifications/application/push_notification_service.h"
 #include "features/notifications/data/notification_providers.h"
+#include "features/notifications/data/push_device_repository.h"
 
 using namespace qv;
 using qv::test::FakeService;
@@ -78,6 +81,20 @@ private slots:
                     && !m_session.container().read(notificationsFeedProvider).isLoading());
         QVERIFY(m_session.container().read(notificationsFeedProvider).value().items.isEmpty());
         QCOMPARE(feedRequests(), 1);
+    }
+    // Sign-out tells the service to forget this device: one authorised POST
+    // with the token; a refusal reaches the caller (the service ignores it).
+    void unregisteringSendsTheDeviceToken()
+    {
+        signIn();
+        const auto devices = m_session.container().read(pushDeviceRepositoryProvider);
+        qv::test::await(devices->unregisterDevice(QStringLiteral("device-token")));
+        const auto sent = m_session.service().requestsTo("POST", QStringLiteral("/notifications/unregister-device"));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.first().hasHeader("Authorization"));
+        QCOMPARE(json::text(sent.first().json(), "fcm_token"), QStringLiteral("device-token"));
+
+        QVERIFY_THROWS_EXCEPTION(ApiException, qv::test::await(devices->unregisterDevice(QString())));
     }
 };
 
