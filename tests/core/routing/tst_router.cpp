@@ -247,6 +247,15 @@ private slots:
         QCOMPARE(r.shellActive(), shell);
     }
 
+    // A router made before its session source waits on "/boot", as during a restore.
+    void withoutASessionSourceItWaitsOnTheSplash()
+    {
+        Router bare(appRouteTable(), Router::SessionSource{});
+        QCOMPARE(bare.path(), QStringLiteral("/boot"));
+        bare.go(QStringLiteral("/home"));
+        QCOMPARE(bare.path(), QStringLiteral("/boot"));
+    }
+
     void everySessionValueReRunsTheRedirect()
     {
         Router &r = router(withBranch());

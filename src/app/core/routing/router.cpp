@@ -107,7 +107,14 @@ void Router::setRedirect(Redirect redirect)
 
 RouteSession Router::session() const
 {
-    return m_session ? m_session() : RouteSession{};
+    // Until a session source is given the session has not been read: the
+    // router waits on "/boot" as during a restore.
+    if (!m_session) {
+        RouteSession unread;
+        unread.isRestoring = true;
+        return unread;
+    }
+    return m_session();
 }
 
 bool Router::go(const Location &location)
