@@ -300,7 +300,6 @@ int main(int argc, char **argv)
     runProbe(appProgram, environment(fresh(), false), "first", "first-frame");
 
     Series boot, home, settled, lastTab, idle, bareBus, first, bare;
-    QString firstRoutes;
     for (int i = 0; i < runs; ++i) {
         // Alternate, so drift in machine load hits both alike.
         const auto restored = runProbe(appProgram, environment(user, true), "tabs", "idle");

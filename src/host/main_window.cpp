@@ -31,7 +31,6 @@ MainWindow::MainWindow(QString stateFile) : m_stateFile(stateFile.isEmpty() ? de
 {
     setTitle(mainWindowTitle);
     setMinimumSize(minimumWindowSize);
-    setResizeMode(QQuickView::SizeRootObjectToView);
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     setGeometry(initialWindowGeometry(screen ? screen->availableGeometry() : QRect(), screen != nullptr));

@@ -55,6 +55,20 @@ void waitForRestore(AppearanceNotifier &notifier)
         QVERIFY(QSignalSpy(&notifier, &AppearanceNotifier::restored).wait(2000));
 }
 
+// An appearance holder restored from an empty in-memory store, beside a
+// desktop that reports no settings of its own.
+struct RestoredAppearance {
+    FakeSecureStore store;
+    qv::state::Container container;
+    AppearanceNotifier &notifier;
+    DesktopSettings desktop{DesktopSettings::Source::none};
+
+    RestoredAppearance() : notifier((store.install(), container.notifier(appearanceProvider)))
+    {
+        waitForRestore(notifier);
+    }
+};
+
 } // namespace
 
 class TestAppearance : public QObject {
@@ -131,11 +145,9 @@ private slots:
 
     void choicesAreStoredByNameAndAFailedWriteStillApplies()
     {
-        FakeSecureStore store;
-        store.install();
-        qv::state::Container container;
-        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
-        waitForRestore(notifier);
+        RestoredAppearance appearance;
+        FakeSecureStore &store = appearance.store;
+        AppearanceNotifier &notifier = appearance.notifier;
         qv::test::await(notifier.setTextSize(TextSizeChoice::extraLarge));
         qv::test::await(notifier.setTheme(AppThemeChoice::dark));
         QCOMPARE(store.entries.value(QStringLiteral("qv_brands_theme")), QStringLiteral("dark"));
@@ -185,12 +197,9 @@ private slots:
         QFETCH(AppThemeChoice, choice);
         QFETCH(uint, colorScheme);
         QFETCH(bool, dark);
-        FakeSecureStore store;
-        store.install();
-        qv::state::Container container;
-        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
-        waitForRestore(notifier);
-        DesktopSettings desktop(DesktopSettings::Source::none);
+        RestoredAppearance appearance;
+        AppearanceNotifier &notifier = appearance.notifier;
+        DesktopSettings &desktop = appearance.desktop;
         desktop.applySetting(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
                              QVariant::fromValue(colorScheme));
         AppearanceController controller(notifier, desktop);
@@ -203,12 +212,9 @@ private slots:
     // reaches the palette and the type scale live, without any rebuild.
     void desktopChangesApplyLive()
     {
-        FakeSecureStore store;
-        store.install();
-        qv::state::Container container;
-        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
-        waitForRestore(notifier);
-        DesktopSettings desktop(DesktopSettings::Source::none);
+        RestoredAppearance appearance;
+        AppearanceNotifier &notifier = appearance.notifier;
+        DesktopSettings &desktop = appearance.desktop;
         AppearanceController controller(notifier, desktop);
         QVERIFY(!controller.dark());
         QVERIFY(!controller.reducedMotion());
@@ -256,12 +262,9 @@ private slots:
 
     void previewScaleUsesEachSizesOwnFactor()
     {
-        FakeSecureStore store;
-        store.install();
-        qv::state::Container container;
-        AppearanceNotifier &notifier = container.notifier(appearanceProvider);
-        waitForRestore(notifier);
-        DesktopSettings desktop(DesktopSettings::Source::none);
+        RestoredAppearance appearance;
+        AppearanceNotifier &notifier = appearance.notifier;
+        DesktopSettings &desktop = appearance.desktop;
         desktop.applySetting(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("text-scaling-factor"),
                              QVariant(2.0));
         AppearanceController controller(notifier, desktop);

@@ -44,15 +44,10 @@ class NotificationsScreenTest : public QObject {
 
     qv::test::SessionFixture m_session;
 
-    AuthSessionNotifier &session() { return m_session.holder(); }
-    void settleRestore() { m_session.settleRestore(); }
     void signIn(bool chooseBranch = true) { m_session.signIn(chooseBranch); }
 
-    int feedRequests() const { return int(m_session.service().requestsTo("GET", QStringLiteral("/notifications")).size()); }
-    int markRequests() const
-    {
-        return int(m_session.service().requestsTo("POST", QStringLiteral("/notifications/mark-all-read")).size());
-    }
+    int feedRequests() const { return m_session.requestCount("GET", QStringLiteral("/notifications")); }
+    int markRequests() const { return m_session.requestCount("POST", QStringLiteral("/notifications/mark-all-read")); }
 
 private slots:
     void initTestCase() { m_session.installStore(); }

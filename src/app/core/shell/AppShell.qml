@@ -70,8 +70,8 @@ Item {
             from: 0.6
             to: 1.0
             duration: 520
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0.34, 1.36, 0.64, 1.0, 1, 1]
+            easing.type: Easing.Bezier
+            easing.bezierCurve: MotionMath.springCurve
         }
 
         Icon {

@@ -6,9 +6,9 @@ namespace qv::shell {
 
 ShellLayoutKind shellLayoutFor(qreal windowWidth)
 {
-    if (windowWidth >= extendedRailBreakpoint)
+    if (layout::hasExtendedRail(windowWidth))
         return ShellLayoutKind::extendedRail;
-    if (windowWidth >= railBreakpoint)
+    if (layout::isWide(windowWidth))
         return ShellLayoutKind::rail;
     return ShellLayoutKind::bottomBar;
 }

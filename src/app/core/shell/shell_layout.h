@@ -1,6 +1,8 @@
 #pragma once
 // How the tab shell lays itself out for a window width.
 
+#include "core/layout/layout_frames.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,8 +19,8 @@ enum class ShellLayoutKind {
 
 ShellLayoutKind shellLayoutFor(qreal windowWidth);
 
-inline constexpr qreal railBreakpoint = 900;
-inline constexpr qreal extendedRailBreakpoint = 1200;
+inline constexpr qreal railBreakpoint = layout::wideBreakpoint;
+inline constexpr qreal extendedRailBreakpoint = layout::extendedRailBreakpoint;
 inline constexpr qreal contentMaxWidth = 1560;
 inline constexpr qreal railTextScaleCap = 1.2;
 inline constexpr qreal barTextScaleCap = 1.08;

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
-#include <QStandardPaths>
 #include <QFontMetricsF>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -57,9 +57,8 @@ QStringList &familyList(AppTypography::Face face)
     return face == AppTypography::Display ? display : ui;
 }
 
-QString firstGreekFace(const QStringList &candidates)
+QString firstGreekFace(const QStringList &candidates, const QStringList &installed)
 {
-    const QStringList installed = QFontDatabase::families();
     for (const QString &family : candidates)
         if (installed.contains(family)
             && QFontDatabase::writingSystems(family).contains(QFontDatabase::Greek))
@@ -202,11 +201,12 @@ void AppTypography::loadFonts()
         }
     }
 
-    const QString displayFallback = firstGreekFace(displayFallbacks);
+    const QStringList installed = QFontDatabase::families();
+    const QString displayFallback = firstGreekFace(displayFallbacks, installed);
     if (!displayFallback.isEmpty())
         familyList(Display).append(displayFallback);
     familyList(Display).append(QStringLiteral("serif"));
-    const QString uiFallback = firstGreekFace(uiFallbacks);
+    const QString uiFallback = firstGreekFace(uiFallbacks, installed);
     if (!uiFallback.isEmpty())
         familyList(Ui).append(uiFallback);
     familyList(Ui).append(QStringLiteral("sans-serif"));

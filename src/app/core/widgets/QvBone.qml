@@ -30,7 +30,7 @@ Rectangle {
     readonly property var _stops: {
         if (!_shimmer || width <= 0 || _shimmer.width <= 0)
             return [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]
-        const s = MotionMath.shimmerStops(_shimmer.progress)
+        const s = _shimmer.stops
         const left = root.mapToItem(_shimmer, 0, 0).x / _shimmer.width
         const right = left + width / _shimmer.width
         // How much highlight there is at shimmer position u (0..1 mix).

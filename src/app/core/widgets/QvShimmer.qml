@@ -12,6 +12,8 @@ Item {
     default property alias content: holder.data
     readonly property bool isQvShimmer: true
     property real progress: 0
+    // The band's stops for this frame, worked out once for every block inside.
+    readonly property var stops: MotionMath.shimmerStops(progress)
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height

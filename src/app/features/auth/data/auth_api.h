@@ -31,7 +31,6 @@ public:
     // GET "/dashboard/summary?period=…": the "data" object (empty when missing or null).
     QCoro::Task<boost::json::object> dashboardSummaryJson(QString period);
 
-    ApiClient &client() const { return *m_client; }
 
 private:
     std::shared_ptr<ApiClient> m_client;

@@ -19,6 +19,9 @@
 
 namespace qv {
 
+// The tenant name used when the service names none.
+inline const QString fallbackTenantName = QStringLiteral("Quilvane");
+
 struct ApiTenant {
     QString name;
     std::optional<QString> plan;

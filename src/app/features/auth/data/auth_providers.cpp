@@ -21,7 +21,7 @@ QCoro::Task<QList<SalonOption>> computeBranches(state::AsyncRef<QList<SalonOptio
         co_return QList<SalonOption>();
     const QString brand = session.tenantName ? *session.tenantName
                           : session.salonBrand ? *session.salonBrand
-                                               : QStringLiteral("Quilvane");
+                                               : fallbackTenantName;
     AuthSessionNotifier &holder = ref.notifier(authSessionProvider);
     co_return co_await holder.loadBranches(brand);
 }

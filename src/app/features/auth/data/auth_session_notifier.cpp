@@ -18,7 +18,26 @@
 namespace qv {
 
 namespace {
-const QString fallbackTenantName = QStringLiteral("Quilvane");
+// A signed-in session of `user` with `tenant` (the tenant name falls back to
+// the product's), before any branch is chosen.
+AuthSession signedInSession(const ApiUser &user, const std::optional<ApiTenant> &tenant)
+{
+    const QString tenantName = tenant ? tenant->name : fallbackTenantName;
+    AuthSession session;
+    session.isAuthenticated = true;
+    session.email = user.email;
+    session.ownerName = user.name;
+    session.tenantName = tenantName;
+    if (tenant) {
+        session.plan = tenant->plan;
+        session.businessType = tenant->businessType;
+        session.businessTypeLabel = tenant->businessTypeLabel;
+        session.businessNoun = tenant->businessNoun;
+    }
+    session.roles = user.roles;
+    session.salonBrand = tenantName;
+    return session;
+}
 
 AuthSessionNotifier::PushSync &pushSyncHook()
 {
@@ -98,19 +117,7 @@ QCoro::Task<void> AuthSessionNotifier::restore()
                 }
             }
         }
-        AuthSession session;
-        session.isAuthenticated = true;
-        session.email = user.email;
-        session.ownerName = user.name;
-        session.tenantName = tenantName;
-        if (user.tenant) {
-            session.plan = user.tenant->plan;
-            session.businessType = user.tenant->businessType;
-            session.businessTypeLabel = user.tenant->businessTypeLabel;
-            session.businessNoun = user.tenant->businessNoun;
-        }
-        session.roles = user.roles;
-        session.salonBrand = tenantName;
+        AuthSession session = signedInSession(user, user.tenant);
         if (match)
             session = session.withSalon(*match);
         setState(session);
@@ -185,21 +192,7 @@ QCoro::Task<void> AuthSessionNotifier::login(QString email, QString password)
     if (!self || !current(generation))
         co_return;
 
-    const std::optional<ApiTenant> tenant = result.tenant ? result.tenant : result.user.tenant;
-    const QString tenantName = tenant ? tenant->name : fallbackTenantName;
-    AuthSession session;
-    session.isAuthenticated = true;
-    session.email = result.user.email;
-    session.ownerName = result.user.name;
-    session.tenantName = tenantName;
-    if (tenant) {
-        session.plan = tenant->plan;
-        session.businessType = tenant->businessType;
-        session.businessTypeLabel = tenant->businessTypeLabel;
-        session.businessNoun = tenant->businessNoun;
-    }
-    session.roles = result.user.roles;
-    session.salonBrand = tenantName;
+    const AuthSession session = signedInSession(result.user, result.tenant ? result.tenant : result.user.tenant);
     // Figures on disk from an earlier user never reach this one.
     DiskCache::clear();
     setState(session);
