@@ -167,7 +167,6 @@ const Provider<int> disposingProvider{[](Ref ref) {
     ref.watch(sessionProvider);
     ref.onDispose([] { g_events << QStringLiteral("first"); });
     ref.onDispose([] { g_events << QStringLiteral("second"); });
-    ref.cacheFor(std::chrono::seconds(120));
     g_events << QStringLiteral("computed");
     return int(g_events.size());
 }};
@@ -607,12 +606,9 @@ private slots:
         Container container;
         container.read(disposingProvider);
         QCOMPARE(g_events, QStringList{QStringLiteral("computed")});
-        const int holds = container.findChildren<QTimer *>().size();
-        QCOMPARE(holds, 1);
 
         container.invalidate(disposingProvider);
         QCOMPARE(g_events, (QStringList{QStringLiteral("computed"), QStringLiteral("first"), QStringLiteral("second")}));
-        QVERIFY(container.findChildren<QTimer *>().isEmpty()); // the keep-alive timer is cancelled
 
         container.read(disposingProvider);
         g_events.clear();

@@ -61,14 +61,12 @@ QString profileWithBranch(const QString &branchId)
 
 // A value-less provider that counts its computations, scoped like a data provider.
 int g_scopedComputes = 0;
-extern const state::FutureProvider<int> scopedProbeProvider;
-QCoro::Task<int> computeProbe(state::AsyncRef<int> ref)
+QCoro::Task<int> computeProbe(state::AsyncRef<int>, AuthSession)
 {
-    SessionCaches::add(SessionCacheRank::appointments, scopedProbeProvider);
-    cacheUntilSalonChanges(ref);
     co_return ++g_scopedComputes;
 }
-const state::FutureProvider<int> scopedProbeProvider{&computeProbe};
+const SessionProvider<int> scopedProbeProvider{SessionCacheRank::appointments, WhenNotReady::emptySignedOut,
+                                               &computeProbe, SessionWatch::salonOnly};
 } // namespace
 
 class TestAuthSession : public QObject {

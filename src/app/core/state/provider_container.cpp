@@ -188,17 +188,6 @@ void Ref::onDispose(std::function<void()> callback) const
         runGuarded(callback, "provider onDispose");
 }
 
-void Ref::cacheFor(std::chrono::milliseconds duration) const
-{
-    if (!m_computation->alive)
-        return;
-    QPointer<QTimer> hold = new QTimer(&container());
-    hold->setSingleShot(true);
-    QObject::connect(hold, &QTimer::timeout, hold, &QObject::deleteLater);
-    hold->start(duration);
-    onDispose([hold] { delete hold.data(); });
-}
-
 bool Ref::isAlive() const
 {
     return m_computation->alive;

@@ -152,11 +152,6 @@ public:
     // the container is destroyed), in the order registered.
     void onDispose(std::function<void()> callback) const;
 
-    // A keep-alive hold released after `duration` by a one-shot timer, which is
-    // cancelled when this computation is disposed first. Values are never
-    // released anyway, so this has no visible effect; it records the intent.
-    void cacheFor(std::chrono::milliseconds duration) const;
-
     // Whether this computation is still the provider's current one.
     bool isAlive() const;
 

@@ -4,21 +4,12 @@
 #include "core/api/errors.h"
 #include "features/auth/data/session_cache.h"
 
-#include <chrono>
 
 namespace qv {
 
 namespace {
-using namespace std::chrono_literals;
-
-QCoro::Task<QList<SalonOption>> computeBranches(state::AsyncRef<QList<SalonOption>> ref)
+QCoro::Task<QList<SalonOption>> computeBranches(state::AsyncRef<QList<SalonOption>> ref, AuthSession session)
 {
-    SessionCaches::add(SessionCacheRank::branches, branchesProvider);
-    cacheUntilSalonChanges(ref);
-    ref.cacheFor(300s);
-    const AuthSession session = ref.watch(authSessionProvider);
-    if (!session.isAuthenticated)
-        co_return QList<SalonOption>();
     const QString brand = session.tenantName ? *session.tenantName
                           : session.salonBrand ? *session.salonBrand
                                                : fallbackTenantName;
@@ -39,7 +30,8 @@ const state::Provider<std::shared_ptr<AuthApi>> authApiProvider{
 
 const state::NotifierProvider<AuthSessionNotifier> authSessionProvider;
 
-const state::FutureProvider<QList<SalonOption>> branchesProvider{&computeBranches};
+const SessionProvider<QList<SalonOption>> branchesProvider{SessionCacheRank::branches, WhenNotReady::emptySignedOut,
+                                                         &computeBranches};
 
 std::shared_ptr<AuthApi> readAuthApi(state::Container *container) { return require(container).read(authApiProvider); }
 

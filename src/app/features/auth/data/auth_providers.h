@@ -12,6 +12,7 @@
 #include "features/auth/data/auth_api.h"
 #include "features/auth/data/auth_models.h"
 #include "features/auth/data/auth_session_notifier.h"
+#include "features/auth/data/session_cache.h"
 
 #include <QList>
 
@@ -23,7 +24,7 @@ class TokenStorage;
 
 extern const state::Provider<std::shared_ptr<AuthApi>> authApiProvider;
 extern const state::NotifierProvider<AuthSessionNotifier> authSessionProvider;
-extern const state::FutureProvider<QList<SalonOption>> branchesProvider;
+extern const SessionProvider<QList<SalonOption>> branchesProvider;
 
 // For the session holder: its collaborators, read afresh each time.
 // Throw StateError when the container is gone.

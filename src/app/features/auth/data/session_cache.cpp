@@ -1,5 +1,6 @@
 #include "features/auth/data/session_cache.h"
 
+#include "core/api/errors.h"
 #include "core/cache/disk_cache.h"
 #include "features/auth/data/auth_providers.h"
 
@@ -74,5 +75,22 @@ void cacheUntilSalonChanges(const state::Ref &ref)
 }
 
 const state::Provider<bool> sessionCacheGuardProvider{&computeGuard};
+
+namespace detail {
+bool sessionReady(const AuthSession &session, WhenNotReady rule)
+{
+    if (!session.isAuthenticated)
+        return false;
+    return rule == WhenNotReady::emptySignedOut || session.hasSalon();
+}
+
+AuthSession scopedSession(const state::Ref &ref, SessionWatch watch)
+{
+    cacheUntilSalonChanges(ref);
+    return watch == SessionWatch::wholeSession ? ref.watch(authSessionProvider) : ref.read(authSessionProvider);
+}
+
+void throwNotReady() { throw ApiException(QStringLiteral("Not ready")); }
+} // namespace detail
 
 } // namespace qv

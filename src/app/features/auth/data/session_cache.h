@@ -1,18 +1,19 @@
 #pragma once
 // Session-scoped data providers.
 //
-// A data provider's compute starts with
+// Every data provider that belongs to the signed-in branch is declared as a
+// SessionProvider (or SessionFamily, keyed by text):
 //
-//     SessionCaches::add(SessionCacheRank::appointments, appointmentsProvider);
-//     cacheUntilSalonChanges(ref);
-//     ref.cacheFor(120s);
-//     const AuthSession session = ref.watch(authSessionProvider);
-//     if (!session.isAuthenticated || !session.hasSalon()) co_return <not ready>;
+//     const SessionProvider<NotificationsFeed> notificationsFeedProvider{
+//         SessionCacheRank::notificationsFeed, WhenNotReady::empty,
+//         [](state::AsyncRef<NotificationsFeed> ref, AuthSession session) -> QCoro::Task<NotificationsFeed> {
+//             co_return co_await ref.watch(notificationsApiProvider)->feed();
+//         }};
 //
-// so that signing in or out and changing branch compute it again, and a
-// branch switch or sign-out invalidates it (invalidateSessionCaches, run by the
-// guard). Registration is idempotent; a provider that was never computed needs
-// no invalidation, so registering from its own compute is enough.
+// The kind registers the provider for the session-cache invalidation under its
+// rank, watches the session (so a sign-in, a sign-out or another branch computes
+// it again), and answers by the provider's own not-ready rule while nobody is
+// signed in at a branch; the compute runs only for a ready session.
 
 #include "core/state/provider_container.h"
 #include "features/auth/data/auth_models.h"
@@ -69,6 +70,17 @@ public:
     static void invalidateAll(state::Container &container);
 };
 
+// What a session-scoped provider gives while the session is not ready.
+enum class WhenNotReady {
+    empty,          // ready when signed in at a branch; otherwise the empty value T{}
+    emptySignedOut, // ready when signed in (a branch is not needed); otherwise T{}
+    fail,           // ready when signed in at a branch; otherwise ApiException "Not ready"
+};
+
+// How much of the session the provider follows. Most follow every new session
+// value; those keyed by a record id follow only (signed in, branch).
+enum class SessionWatch { wholeSession, salonOnly };
+
 inline void invalidateSessionCaches(state::Container &container) { SessionCaches::invalidateAll(container); }
 
 // The pair a data provider is scoped by.
@@ -88,5 +100,54 @@ void cacheUntilSalonChanges(const state::Ref &ref);
 // another, invalidates the session caches. The disk cache is cleared whenever
 // the session becomes signed out, from any state, and on a sign-out as above.
 extern const state::Provider<bool> sessionCacheGuardProvider;
+
+namespace detail {
+bool sessionReady(const AuthSession &session, WhenNotReady rule);
+AuthSession scopedSession(const state::Ref &ref, SessionWatch watch);
+[[noreturn]] void throwNotReady();
+
+template<class T, class Compute, class... Key>
+QCoro::Task<T> computeScoped(state::AsyncRef<T> ref, WhenNotReady rule, SessionWatch watch, Compute compute,
+                             Key... key)
+{
+    const AuthSession session = scopedSession(ref, watch);
+    if (!sessionReady(session, rule)) {
+        if (rule == WhenNotReady::fail)
+            throwNotReady();
+        co_return T{};
+    }
+    co_return co_await compute(ref, session, key...);
+}
+} // namespace detail
+
+// An async provider of the signed-in branch's data (see the top of this file).
+template<class T>
+class SessionProvider : public state::FutureProvider<T> {
+public:
+    using Compute = std::function<QCoro::Task<T>(state::AsyncRef<T> ref, AuthSession session)>;
+    SessionProvider(SessionCacheRank rank, WhenNotReady rule, Compute compute,
+                    SessionWatch watch = SessionWatch::wholeSession)
+        : state::FutureProvider<T>([rule, watch, compute = std::move(compute)](state::AsyncRef<T> ref) {
+              return detail::computeScoped<T>(std::move(ref), rule, watch, compute);
+          })
+    {
+        SessionCaches::add(rank, static_cast<const state::FutureProvider<T> &>(*this));
+    }
+};
+
+// The same, one value per text key (a search text, a day, a record id).
+template<class T>
+class SessionFamily : public state::FutureFamily<T> {
+public:
+    using Compute = std::function<QCoro::Task<T>(state::AsyncRef<T> ref, AuthSession session, QString key)>;
+    SessionFamily(SessionCacheRank rank, WhenNotReady rule, Compute compute,
+                  SessionWatch watch = SessionWatch::wholeSession)
+        : state::FutureFamily<T>([rule, watch, compute = std::move(compute)](state::AsyncRef<T> ref, QString key) {
+              return detail::computeScoped<T>(std::move(ref), rule, watch, compute, std::move(key));
+          })
+    {
+        SessionCaches::add(rank, static_cast<const state::FutureFamily<T> &>(*this));
+    }
+};
 
 } // namespace qv

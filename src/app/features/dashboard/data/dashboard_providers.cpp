@@ -8,14 +8,12 @@
 
 #include <QCryptographicHash>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 
 namespace qv {
 
 namespace {
-using namespace std::chrono_literals;
 using SummaryRef = state::AsyncRef<DashboardSummary>;
 
 std::optional<DashboardSummary> readDiskCopy(const QString &key)
@@ -56,14 +54,8 @@ QCoro::Task<void> refreshAfterDiskCopy(SummaryRef ref, std::shared_ptr<AuthApi> 
     }
 }
 
-QCoro::Task<DashboardSummary> computeSummary(SummaryRef ref, QString period)
+QCoro::Task<DashboardSummary> computeSummary(SummaryRef ref, AuthSession session, QString period)
 {
-    SessionCaches::add(SessionCacheRank::dashboardSummary, dashboardSummaryProvider);
-    cacheUntilSalonChanges(ref);
-    ref.cacheFor(120s);
-    const AuthSession session = ref.watch(authSessionProvider);
-    if (!session.isAuthenticated || !session.hasSalon())
-        throw ApiException(QStringLiteral("Not ready"));
     const QString key = dashboardDiskKey(session, period);
     const std::shared_ptr<AuthApi> api = ref.read(authApiProvider);
 
@@ -99,6 +91,7 @@ QString dashboardDiskKey(const AuthSession &session, const QString &period)
            + QLatin1Char('_') + tag;
 }
 
-const state::FutureFamily<DashboardSummary> dashboardSummaryProvider{&computeSummary};
+const SessionFamily<DashboardSummary> dashboardSummaryProvider{SessionCacheRank::dashboardSummary, WhenNotReady::fail,
+                                                              &computeSummary};
 
 } // namespace qv

@@ -11,13 +11,14 @@
 
 #include "core/state/provider_container.h"
 #include "features/auth/data/auth_models.h"
+#include "features/auth/data/session_cache.h"
 #include "features/dashboard/data/dashboard_summary.h"
 
 #include <QString>
 
 namespace qv {
 
-extern const state::FutureFamily<DashboardSummary> dashboardSummaryProvider;
+extern const SessionFamily<DashboardSummary> dashboardSummaryProvider;
 
 // The disk copy's key: the branch, the period and a tag of the user and
 // business, so one user's or branch's figures never serve another.

@@ -6,30 +6,22 @@
 #include "features/auth/data/session_cache.h"
 #include "features/notifications/application/push_notification_service.h"
 
-#include <chrono>
 
 namespace qv {
-
-using namespace std::chrono_literals;
 
 const state::Provider<std::shared_ptr<NotificationsApi>> notificationsApiProvider{
     [](state::Ref ref) { return std::make_shared<NotificationsApi>(ref.watch(apiClientProvider)); }};
 
 namespace {
-QCoro::Task<NotificationsFeed> computeFeed(state::AsyncRef<NotificationsFeed> ref)
+QCoro::Task<NotificationsFeed> computeFeed(state::AsyncRef<NotificationsFeed> ref, AuthSession)
 {
-    SessionCaches::add(SessionCacheRank::notificationsFeed, notificationsFeedProvider);
-    cacheUntilSalonChanges(ref);
-    ref.cacheFor(120s);
-    const AuthSession session = ref.watch(authSessionProvider);
-    if (!session.isAuthenticated || !session.hasSalon())
-        co_return NotificationsFeed{};
     const std::shared_ptr<NotificationsApi> api = ref.watch(notificationsApiProvider);
     co_return co_await api->feed();
 }
 } // namespace
 
-const state::FutureProvider<NotificationsFeed> notificationsFeedProvider{&computeFeed};
+const SessionProvider<NotificationsFeed> notificationsFeedProvider{SessionCacheRank::notificationsFeed,
+                                                                   WhenNotReady::empty, &computeFeed};
 
 const state::Provider<std::shared_ptr<PushDeviceRepository>> pushDeviceRepositoryProvider{
     [](state::Ref ref) { return std::make_shared<PushDeviceRepository>(ref.watch(apiClientProvider)); }};
