@@ -208,6 +208,8 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     registerSessionEndpoints(*this);
     registerDashboardEndpoints(*this);
     registerNotificationEndpoints(*this);
+    registerCatalogEndpoints(*this);
+    registerCompanyEndpoints(*this);
 }
 
 FakeService::~FakeService()
@@ -280,6 +282,11 @@ void FakeService::script(const QByteArray &method, const QString &apiPath, Scrip
 void FakeService::route(const QByteArray &method, const QString &pattern, Handler handler, bool authorised)
 {
     m_routes.append(Route{method, pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(handler), authorised});
+}
+
+void FakeService::serveFile(const QString &path, const QByteArray &contentType, std::function<QByteArray()> body)
+{
+    m_files.insert(path, File{contentType, std::move(body), {}, false});
 }
 
 void FakeService::onConnection(QSslSocket *socket)
@@ -435,7 +442,20 @@ FakeResponse FakeService::answer(const RecordedRequest &request)
     }
 
     FakeResponse response;
-    if (request.header("X-App-Key") != m_appKey.toUtf8()) {
+    if (!request.path.startsWith(apiPrefix)) {
+        // Files outside the API need neither key nor token.
+        const auto file = m_files.find(request.apiPath);
+        if (request.method != "GET" || file == m_files.end()) {
+            response = FakeResponse::error(404, QStringLiteral("Not found."));
+        } else {
+            if (!file->made) {
+                file->body = file->make();
+                file->made = true;
+            }
+            response.contentType = file->contentType;
+            response.body = file->body;
+        }
+    } else if (request.header("X-App-Key") != m_appKey.toUtf8()) {
         response = FakeResponse::error(403, QStringLiteral("Invalid application key."));
     } else {
         const QStringList segments = request.apiPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
