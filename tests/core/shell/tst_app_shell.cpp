@@ -405,6 +405,40 @@ private slots:
         QCOMPARE(root->property("currentItem").value<QQuickItem *>()->property("screenItem").value<QObject *>(), shell);
     }
 
+    // A framed full-screen route stands in the wide frame from 900 wide:
+    // at most 860 in the middle; below 900, and for unframed routes, it
+    // takes the whole window.
+    void framedPagesStandInTheWideFrame_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("screenWidth");
+        QTest::addColumn<qreal>("screenX");
+        QTest::newRow("899") << "/notifications" << 899 << 899.0 << 0.0;
+        QTest::newRow("900") << "/notifications" << 900 << 860.0 << 20.0;
+        QTest::newRow("1000") << "/notifications" << 1000 << 860.0 << 70.0;
+        QTest::newRow("unframed at 1000") << "/staff" << 1000 << 1000.0 << 0.0;
+    }
+    void framedPagesStandInTheWideFrame()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, width);
+        QFETCH(qreal, screenWidth);
+        QFETCH(qreal, screenX);
+        load("QuilvaneBrandsApp.qml", width);
+        QVERIFY(m_router->push(route));
+        QQuickItem *root = item("rootStack");
+        QTRY_COMPARE(root->property("depth").toInt(), 2);
+        QTRY_VERIFY(!root->property("busy").toBool());
+        auto *page = root->property("currentItem").value<QQuickItem *>();
+        auto *screen = page->property("screenItem").value<QQuickItem *>();
+        QVERIFY(screen);
+        const QRectF placed = screen->mapRectToItem(page, QRectF(0, 0, screen->width(), screen->height()));
+        QCOMPARE(placed.width(), screenWidth);
+        QCOMPARE(placed.x(), screenX);
+        QCOMPARE(placed.height(), page->height());
+    }
+
     // While the splash slides away to the sign-in screen, the two move
     // together: the window's left edge never shows the light page background
     // between them.
