@@ -210,6 +210,7 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     registerNotificationEndpoints(*this);
     registerCatalogEndpoints(*this);
     registerCompanyEndpoints(*this);
+    registerSettingsEndpoints(*this);
 }
 
 FakeService::~FakeService()

@@ -204,6 +204,7 @@ void registerDashboardEndpoints(FakeService &service);
 void registerNotificationEndpoints(FakeService &service);
 void registerCatalogEndpoints(FakeService &service);
 void registerCompanyEndpoints(FakeService &service);
+void registerSettingsEndpoints(FakeService &service);
 // Where the fake serves the business's logo (see fileUrl).
 extern const QString fakeLogoPath;
 
