@@ -92,9 +92,9 @@ RouteTable appRouteTable()
     table.add(notBuilt("/branches", "BranchesScreen"));
     table.add(notBuilt("/categories", "CategoriesScreen"));
     table.add(notBuilt("/subcategories", "SubcategoriesScreen"));
-    table.add(notBuilt("/settings", "SettingsScreen"));
-    table.add(notBuilt("/settings/appearance", "AppearanceScreen"));
-    table.add(notBuilt("/subscription", "SubscriptionScreen"));
+    table.add(screen("/settings", "SettingsScreen", "settings"));
+    table.add(screen("/settings/appearance", "AppearanceScreen", "settings"));
+    table.add(screen("/subscription", "SubscriptionScreen", "settings"));
     table.add(notBuilt("/integrations", "IntegrationsScreen"));
     table.add(notBuilt("/integrations/booking-link", "BookingLinkScreen"));
     table.add(notBuilt("/integrations/embed", "EmbedScreen"));
@@ -123,7 +123,7 @@ RouteTable appRouteTable()
                   "calendar_month", "calendar_month"));
     table.add(tab(notBuilt("/customers", "ClientsScreen"), 3, QT_TRANSLATE_NOOP("AppShell", "Clients"), "people",
                   "people"));
-    table.add(tab(notBuilt("/more", "MoreScreen"), 4, QT_TRANSLATE_NOOP("AppShell", "More"), "menu", "menu"));
+    table.add(tab(screen("/more", "MoreScreen", "more"), 4, QT_TRANSLATE_NOOP("AppShell", "More"), "menu", "menu"));
 
     RouteDef menuItem = screen("/more/item", "MenuStubScreen", "more", false);
     menuItem.kind = RouteKind::tabChild;
