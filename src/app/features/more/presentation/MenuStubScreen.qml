@@ -50,17 +50,18 @@ Rectangle {
                 color: AppColors.tealDark
             }
         }
-        QvText {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+        // Balanced lines, centred: the title, then the subtitle or the fallback.
+        BalancedText {
+            objectName: "stubTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            availableWidth: parent.width
             text: screen.title
             textStyle: "brandName"
         }
-        QvText {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+        BalancedText {
+            objectName: "stubSubtitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            availableWidth: parent.width
             text: screen.subtitle || qsTr("This section is coming soon — check back shortly.")
             color: AppColors.textMuted
         }
