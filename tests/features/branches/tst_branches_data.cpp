@@ -28,7 +28,7 @@ class BranchesDataTest : public QObject {
 
 private slots:
     void initTestCase() { m_session.installStore(); }
-    void init() { m_session.setUp(true); }
+    void init() { m_session.setUp(); }
     void cleanup() { m_session.tearDown(); }
 
     void readsABranch_data()

@@ -25,7 +25,7 @@ class CompanyDataTest : public QObject {
 
 private slots:
     void initTestCase() { m_session.installStore(); }
-    void init() { m_session.setUp(true); }
+    void init() { m_session.setUp(); }
     void cleanup() { m_session.tearDown(); }
 
     void nameAndEmailFallBackToTheTenant_data()

@@ -12,11 +12,19 @@
 #include "features/settings/data/settings_providers.h"
 
 using namespace qv;
-using namespace qv::settings;
+using qv::settings::BillingInfo;
+using qv::settings::BillingInvoice;
+using qv::settings::SettingsApi;
+using qv::settings::SettingsSwitch;
+using qv::settings::settingsApiProvider;
+using qv::settings::settingsProvider;
+using qv::settings::billingProvider;
+using qv::settings::settingsChangeBody;
+using qv::settings::switchValue;
 using qv::test::ScriptedReply;
 
 namespace {
-AppSettings settingsOf(const QString &data) { return AppSettings::fromJson(json::parseObject(data.toUtf8())); }
+settings::AppSettings settingsOf(const QString &data) { return settings::AppSettings::fromJson(json::parseObject(data.toUtf8())); }
 BillingInfo billingOf(const QString &data) { return SettingsApi::parseBilling(json::parseObject(data.toUtf8())); }
 } // namespace
 
@@ -27,7 +35,7 @@ class SettingsDataTest : public QObject {
 
 private slots:
     void initTestCase() { m_session.installStore(); }
-    void init() { m_session.setUp(true); }
+    void init() { m_session.setUp(); }
     void cleanup() { m_session.tearDown(); }
 
     void readsSettings_data()
@@ -72,7 +80,7 @@ private slots:
         QFETCH(QVariantList, flags);
         QFETCH(QString, accent);
         QFETCH(QString, plan);
-        const AppSettings s = settingsOf(data);
+        const settings::AppSettings s = settingsOf(data);
         QCOMPARE((QVariantList{s.onlineBooking, s.emailConfirmations, s.whatsappReminders, s.smsFallback, s.hasLogo}),
                  flags);
         QTEST(s.depositPercent, "deposit");
@@ -176,7 +184,7 @@ private slots:
         QFETCH(QByteArray, body);
         m_session.signIn();
         const auto api = m_session.container().read(settingsApiProvider);
-        const AppSettings after =
+        const settings::AppSettings after =
             qv::test::await(api->update(settingsChangeBody(SettingsSwitch(which), value)));
         const auto sent = m_session.service().requestsTo("PATCH", QStringLiteral("/settings"));
         QCOMPARE(sent.size(), 1);
@@ -184,7 +192,7 @@ private slots:
         QVERIFY(sent.first().query.isEmpty());
         // The reply is read like the GET, and the service keeps the change.
         QCOMPARE(switchValue(after, SettingsSwitch(which)), value);
-        const AppSettings again = qv::test::await(api->show());
+        const settings::AppSettings again = qv::test::await(api->show());
         QCOMPARE(switchValue(again, SettingsSwitch(which)), value);
     }
 
@@ -248,7 +256,7 @@ private slots:
     void providersReadTheBranchsData()
     {
         m_session.signIn();
-        const AppSettings s = qv::test::await(m_session.container().future(settingsProvider));
+        const settings::AppSettings s = qv::test::await(m_session.container().future(settingsProvider));
         QCOMPARE(s.depositPercent, 20);
         QCOMPARE(s.plan, std::optional<QString>(QStringLiteral("pro")));
         const BillingInfo b = qv::test::await(m_session.container().future(billingProvider));

@@ -22,7 +22,6 @@ Pressable {
     Rectangle {
         id: frame
         objectName: "themeTile" + tile.choice
-        width: tile.width
         implicitHeight: column.implicitHeight + 20
         radius: 16
         color: AppColors.surface
