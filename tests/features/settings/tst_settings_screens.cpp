@@ -169,7 +169,8 @@ private slots:
     {
         AppHarness &app = openAsOwner(QStringLiteral("/subscription"));
         QVERIFY(app.waitFor(QStringLiteral("cancelSubscription")));
-        QVERIFY(textOf(app.find(QStringLiteral("statusLine"))).startsWith(QLatin1String("Active · Renews ")));
+        QTRY_VERIFY2(textOf(app.find(QStringLiteral("statusLine"))).startsWith(QStringLiteral("Active · Renews ")),
+                     qPrintable(textOf(app.find(QStringLiteral("statusLine")))));
         QCOMPARE(textOf(app.find(QStringLiteral("planPrice"))), QStringLiteral("€39/mo"));
 
         // "Keep plan" sends nothing.
@@ -243,7 +244,7 @@ private slots:
         QPointer<QQuickItem> screen = app.waitFor(QStringLiteral("appearanceScreen"));
         QVERIFY(screen);
         const bool wasDark = qv::theme::AppColors::instance()->isDark();
-        QVERIFY(app.click(QStringLiteral(wasDark ? "themeTile1" : "themeTile2")));
+        QVERIFY(app.click(QString::fromLatin1(wasDark ? "themeTile1" : "themeTile2")));
         QTRY_COMPARE(qv::theme::AppColors::instance()->isDark(), !wasDark);
         QCOMPARE(appearance->theme(), wasDark ? 1 : 2);
         QVERIFY(screen); // the same screen, repainted in place

@@ -23,6 +23,8 @@ RowLayout {
     QvSwitch {
         id: toggle
         objectName: row.objectName + "Switch"
+        Layout.preferredWidth: 44
+        Layout.preferredHeight: 26
         checked: row.checked
         enabled: !row.busy
         Accessible.name: row.title
