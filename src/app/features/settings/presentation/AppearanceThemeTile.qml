@@ -100,24 +100,25 @@ Pressable {
                 }
             }
 
-            RowLayout {
+            // Icon and name on one line, centred; a long name is shrunk to fit.
+            Row {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: column.width
                 spacing: 6
                 Icon {
+                    anchors.verticalCenter: parent.verticalCenter
                     name: tile.icon
                     size: 18
                     color: tile.selected ? AppColors.tealDark : AppColors.textMuted
                 }
                 QvText {
-                    Layout.maximumWidth: column.width - 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, column.width - 24)
                     text: tile.label
                     size: 13
                     weight: 700
                     color: tile.selected ? AppColors.text : AppColors.textMuted
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 8
-                    elide: Text.ElideRight
                 }
             }
         }
