@@ -27,6 +27,10 @@
         <source>Something went wrong. Please try again.</source>
         <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>Show password</source>
+        <translation>Εμφάνιση κωδικού</translation>
+    </message>
 </context>
 <context>
     <name>SalonSelectScreen</name>

@@ -27,6 +27,10 @@
         <source>Something went wrong. Please try again.</source>
         <translation>Diçka shkoi keq. Provoni përsëri.</translation>
     </message>
+    <message>
+        <source>Show password</source>
+        <translation>Shfaq fjalëkalimin</translation>
+    </message>
 </context>
 <context>
     <name>SalonSelectScreen</name>

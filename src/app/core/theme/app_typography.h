@@ -82,7 +82,10 @@ public:
     // For QML (the AppTypography singleton passes the scale it read, so that
     // its bindings follow scale changes).
     Q_INVOKABLE QFont make(int face, qreal size, int weight, qreal letterSpacing, qreal scale) const;
-    // The style's defaults: {face, size, weight, letterSpacing, height, muted}.
+    // The style's defaults as views get them from the themes: {face, size,
+    // weight, letterSpacing, height, muted}; muted (AppColors.textMuted rather
+    // than AppColors.text) holds for the overline only, since the themes give
+    // every role of their text theme AppColors.text.
     Q_INVOKABLE QVariantMap styleDefaults(const QString &style) const;
     // Qt's proportional line height that gives `height` × the font's size.
     Q_INVOKABLE qreal lineHeightFactor(const QFont &font, qreal height) const;

@@ -96,8 +96,12 @@ QByteArray nameTable(const QString &family, const QString &style)
 
 RebuiltFont rebuildFont(const QByteArray &fontFile, const QString &family)
 {
+    return rebuildFont(QRawFont(fontFile, 16), family);
+}
+
+RebuiltFont rebuildFont(const QRawFont &raw, const QString &family, int weight)
+{
     RebuiltFont result;
-    const QRawFont raw(fontFile, 16);
     if (!raw.isValid())
         return result;
 
@@ -139,8 +143,12 @@ RebuiltFont rebuildFont(const QByteArray &fontFile, const QString &family)
         result.digitAdvance = widest;
     }
 
-    const int weight = u16(tables["OS/2"], 4);
-    tables["name"] = nameTable(family, styleForWeight(weight));
+    QByteArray &os2 = tables["OS/2"];
+    if (os2.size() < 6)
+        return result;
+    if (weight > 0)
+        put16(os2, 4, quint16(std::clamp(weight, 1, 1000)));
+    tables["name"] = nameTable(family, styleForWeight(u16(os2, 4)));
     // The whole-file checksum is not checked by FreeType; zero it rather than leave a wrong one.
     put16(tables["head"], 8, 0);
     put16(tables["head"], 10, 0);

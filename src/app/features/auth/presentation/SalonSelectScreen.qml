@@ -180,7 +180,9 @@ Item {
                         objectName: "branchCard_" + index
                         padding: 14
                         tapAction: function () { controller.choose(branchCard.index) }
-                        Accessible.name: modelData.branch
+                        // Heard as seen: the branch, then its location and badge.
+                        Accessible.name: modelData.subtitle.length > 0 ? modelData.branch + ", " + modelData.subtitle
+                                                                       : modelData.branch
 
                         Item {
                             width: parent.width
@@ -214,6 +216,7 @@ Item {
                                 spacing: 2
                                 QvText {
                                     objectName: "branchName"
+                                    Accessible.ignored: true
                                     width: parent.width
                                     text: branchCard.modelData.branch
                                     size: 15
@@ -222,6 +225,7 @@ Item {
                                 }
                                 QvText {
                                     objectName: "branchSubtitle"
+                                    Accessible.ignored: true
                                     width: parent.width
                                     text: branchCard.modelData.subtitle
                                     size: 13

@@ -16,7 +16,8 @@ QvCard {
     objectName: "notificationCard"
     padding: 14
     tapAction: function () { card.activated(card.notice.route) }
-    Accessible.name: (notice.title || "") + ". " + (notice.body || "")
+    // Heard as seen: title, body and time (the texts inside are not read again).
+    Accessible.name: [notice.title || "", notice.body || "", notice.timeLabel || ""].filter(t => t.length > 0).join(". ")
 
     Item {
         width: parent.width
@@ -49,6 +50,7 @@ QvCard {
                 QvText {
                     id: title
                     objectName: "notificationTitle"
+                    Accessible.ignored: true
                     width: Math.min(implicitWidth, parent.width - (dot.visible ? dot.width + parent.spacing : 0))
                     text: card.notice.title || ""
                     textFormat: Text.PlainText
@@ -70,6 +72,7 @@ QvCard {
             QvText {
                 width: parent.width
                 visible: text.length > 0
+                Accessible.ignored: true
                 text: card.notice.body || ""
                 textFormat: Text.PlainText
                 size: 13
@@ -79,6 +82,7 @@ QvCard {
             QvText {
                 width: parent.width
                 visible: text.length > 0
+                Accessible.ignored: true
                 topPadding: 2
                 text: card.notice.timeLabel || ""
                 textFormat: Text.PlainText
