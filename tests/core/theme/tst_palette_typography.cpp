@@ -9,9 +9,13 @@
 #include "core/theme/font_rebuilder.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -119,6 +123,71 @@ private slots:
         const qreal one = metrics.horizontalAdvance(QStringLiteral("1111"));
         for (const char *digits : {"0000", "2222", "3333", "4444", "5555", "6666", "7777", "8888", "9999", "1234"})
             QCOMPARE(metrics.horizontalAdvance(QString::fromLatin1(digits)), one);
+    }
+
+    // The measure of how heavy text looks grows with the weight.
+    void heavinessGrowsWithWeight()
+    {
+        qreal previous = 0;
+        for (int weight : {300, 400, 500, 600, 700}) {
+            const QRawFont face = QRawFont::fromFont(AppTypography::font(AppTypography::Ui, 100, weight, 0),
+                                                     QFontDatabase::Latin);
+            const qreal heaviness = AppTypography::heaviness(face);
+            QVERIFY2(heaviness > previous, qPrintable(QString::number(weight)));
+            previous = heaviness;
+        }
+    }
+
+    // Greek has no glyphs in either face: each weight of the type scale
+    // draws it in a system face that looks as heavy as the face does at that
+    // weight (the closest of the system family's weights), so "Ελληνικά"
+    // at 600 is as bold as "English" at 600, not regular beside it.
+    void greekLooksAsHeavyAsEachWeight_data()
+    {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<int>("weight");
+        for (int weight : {400, 500, 600, 700})
+            QTest::addRow("Outfit %d", weight) << int(AppTypography::Ui) << weight;
+        for (int weight : {600, 700})
+            QTest::addRow("Fraunces %d", weight) << int(AppTypography::Display) << weight;
+    }
+    void greekLooksAsHeavyAsEachWeight()
+    {
+        QFETCH(int, face);
+        QFETCH(int, weight);
+        const auto f = AppTypography::Face(face);
+        // The system family behind the face's Greek (the last named family before the generic one).
+        const QStringList families = AppTypography::families(f);
+        QVERIFY(families.size() >= 2);
+        const QString system = families.at(families.size() - 2);
+        if (!QFontDatabase::writingSystems(system).contains(QFontDatabase::Greek))
+            QSKIP("No Greek-capable system face installed");
+
+        const QFont font = AppTypography::font(f, 100, weight, 0);
+        const qreal latin = AppTypography::heaviness(QRawFont::fromFont(font, QFontDatabase::Latin));
+        QTextLayout layout(QStringLiteral("Ελληνικά"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        const qreal greek = AppTypography::heaviness(runs.first().rawFont());
+        QVERIFY(latin > 0 && greek > 0);
+
+        // No upright style of the system family comes closer.
+        const QStringList styles = QFontDatabase::styles(system);
+        for (const QString &style : styles) {
+            if (QFontDatabase::italic(system, style) || style.contains(QLatin1String("Condensed")))
+                continue;
+            QFont candidate(system);
+            candidate.setStyleName(style);
+            candidate.setPixelSize(100);
+            const qreal other = AppTypography::heaviness(QRawFont::fromFont(candidate, QFontDatabase::Greek));
+            if (other > 0)
+                QVERIFY2(std::abs(greek - latin) <= std::abs(other - latin) + 1e-6,
+                         qPrintable(QStringLiteral("%1 %2 (%3) is closer to %4 than the face used (%5)")
+                                        .arg(system, style).arg(other).arg(latin).arg(greek)));
+        }
     }
 
     // The rewritten faces are kept between runs: the second start reads the

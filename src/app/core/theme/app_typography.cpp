@@ -94,7 +94,7 @@ QString firstGreekFace(const QStringList &candidates, const QStringList &install
 // How heavy a face's text looks: the thickness of the stem of "l" (or of
 // iota) halfway up, relative to the face's x-height. Comparable across faces
 // where weight classes are not (Outfit SemiBold is as heavy as Open Sans Bold).
-qreal heaviness(const QRawFont &raw)
+qreal measureHeaviness(const QRawFont &raw)
 {
     if (!raw.isValid() || raw.xHeight() <= 0)
         return -1;
@@ -142,7 +142,7 @@ QString registerGreekFaces(AppTypography::Face face, const QString &fallback)
     const QMap<int, QString> styles = uprightStyles(fallback);
     QMap<int, qreal> fallbackHeaviness;
     for (auto it = styles.cbegin(); it != styles.cend(); ++it) {
-        const qreal h = heaviness(rawFace(fallback, it.value(), QFontDatabase::Greek));
+        const qreal h = measureHeaviness(rawFace(fallback, it.value(), QFontDatabase::Greek));
         if (h > 0)
             fallbackHeaviness.insert(it.key(), h);
     }
@@ -156,7 +156,7 @@ QString registerGreekFaces(AppTypography::Face face, const QString &fallback)
         primary.setFamilies({familyList(face).first()});
         primary.setPixelSize(int(measureSize));
         primary.setWeight(QFont::Weight(weight));
-        const qreal target = heaviness(QRawFont::fromFont(primary, QFontDatabase::Latin));
+        const qreal target = measureHeaviness(QRawFont::fromFont(primary, QFontDatabase::Latin));
         int best = fallbackHeaviness.firstKey();
         if (target > 0) {
             for (auto it = fallbackHeaviness.cbegin(); it != fallbackHeaviness.cend(); ++it)
@@ -331,6 +331,8 @@ void AppTypography::loadFonts()
     addGreekFallback(Ui, uiFallbacks, installed);
     familyList(Ui).append(QStringLiteral("sans-serif"));
 }
+
+qreal AppTypography::heaviness(const QRawFont &face) { return measureHeaviness(face); }
 
 qreal AppTypography::scale() { return instance()->m_scale; }
 

@@ -18,6 +18,7 @@
 #include <optional>
 
 class QQmlEngine;
+class QRawFont;
 class QJSEngine;
 
 namespace qv::theme {
@@ -62,6 +63,11 @@ public:
     static QString iconFamily();
     // The families of a face, first the face, then its fallbacks.
     static QStringList families(Face face);
+
+    // How heavy a face's text looks: the stem of "l" (or iota) halfway up,
+    // relative to the x-height; comparable across faces where weight classes
+    // are not. -1 when it cannot be measured.
+    static qreal heaviness(const QRawFont &face);
 
     // A font of a face at `size` (unscaled) times the scale in force.
     static QFont font(Face face, qreal size, int weight, qreal letterSpacing);

@@ -21,15 +21,14 @@ Item {
         onSignedIn: AppRouter.go("/salon-select")
     }
 
-    // The keyboard starts in the e-mail field once the form shows.
-    function focusFirstField() {
-        if (!controller.restoring)
+    // The keyboard starts in the e-mail field once the form shows in the
+    // window (the screen is built before its page joins the window).
+    readonly property bool _formShown: Window.window !== null && visible && !controller.restoring
+    on_FormShownChanged: if (_formShown) Qt.callLater(screen._focusFirstField)
+    Component.onCompleted: if (_formShown) Qt.callLater(screen._focusFirstField)
+    function _focusFirstField() {
+        if (_formShown)
             emailField.forceActiveFocus(Qt.OtherFocusReason)
-    }
-    Component.onCompleted: focusFirstField()
-    Connections {
-        target: controller
-        function onRestoringChanged() { screen.focusFirstField() }
     }
 
     // Diagonal brand gradient, top left to bottom right.
