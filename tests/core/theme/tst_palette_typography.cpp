@@ -146,7 +146,7 @@ private slots:
     {
         QTest::addColumn<int>("face");
         QTest::addColumn<int>("weight");
-        for (int weight : {400, 500, 600, 700})
+        for (int weight : {500, 600, 700})
             QTest::addRow("Outfit %d", weight) << int(AppTypography::Ui) << weight;
         for (int weight : {600, 700})
             QTest::addRow("Fraunces %d", weight) << int(AppTypography::Display) << weight;
@@ -219,6 +219,35 @@ private slots:
         QCOMPARE(fonts.entryList(QDir::Files).size(), 2);
         // No folder: made each time, nothing written.
         QCOMPARE(cachedRebuild(woff2, QStringLiteral("Outfit"), QString()), made);
+    }
+
+    // A system face standing in for a weight of one of our families: kept
+    // between runs too, and declared to be of that weight.
+    void systemFaceServesTheWeightAskedFor()
+    {
+        const QStringList families = AppTypography::families(AppTypography::Ui);
+        const QString system = families.at(families.size() - 2);
+        QFont regular(system);
+        regular.setPixelSize(40);
+        const QRawFont face = QRawFont::fromFont(regular, QFontDatabase::Greek);
+        QVERIFY(face.isValid());
+        QTemporaryDir cache;
+        QVERIFY(cache.isValid());
+        const QByteArray made = cachedRebuild(face, QStringLiteral("Serving Test"), 600, cache.path());
+        if (made.isEmpty())
+            QSKIP("The system face is not TrueType");
+        QCOMPARE(QDir(cache.path() + QStringLiteral("/fonts")).entryList(QDir::Files).size(), 1);
+        QCOMPARE(cachedRebuild(face, QStringLiteral("Serving Test"), 600, cache.path()), made);
+        QVERIFY(cachedRebuild(face, QStringLiteral("Serving Test"), 700, cache.path()) != made);
+        QCOMPARE(QDir(cache.path() + QStringLiteral("/fonts")).entryList(QDir::Files).size(), 2);
+
+        const int id = QFontDatabase::addApplicationFontFromData(made);
+        QVERIFY(id >= 0);
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("Serving Test")});
+        const QStringList styles = QFontDatabase::styles(QStringLiteral("Serving Test"));
+        QCOMPARE(styles.size(), 1);
+        QCOMPARE(QFontDatabase::weight(QStringLiteral("Serving Test"), styles.first()), 600);
+        QFontDatabase::removeApplicationFont(id);
     }
 
     void scaleReachesEveryStyle()

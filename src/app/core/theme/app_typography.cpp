@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv::theme {
@@ -106,9 +107,22 @@ qreal measureHeaviness(const QRawFont &raw)
         const QRectF box = outline.boundingRect();
         if (box.isEmpty())
             continue;
-        QPainterPath band;
-        band.addRect(QRectF(box.left() - 1, box.center().y() - 0.5, box.width() + 2, 1));
-        const qreal stem = outline.intersected(band).boundingRect().width();
+        // The ink along the horizontal line halfway up: where the outline's
+        // edges cross it, paired up (even-odd).
+        const qreal y = box.center().y();
+        QList<qreal> crossings;
+        const QList<QPolygonF> contours = outline.toSubpathPolygons();
+        for (const QPolygonF &contour : contours) {
+            for (qsizetype i = 0; i + 1 < contour.size(); ++i) {
+                const QPointF a = contour.at(i), b = contour.at(i + 1);
+                if ((a.y() <= y) != (b.y() <= y))
+                    crossings << a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+            }
+        }
+        std::sort(crossings.begin(), crossings.end());
+        qreal stem = 0;
+        for (qsizetype i = 0; i + 1 < crossings.size(); i += 2)
+            stem += crossings.at(i + 1) - crossings.at(i);
         if (stem > 0)
             return stem / raw.xHeight();
     }
@@ -125,11 +139,10 @@ QRawFont rawFace(const QString &family, const QString &style, QFontDatabase::Wri
     return QRawFont::fromFont(font, script);
 }
 
-// The weights of each face that text is set in: the type scale's, and the
-// regular weight for text that names none.
+// The weights of the type scale; text at another weight takes the nearest.
 QList<int> scaleWeights(AppTypography::Face face)
 {
-    return face == AppTypography::Display ? QList<int>{600, 700} : QList<int>{400, 500, 600, 700};
+    return face == AppTypography::Display ? QList<int>{600, 700} : QList<int>{500, 600, 700};
 }
 
 // Greek for `face` from the system family `fallback`: for each weight of the
@@ -150,6 +163,7 @@ QString registerGreekFaces(AppTypography::Face face, const QString &fallback)
         return {};
 
     const QString family = familyList(face).first() + QStringLiteral(" Greek");
+    const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     bool registered = false;
     for (const int weight : scaleWeights(face)) {
         QFont primary;
@@ -168,8 +182,15 @@ QString registerGreekFaces(AppTypography::Face face, const QString &fallback)
                 if (std::abs(it.key() - weight) < std::abs(best - weight))
                     best = it.key();
         }
-        const RebuiltFont rebuilt = rebuildFont(rawFace(fallback, styles.value(best), QFontDatabase::Greek), family, weight);
-        if (!rebuilt.data.isEmpty() && QFontDatabase::addApplicationFontFromData(rebuilt.data) >= 0)
+        const QRawFont source = rawFace(fallback, styles.value(best), QFontDatabase::Greek);
+        QByteArray data = cachedRebuild(source, family, weight, cacheDir);
+        int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+        if (id < 0 && !data.isEmpty()) {
+            // A damaged copy: made again.
+            data = cachedRebuild(source, family, weight, cacheDir, CacheUse::remake);
+            id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+        }
+        if (id >= 0)
             registered = true;
         else
             qDebug().noquote() << "Greek face not registered:" << fallback << styles.value(best) << "for weight" << weight;

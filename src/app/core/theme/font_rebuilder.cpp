@@ -181,20 +181,22 @@ RebuiltFont rebuildFont(const QRawFont &raw, const QString &family, int weight)
     return result;
 }
 
-QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, const QString &cacheDir, CacheUse use)
+namespace {
+
+// Bump when the rewrite changes, so older copies are not used.
+constexpr QByteArrayView rewriteVersion = "tabular-digits-1";
+
+// The copy's path for a digest of what it is made from; empty without a folder.
+QString cachePath(const QString &cacheDir, QCryptographicHash &digest)
 {
-    // Bump when the rewrite changes, so older copies are not used.
-    static constexpr QByteArrayView rewriteVersion = "tabular-digits-1";
-    QString path;
-    if (!cacheDir.isEmpty()) {
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        digest.addData(rewriteVersion);
-        digest.addData(family.toUtf8());
-        digest.addData(QByteArrayView("\0", 1));
-        digest.addData(fontFile);
-        path = cacheDir + QStringLiteral("/fonts/") + QString::fromLatin1(digest.result().toHex())
-            + QStringLiteral(".ttf");
-    }
+    if (cacheDir.isEmpty())
+        return {};
+    return cacheDir + QStringLiteral("/fonts/") + QString::fromLatin1(digest.result().toHex()) + QStringLiteral(".ttf");
+}
+
+template<typename Make>
+QByteArray readOrMake(const QString &path, CacheUse use, Make make)
+{
     if (!path.isEmpty() && use == CacheUse::readOrMake) {
         QFile cached(path);
         if (cached.open(QIODevice::ReadOnly)) {
@@ -203,7 +205,7 @@ QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, cons
                 return data;
         }
     }
-    const QByteArray data = rebuildFont(fontFile, family).data;
+    const QByteArray data = make();
     if (!data.isEmpty() && !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
         // Written whole or not at all, so a run never reads half a face.
         QSaveFile out(path);
@@ -211,6 +213,37 @@ QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, cons
             out.commit();
     }
     return data;
+}
+
+} // namespace
+
+QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, const QString &cacheDir, CacheUse use)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(rewriteVersion);
+    digest.addData(family.toUtf8());
+    digest.addData(QByteArrayView("\0", 1));
+    digest.addData(fontFile);
+    return readOrMake(cachePath(cacheDir, digest), use, [&] { return rebuildFont(fontFile, family).data; });
+}
+
+QByteArray cachedRebuild(const QRawFont &face, const QString &family, int weight, const QString &cacheDir,
+                         CacheUse use)
+{
+    if (!face.isValid())
+        return {};
+    // A system face is known by its names and its header, whose revision
+    // and dates change with any new version of the file.
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(rewriteVersion);
+    digest.addData(family.toUtf8());
+    digest.addData(QByteArrayView("\0", 1));
+    digest.addData(QByteArray::number(weight));
+    digest.addData(QByteArrayView("\0", 1));
+    digest.addData((face.familyName() + QLatin1Char('\n') + face.styleName()).toUtf8());
+    digest.addData(face.fontTable("head"));
+    digest.addData(face.fontTable("maxp"));
+    return readOrMake(cachePath(cacheDir, digest), use, [&] { return rebuildFont(face, family, weight).data; });
 }
 
 } // namespace qv::theme

@@ -34,5 +34,9 @@ enum class CacheUse { readOrMake, remake };
 // cannot be rewritten; without a usable folder it is made every time.
 QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, const QString &cacheDir,
                          CacheUse use = CacheUse::readOrMake);
+// The same for a system face serving `weight` of `family`; its copy is known
+// by the face's names and header (which change with a new version of it).
+QByteArray cachedRebuild(const QRawFont &face, const QString &family, int weight, const QString &cacheDir,
+                         CacheUse use = CacheUse::readOrMake);
 
 } // namespace qv::theme
