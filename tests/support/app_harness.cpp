@@ -208,6 +208,12 @@ bool AppHarness::typeInto(const QString &objectName, const QString &text)
         QTest::keyClick(m_view.get(), Qt::Key_Backspace);
         return true;
     }
+    typeKeys(text);
+    return true;
+}
+
+void AppHarness::typeKeys(const QString &text)
+{
     for (const QChar c : text) {
         const char latin = c.toLatin1();
         if (latin >= 'a' && latin <= 'z')
@@ -215,12 +221,16 @@ bool AppHarness::typeInto(const QString &objectName, const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, m_view.get(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    return true;
 }
 
-void AppHarness::pressKey(Qt::Key key)
+void AppHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(m_view.get(), key);
+    QTest::keyClick(m_view.get(), key, modifiers);
+}
+
+QQuickItem *AppHarness::focusItem() const
+{
+    return m_view ? m_view->activeFocusItem() : nullptr;
 }
 
 void AppHarness::resize(int width, int height)
