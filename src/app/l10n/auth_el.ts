@@ -63,4 +63,11 @@
         <translation>Αποσύνδεση</translation>
     </message>
 </context>
+<context>
+    <name>qv::LoginController</name>
+    <message>
+        <source>The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.</source>
+        <translation>Η κλειδοθήκη της επιφάνειας εργασίας δεν μπόρεσε να κρατήσει τη σύνδεσή σας. Βεβαιωθείτε ότι λειτουργεί και είναι ξεκλείδωτη και δοκιμάστε ξανά.</translation>
+    </message>
+</context>
 </TS>

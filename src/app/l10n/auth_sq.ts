@@ -63,4 +63,11 @@
         <translation>Dil</translation>
     </message>
 </context>
+<context>
+    <name>qv::LoginController</name>
+    <message>
+        <source>The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.</source>
+        <translation>Mbajtësja e çelësave e desktopit nuk mundi ta ruante hyrjen tuaj. Sigurohuni që është në punë dhe e shkyçur, pastaj provoni përsëri.</translation>
+    </message>
+</context>
 </TS>

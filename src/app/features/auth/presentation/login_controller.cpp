@@ -3,14 +3,39 @@
 #include "core/api/api_providers.h"
 #include "core/api/errors.h"
 #include "core/api/token_storage.h"
+#include "core/l10n/translation_service.h"
+#include "core/platform/method_channel.h"
 #include "core/utils/detached.h"
 #include "features/auth/data/auth_providers.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace qv {
 
-LoginController::LoginController(QObject *parent) : QObject(parent) {}
+namespace {
+// The secure store is missing, locked, or refused (its prompt was cancelled).
+bool isKeyringFailure(const platform::PlatformError &e)
+{
+    return e.code() == platform::PlatformError::storeUnavailable || e.code() == platform::PlatformError::storeError;
+}
+} // namespace
+
+LoginController::LoginController(QObject *parent) : QObject(parent)
+{
+    // The keyring text is made here, so it follows a language switch here too.
+    connect(&Translations::instance(), &Translations::languageChanged, this, [this] {
+        if (m_keyringError)
+            setErrorState(keyringText(), false, true);
+    });
+}
+
+QString LoginController::keyringText()
+{
+    return QCoreApplication::translate(
+        "qv::LoginController",
+        "The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.");
+}
 
 LoginController::~LoginController() = default;
 
@@ -96,8 +121,9 @@ void LoginController::setBusy(bool busy)
     emit busyChanged();
 }
 
-void LoginController::setErrorState(QString message, bool generic)
+void LoginController::setErrorState(QString message, bool generic, bool keyring)
 {
+    m_keyringError = keyring;
     if (m_error == message && m_genericError == generic)
         return;
     m_error = std::move(message);
@@ -123,6 +149,7 @@ QCoro::Task<void> LoginController::runSubmit(QPointer<LoginController> self, QSt
     bool ok = false;
     QString message;
     bool generic = false;
+    bool keyring = false;
     try {
         state::Container *c = self ? self->container() : nullptr;
         if (!c)
@@ -132,6 +159,11 @@ QCoro::Task<void> LoginController::runSubmit(QPointer<LoginController> self, QSt
         ok = true;
     } catch (const ApiException &e) {
         message = e.displayMessage();
+    } catch (const platform::PlatformError &e) {
+        // The keyring could not keep the sign-in: say so, rather than the generic text.
+        qDebug().noquote() << "Sign-in failed in the secure store:" << e.message();
+        keyring = isKeyringFailure(e);
+        generic = !keyring;
     } catch (...) {
         // Not the service's message (a malformed reply, a store failure): its
         // details go to the log, the user sees the generic text.
@@ -141,7 +173,7 @@ QCoro::Task<void> LoginController::runSubmit(QPointer<LoginController> self, QSt
     if (!self)
         co_return;
     if (!ok)
-        self->setErrorState(message, generic);
+        self->setErrorState(keyring ? keyringText() : message, generic, keyring);
     self->setBusy(false);
     if (ok)
         emit self->signedIn();

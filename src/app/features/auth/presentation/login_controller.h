@@ -21,7 +21,9 @@ class LoginController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(bool obscurePassword READ obscurePassword WRITE setObscurePassword NOTIFY obscurePasswordChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    // The service's own message (a reply's displayMessage); empty when none.
+    // The message to show: the service's own (a reply's displayMessage), or,
+    // when the desktop keyring is missing, locked or refused to keep the
+    // sign-in, a text saying so in the language in force; empty when none.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     // An error that is not the service's: the view shows the generic text.
     Q_PROPERTY(bool genericError READ genericError NOTIFY errorChanged)
@@ -77,7 +79,8 @@ private:
     static QCoro::Task<void> runSubmit(QPointer<LoginController> self, QString email, QString password);
     static QCoro::Task<void> runRestoreLastEmail(QPointer<LoginController> self);
     void setBusy(bool busy);
-    void setErrorState(QString message, bool generic);
+    void setErrorState(QString message, bool generic, bool keyring = false);
+    static QString keyringText();
     void followSession();
     state::Container *container() const;
 
@@ -87,6 +90,7 @@ private:
     bool m_busy = false;
     QString m_error;
     bool m_genericError = false;
+    bool m_keyringError = false;
     bool m_restoring = false;
     bool m_lastEmailAsked = false;
     QPointer<state::Container> m_container;
