@@ -17,6 +17,7 @@
 #include <QCoro/QCoroQml>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QUrl>
@@ -47,11 +48,21 @@ void tryInitialisePush()
         qDebug().noquote() << "Push initialisation skipped:" << error.what();
     }
 }
-// The application's one container; it lives as long as the application object.
+// The container this file made for the app, until released.
+QPointer<state::Container> &ownedContainer()
+{
+    static QPointer<state::Container> container;
+    return container;
+}
+
+// The application's one container; it lives until the host releases it (or,
+// failing that, as long as the application object).
 state::Container &appContainer()
 {
-    if (!state::Container::app())
-        state::Container::setApp(new state::Container(QCoreApplication::instance()));
+    if (!state::Container::app()) {
+        ownedContainer() = new state::Container(QCoreApplication::instance());
+        state::Container::setApp(ownedContainer());
+    }
     return *state::Container::app();
 }
 
@@ -107,6 +118,16 @@ state::Subscription connectRootView(state::Container &container, routing::Router
     followAppLocale(container);
     // The router re-runs its redirect on every new session value.
     return followSessionInRouter(router, container);
+}
+
+void releaseAppContainer()
+{
+    state::Container *container = ownedContainer();
+    if (!container)
+        return;
+    if (state::Container::app() == container)
+        state::Container::setApp(nullptr);
+    delete container;
 }
 
 void showRootView(QQuickView &view)

@@ -26,7 +26,13 @@ HostProgram::HostProgram(AppEntry entry, QString stateFile)
 {
 }
 
-HostProgram::~HostProgram() = default;
+HostProgram::~HostProgram()
+{
+    // The window and its screens first, then what the library holds, while
+    // the application object is still there.
+    m_window.reset();
+    qv::appShutdown();
+}
 
 void HostProgram::start()
 {

@@ -4,13 +4,19 @@
 
 #include "test_main.h"
 
+#include "await.h"
+#include "fake_service.h"
 #include "private_bus.h"
 
+#include "core/api/api_client.h"
+#include "core/api/api_providers.h"
 #include "core/platform/method_channel.h"
+#include "core/state/provider_container.h"
 #include "features/auth/data/pending_changes.h"
 #include "host_program.h"
 
 #include <QCoro/QCoroTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -137,19 +143,32 @@ private slots:
     }
 
     // Last: it runs the application's event loop to its end. The real
-    // library starts in the window; closing the window ends the loop, and a
-    // change waiting in its undo window is sent before the process ends.
+    // library starts in the window; closing the window ends the loop, a
+    // change waiting in its undo window is sent before the process ends, and
+    // the library's connections close while the application still exists
+    // (quietly: no warning on the way out).
     void closingTheWindowQuitsAfterSendingPendingChanges()
     {
-        HostProgram program({}, stateFile());
-        program.start();
-        QTRY_VERIFY_WITH_TIMEOUT(program.window().isVisible(), 20000);
-        QVERIFY(program.window().rootObject());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
+        qv::test::FakeService service;
+        qv::setAppSettingsOverride(service.settings());
+        auto program = std::make_unique<HostProgram>(qv::host::AppEntry(), stateFile());
+        program->start();
+        QTRY_VERIFY_WITH_TIMEOUT(program->window().isVisible(), 20000);
+        QVERIFY(program->window().rootObject());
+        QVERIFY(qv::state::Container::app());
+
+        // A live TLS connection of the library's client when the run ends.
+        const auto client = qv::state::Container::app()->read(qv::apiClientProvider);
+        boost::json::object credentials;
+        credentials["email"] = "eleni@aura-salon.gr";
+        credentials["password"] = "aura-demo-2026";
+        qv::test::await(client->post(QStringLiteral("/auth/login"), credentials, QString(), false));
 
         g_flushed.clear();
         qv::PendingChanges::add(&slowFlush);
         QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
-        QTimer::singleShot(100, &program.window(), &QWindow::close);
+        QTimer::singleShot(100, &program->window(), &QWindow::close);
         QTimer safety;
         safety.setSingleShot(true);
         connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
@@ -158,6 +177,10 @@ private slots:
         QCOMPARE(aboutToQuit.size(), 1);
         QCOMPARE(g_flushed, QStringList{QStringLiteral("sent")});
         QCOMPARE(qv::PendingChanges::count(), 0);
+
+        program.reset();
+        QVERIFY(!qv::state::Container::app());
+        qv::setAppSettingsOverride(std::nullopt);
     }
 };
 

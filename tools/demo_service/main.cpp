@@ -94,8 +94,9 @@ void appendChange(const FakeService &service, const QString &path, const Recorde
     line["user"] = user ? user->id : 0;
     boost::json::array headers;
     for (const auto &[name, value] : request.headers) {
-        if (name.compare("Authorization", Qt::CaseInsensitive) == 0)
-            continue; // the token is not kept with the change
+        // The token and the key are this run's; a replay uses the next run's.
+        if (name.compare("Authorization", Qt::CaseInsensitive) == 0 || name.compare("X-App-Key", Qt::CaseInsensitive) == 0)
+            continue;
         headers.push_back(boost::json::array{js(QString::fromLatin1(name)), js(QString::fromLatin1(value))});
     }
     line["headers"] = std::move(headers);
@@ -129,10 +130,13 @@ int replayChanges(FakeService &service, const QString &path)
             request.apiPath = decoded.startsWith(QLatin1String("/api/v1")) ? decoded.mid(7) : decoded;
             for (const auto &header : qv::json::arrayOf(line, "headers")) {
                 const auto &pair = header.as_array();
-                request.headers.append({qv::json::toQString(pair.at(0).as_string()).toLatin1(),
-                                        qv::json::toQString(pair.at(1).as_string()).toLatin1()});
+                const QByteArray name = qv::json::toQString(pair.at(0).as_string()).toLatin1();
+                if (name.compare("X-App-Key", Qt::CaseInsensitive) == 0 || name.compare("Authorization", Qt::CaseInsensitive) == 0)
+                    continue;
+                request.headers.append({name, qv::json::toQString(pair.at(1).as_string()).toLatin1()});
             }
             request.body = qv::json::text(line, "body").toUtf8();
+            request.headers.append({"X-App-Key", service.appKey().toUtf8()});
             QString token;
             for (const qv::test::SeedUser &user : service.seed().users)
                 if (user.id == qv::json::count(line, "user"))
