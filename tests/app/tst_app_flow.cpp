@@ -323,6 +323,45 @@ private slots:
         QCOMPARE(app.router().tabStack(4).size(), 2);
     }
 
+    // A menu entry without a screen of its own: its label and its own
+    // subtitle, or the coming-soon line when it has none; "Menu" without an entry.
+    void menuStubShowsTheEntry_data()
+    {
+        QTest::addColumn<QVariant>("entry");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        const QString soon = QStringLiteral("This section is coming soon — check back shortly.");
+        QTest::newRow("no entry") << QVariant() << "en" << QStringList{"Menu", "Menu", soon};
+        QTest::newRow("entry with a subtitle")
+            << QVariant(QVariantMap{{"label", "Subscription"}, {"subtitle", "Plan & renewals"}, {"icon", "workspace_premium"}})
+            << "en" << QStringList{"Subscription", "Subscription", "Plan & renewals"};
+        QTest::newRow("entry without a subtitle") << QVariant(QVariantMap{{"label", "Staff"}, {"icon", "badge"}}) << "en"
+                                                  << QStringList{"Staff", "Staff", soon};
+        QTest::newRow("no entry, Greek") << QVariant() << "el"
+                                         << QStringList{"Μενού", "Μενού", "Αυτή η ενότητα έρχεται σύντομα."};
+    }
+    void menuStubShowsTheEntry()
+    {
+        QFETCH(QVariant, entry);
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        AppHarness &app = startAtHome();
+        app.setLanguage(language);
+        app.router().push(QStringLiteral("/more/item"), entry);
+        QVERIFY(app.waitForRoute(QStringLiteral("/more/item")));
+        QQuickItem *subtitle = app.waitFor(QStringLiteral("menuStubSubtitle"));
+        QVERIFY(subtitle);
+        QQuickItem *screen = subtitle->parentItem()->parentItem();
+        QStringList shown = app.visibleTexts(screen);
+        shown.removeAll(QString()); // the icon's glyph name is not a text a reader sees here
+        shown.removeAll(QStringLiteral("menu"));
+        shown.removeAll(QStringLiteral("badge"));
+        shown.removeAll(QStringLiteral("workspace_premium"));
+        shown.removeAll(QStringLiteral("arrow_back"));
+        QCOMPARE(shown, texts);
+        app.setLanguage(QStringLiteral("en"));
+    }
+
     // Each tab keeps its stack while another shows; tapping the current tab
     // returns it to its first screen.
     void tabsKeepTheirStacks()
