@@ -159,15 +159,11 @@ private:
 private slots:
     void initTestCase()
     {
-        // This file lives in tests/l10n; the application's sources in src/app,
-        // the host program's (whose texts the app's area files carry too) in src/host.
-        // A compiler cache with a base folder makes __FILE__ relative to the
-        // build folder, which is the parent of the folder the test runs in.
-        QString self = QStringLiteral(__FILE__);
-        if (QFileInfo(self).isRelative())
-            self = QDir::current().absoluteFilePath(QStringLiteral("../") + self);
-        QDir root = QFileInfo(self).absoluteDir();
-        QVERIFY2(root.cd(QStringLiteral("../../src")), qPrintable(self));
+        // This test's folder is tests/l10n (an absolute path, unlike __FILE__ under
+        // ccache); the application's sources are in src/app, the host program's
+        // (whose texts the app's area files carry too) in src/host.
+        QDir root(QStringLiteral(QT_TESTCASE_SOURCEDIR));
+        QVERIFY(root.cd(QStringLiteral("../../src")));
         QVERIFY(root.exists(QStringLiteral("app")));
         for (const QString &part : {QStringLiteral("app"), QStringLiteral("host")})
             if (root.exists(part))
