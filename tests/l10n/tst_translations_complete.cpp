@@ -161,7 +161,12 @@ private slots:
     {
         // This file lives in tests/l10n; the application's sources in src/app,
         // the host program's (whose texts the app's area files carry too) in src/host.
-        QDir root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+        // A compiler cache with a base folder names this file relative to the
+        // build folder, the parent of this test's own folder.
+        QFileInfo self(QStringLiteral(__FILE__));
+        if (self.isRelative())
+            self = QFileInfo(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).filePath(self.filePath()));
+        QDir root = self.absoluteDir();
         QVERIFY(root.cd(QStringLiteral("../../src")));
         QVERIFY(root.exists(QStringLiteral("app")));
         for (const QString &part : {QStringLiteral("app"), QStringLiteral("host")})
