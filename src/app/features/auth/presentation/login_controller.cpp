@@ -1,8 +1,8 @@
 #include "features/auth/presentation/login_controller.h"
 
 #include "core/api/api_providers.h"
-#include "core/api/errors.h"
 #include "core/api/token_storage.h"
+#include "core/errors/errors.h"
 #include "core/utils/detached.h"
 #include "features/auth/data/auth_providers.h"
 

@@ -1,6 +1,6 @@
 #include "features/auth/presentation/salon_select_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/utils/detached.h"
 #include "features/auth/data/auth_providers.h"
 

@@ -1,6 +1,6 @@
 #include "features/settings/presentation/language_choice.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/l10n/app_locale_notifier.h"
 #include "core/utils/detached.h"
 #include "core/widgets/snack_host.h"
