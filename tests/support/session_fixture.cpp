@@ -12,26 +12,24 @@
 
 namespace qv::test {
 
-void SessionFixture::setUp(bool asAppContainer)
+void SessionFixture::setUp()
 {
     m_store.entries.clear();
     m_store.failing = false;
     m_store.failingReads.clear();
+    m_store.failingWrites.clear();
     m_store.failingDeletes.clear();
+    m_store.failingCode = QStringLiteral("store_error");
+    m_store.writeDelayMs = 0;
     m_store.calls.clear();
     m_service = std::make_unique<FakeService>();
     setAppSettingsOverride(m_service->settings());
     DiskCache::clear();
     m_container = std::make_unique<state::Container>();
-    m_isAppContainer = asAppContainer;
-    if (asAppContainer)
-        state::Container::setApp(m_container.get());
 }
 
 void SessionFixture::tearDown()
 {
-    if (m_isAppContainer && state::Container::app() == m_container.get())
-        state::Container::setApp(nullptr);
     m_container.reset();
     setAppSettingsOverride(std::nullopt);
     m_service.reset();

@@ -10,6 +10,7 @@ list(APPEND APP_ASSETS
   assets/fonts/fraunces-latin-ext-500-normal.woff2
   assets/fonts/fraunces-latin-ext-600-normal.woff2
   assets/fonts/fraunces-latin-ext-700-normal.woff2
+  assets/fonts/material-icons-outlined.woff2
   assets/fonts/material-icons-round.woff2
   assets/fonts/outfit-latin-300-normal.woff2
   assets/fonts/outfit-latin-400-normal.woff2

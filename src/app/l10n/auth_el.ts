@@ -24,8 +24,8 @@
         <translation>Κωδικός</translation>
     </message>
     <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
+        <source>Show password</source>
+        <translation>Εμφάνιση κωδικού</translation>
     </message>
 </context>
 <context>
@@ -53,10 +53,6 @@
     <message>
         <source>No branches available</source>
         <translation>Δεν υπάρχουν διαθέσιμα καταστήματα</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>Sign out</source>

@@ -24,8 +24,8 @@
         <translation>Fjalëkalimi</translation>
     </message>
     <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Diçka shkoi keq. Provoni përsëri.</translation>
+        <source>Show password</source>
+        <translation>Shfaq fjalëkalimin</translation>
     </message>
 </context>
 <context>
@@ -53,10 +53,6 @@
     <message>
         <source>No branches available</source>
         <translation>Nuk ka degë të disponueshme</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Diçka shkoi keq. Provoni përsëri.</translation>
     </message>
     <message>
         <source>Sign out</source>

@@ -6,5 +6,7 @@ list(APPEND APP_SOURCES
   core/state/provider_container_impl.h
   core/state/provider_watcher.cpp
   core/state/provider_watcher.h
+  core/state/row_list_model.cpp
+  core/state/row_list_model.h
   core/state/state_notifier.h
 )

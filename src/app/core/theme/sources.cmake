@@ -12,6 +12,10 @@ list(APPEND APP_SOURCES
   core/theme/appearance_controller.h
   core/theme/appearance_notifier.cpp
   core/theme/appearance_notifier.h
+  core/theme/button_keys.cpp
+  core/theme/button_keys.h
+  core/theme/control_accessible.cpp
+  core/theme/control_accessible.h
   core/theme/desktop_settings.cpp
   core/theme/desktop_settings.h
   core/theme/font_rebuilder.cpp

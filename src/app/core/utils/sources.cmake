@@ -4,4 +4,5 @@ list(APPEND APP_SOURCES
   core/utils/all_or_timeout.h
   core/utils/detached.cpp
   core/utils/detached.h
+  core/utils/words.h
 )

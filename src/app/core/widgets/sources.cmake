@@ -19,6 +19,7 @@ list(APPEND APP_QML
   core/widgets/QvShimmer.qml
   core/widgets/QvSkeletonList.qml
   core/widgets/QvStatusBadge.qml
+  core/widgets/ShimmerPaint.qml
   core/widgets/SkeletonCard.qml
   core/widgets/SnackOverlay.qml
 )
