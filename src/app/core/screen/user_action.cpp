@@ -1,6 +1,6 @@
 #include "core/screen/user_action.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/platform/method_channel.h"
 
 #include <QCoreApplication>
