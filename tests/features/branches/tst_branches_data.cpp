@@ -8,7 +8,7 @@
 #include "test_main.h"
 
 #include "core/api/data_list.h"
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "features/auth/data/auth_session_notifier.h"
 #include "features/branches/data/branches_providers.h"
 

@@ -7,7 +7,7 @@
 #include "session_fixture.h"
 #include "test_main.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "features/auth/data/auth_session_notifier.h"
 #include "features/catalog/data/catalog_providers.h"
 

@@ -7,7 +7,7 @@
 #include "test_main.h"
 
 #include "core/api/api_providers.h"
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 #include "features/settings/data/settings_providers.h"
 

@@ -50,18 +50,16 @@ Rectangle {
                 color: AppColors.tealDark
             }
         }
-        // Balanced lines, centred: the title, then the subtitle or the fallback.
         BalancedText {
-            objectName: "stubTitle"
+            objectName: "menuStubTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            availableWidth: parent.width
             text: screen.title
             textStyle: "brandName"
         }
+        // The entry's own subtitle, or the coming-soon line when it has none.
         BalancedText {
-            objectName: "stubSubtitle"
+            objectName: "menuStubSubtitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            availableWidth: parent.width
             text: screen.subtitle || qsTr("This section is coming soon — check back shortly.")
             color: AppColors.textMuted
         }

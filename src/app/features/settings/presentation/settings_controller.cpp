@@ -1,6 +1,6 @@
 #include "features/settings/presentation/settings_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/routing/router.h"
 #include "core/widgets/snack_host.h"
 #include "features/settings/data/settings_providers.h"

@@ -1,6 +1,6 @@
 #include "features/settings/presentation/subscription_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/widgets/snack_host.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/settings/data/settings_providers.h"
