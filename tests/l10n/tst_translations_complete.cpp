@@ -21,6 +21,7 @@
 
 #include "test_main.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,8 +162,15 @@ private slots:
     {
         // This file lives in tests/l10n; the application's sources in src/app,
         // the host program's (whose texts the app's area files carry too) in src/host.
-        QDir root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-        QVERIFY(root.cd(QStringLiteral("../../src")));
+        // __FILE__ is relative to the build folder when the compiler cache
+        // rewrites paths (CCACHE_BASEDIR); the build folder is the one above
+        // this executable's.
+        const QString file = QStringLiteral(__FILE__);
+        QDir root = QFileInfo(QFileInfo(file).isAbsolute()
+                                  ? file
+                                  : QCoreApplication::applicationDirPath() + QStringLiteral("/../") + file)
+                        .absoluteDir();
+        QVERIFY2(root.cd(QStringLiteral("../../src")), qPrintable(root.path()));
         QVERIFY(root.exists(QStringLiteral("app")));
         for (const QString &part : {QStringLiteral("app"), QStringLiteral("host")})
             if (root.exists(part))

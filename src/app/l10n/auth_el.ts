@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>qv::AuthSessionNotifier</name>
+    <message>
+        <source>Login succeeded but no token was returned.</source>
+        <translation>Η σύνδεση πέτυχε, αλλά δεν επιστράφηκε κλειδί πρόσβασης.</translation>
+    </message>
+</context>
+<context>
     <name>qv::LoginController</name>
     <message>
         <source>The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.</source>
