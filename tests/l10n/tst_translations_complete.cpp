@@ -21,7 +21,6 @@
 
 #include "test_main.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,17 +159,11 @@ private:
 private slots:
     void initTestCase()
     {
-        // This file lives in tests/l10n; the application's sources in src/app,
-        // the host program's (whose texts the app's area files carry too) in src/host.
-        // __FILE__ is relative to the build folder when the compiler cache
-        // rewrites paths (CCACHE_BASEDIR); the build folder is the one above
-        // this executable's.
-        const QString file = QStringLiteral(__FILE__);
-        QDir root = QFileInfo(QFileInfo(file).isAbsolute()
-                                  ? file
-                                  : QCoreApplication::applicationDirPath() + QStringLiteral("/../") + file)
-                        .absoluteDir();
-        QVERIFY2(root.cd(QStringLiteral("../../src")), qPrintable(root.path()));
+        // This test's folder is tests/l10n (an absolute path, unlike __FILE__ under
+        // ccache); the application's sources are in src/app, the host program's
+        // (whose texts the app's area files carry too) in src/host.
+        QDir root(QStringLiteral(QT_TESTCASE_SOURCEDIR));
+        QVERIFY(root.cd(QStringLiteral("../../src")));
         QVERIFY(root.exists(QStringLiteral("app")));
         for (const QString &part : {QStringLiteral("app"), QStringLiteral("host")})
             if (root.exists(part))

@@ -86,8 +86,6 @@ AppHarness::~AppHarness()
     m_sessionSub.cancel();
     routing::Router::setQmlInstance(nullptr);
     m_router.reset();
-    if (state::Container::app() == m_container)
-        state::Container::setApp(m_previousApp);
     delete m_container;
     setAppSettingsOverride(std::nullopt);
     // Let late replies and deferred deletions run while the service still answers.
@@ -103,16 +101,14 @@ void AppHarness::storeSession(const QString &email, const QString &branchId)
 
 bool AppHarness::start(QSize size)
 {
-    m_previousApp = state::Container::app();
     m_container = new state::Container;
-    state::Container::setApp(m_container);
     m_router = std::make_unique<routing::Router>(routing::appRouteTable(), routing::Router::SessionSource{});
     routing::Router::setQmlInstance(m_router.get());
     // Session-cache guard, push sync, language and the redirect, as in the app.
     m_sessionSub = connectRootView(*m_container, *m_router);
 
     m_view = std::make_unique<QQuickView>();
-    prepareEngine(*m_view->engine());
+    prepareEngine(*m_view->engine(), *m_container, *m_router);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(size);
     m_view->setSource(QUrl(QStringLiteral("qrc:/Quilvane/QuilvaneBrandsApp.qml")));
@@ -213,6 +209,12 @@ bool AppHarness::typeInto(const QString &objectName, const QString &text)
         QTest::keyClick(m_view.get(), Qt::Key_Backspace);
         return true;
     }
+    typeKeys(text);
+    return true;
+}
+
+void AppHarness::typeKeys(const QString &text)
+{
     for (const QChar c : text) {
         const char latin = c.toLatin1();
         if (latin >= 'a' && latin <= 'z')
@@ -220,12 +222,16 @@ bool AppHarness::typeInto(const QString &objectName, const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, m_view.get(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    return true;
 }
 
-void AppHarness::pressKey(Qt::Key key)
+void AppHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(m_view.get(), key);
+    QTest::keyClick(m_view.get(), key, modifiers);
+}
+
+QQuickItem *AppHarness::focusItem() const
+{
+    return m_view ? m_view->activeFocusItem() : nullptr;
 }
 
 void AppHarness::resize(int width, int height)

@@ -8,8 +8,8 @@
 //   app.typeInto("loginEmail", app.service().ownerEmail());
 //   app.click("loginSubmit");
 //
-// Each harness has its own state container and router (set as the app's and
-// as the QML AppRouter while it lives), so tests do not share a session.
+// Each harness has its own state container and router (the context of its
+// engine, and the QML AppRouter while it lives), so tests do not share a session.
 
 #include "fake_secure_store.h"
 #include "fake_service.h"
@@ -70,7 +70,11 @@ public:
     // Focuses the field, selects what it holds and types `text` key by key.
     bool typeInto(const QString &objectName, const QString &text);
     // A key press on whatever has the focus.
-    void pressKey(Qt::Key key);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types `text` key by key into whatever has the focus.
+    void typeKeys(const QString &text);
+    // The item that has the keyboard focus.
+    QQuickItem *focusItem() const;
 
     // Sets the window width (the height stays).
     void resize(int width, int height = 0);
@@ -82,7 +86,6 @@ private:
     std::unique_ptr<FakeService> m_service;
     FakeSecureStore m_store;
     state::Container *m_container = nullptr;
-    state::Container *m_previousApp = nullptr;
     std::unique_ptr<routing::Router> m_router;
     std::unique_ptr<QQuickView> m_view;
     state::Subscription m_sessionSub;

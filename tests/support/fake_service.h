@@ -12,8 +12,8 @@
 //
 // Paths given to script() and route() are API paths ("/branches"), without "/api/v1".
 
-#include "core/api/errors.h"
 #include "core/config/app_settings.h"
+#include "core/errors/errors.h"
 #include "fake_seed.h"
 
 #include <QByteArray>

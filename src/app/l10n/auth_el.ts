@@ -24,8 +24,8 @@
         <translation>Κωδικός</translation>
     </message>
     <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
+        <source>Show password</source>
+        <translation>Εμφάνιση κωδικού</translation>
     </message>
 </context>
 <context>
@@ -55,10 +55,6 @@
         <translation>Δεν υπάρχουν διαθέσιμα καταστήματα</translation>
     </message>
     <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
         <source>Sign out</source>
         <translation>Αποσύνδεση</translation>
     </message>
@@ -68,13 +64,6 @@
     <message>
         <source>Login succeeded but no token was returned.</source>
         <translation>Η σύνδεση πέτυχε, αλλά δεν επιστράφηκε κλειδί πρόσβασης.</translation>
-    </message>
-</context>
-<context>
-    <name>qv::LoginController</name>
-    <message>
-        <source>The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.</source>
-        <translation>Η κλειδοθήκη της επιφάνειας εργασίας δεν μπόρεσε να κρατήσει τη σύνδεσή σας. Βεβαιωθείτε ότι λειτουργεί και είναι ξεκλείδωτη και δοκιμάστε ξανά.</translation>
     </message>
 </context>
 </TS>

@@ -24,8 +24,8 @@
         <translation>Fjalëkalimi</translation>
     </message>
     <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Diçka shkoi keq. Provoni përsëri.</translation>
+        <source>Show password</source>
+        <translation>Shfaq fjalëkalimin</translation>
     </message>
 </context>
 <context>
@@ -55,10 +55,6 @@
         <translation>Nuk ka degë të disponueshme</translation>
     </message>
     <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Diçka shkoi keq. Provoni përsëri.</translation>
-    </message>
-    <message>
         <source>Sign out</source>
         <translation>Dil</translation>
     </message>
@@ -68,13 +64,6 @@
     <message>
         <source>Login succeeded but no token was returned.</source>
         <translation>Hyrja pati sukses, por nuk u kthye asnjë çelës hyrjeje.</translation>
-    </message>
-</context>
-<context>
-    <name>qv::LoginController</name>
-    <message>
-        <source>The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.</source>
-        <translation>Mbajtësja e çelësave e desktopit nuk mundi ta ruante hyrjen tuaj. Sigurohuni që është në punë dhe e shkyçur, pastaj provoni përsëri.</translation>
     </message>
 </context>
 </TS>

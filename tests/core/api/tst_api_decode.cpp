@@ -1,8 +1,8 @@
 #include "test_main.h"
 
 #include "core/api/api_client.h"
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 #include "core/l10n/translation_service.h"
 
 #include <QScopeGuard>

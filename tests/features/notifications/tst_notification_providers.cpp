@@ -10,8 +10,8 @@
 #include "session_fixture.h"
 
 #include "core/api/api_providers.h"
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 #include "core/state/provider_container.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/notifications/application/push_notification_service.h"
@@ -34,7 +34,7 @@ class NotificationProvidersTest : public QObject {
 
 private slots:
     void initTestCase() { m_session.installStore(); }
-    void init() { m_session.setUp(true); }
+    void init() { m_session.setUp(); }
     void cleanup() { m_session.tearDown(); }
 
     void feedWithoutSignedInBranchIsEmptyWithoutRequest()

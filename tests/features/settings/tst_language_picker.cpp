@@ -101,7 +101,7 @@ private slots:
         AppHarness &app = openPicker(QStringLiteral("en"));
         QQuickItem *title = app.find(QStringLiteral("languagePickerTitle"));
         QVERIFY(app.click(QStringLiteral("languageRow_sq")));
-        QTRY_COMPARE(qv::appLocaleNotifier().state(), QStringLiteral("sq"));
+        QTRY_COMPARE(app.container().read(qv::appLocaleProvider), QStringLiteral("sq"));
         QCOMPARE(textOf(title), QStringLiteral("Choose language"));
         QTRY_COMPARE(app.store().entries.value(qv::storageKeys::locale), QStringLiteral("sq"));
         QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(app.click(QStringLiteral("languageRow_el")));
         QTRY_VERIFY(app.store().calls.contains(QStringLiteral("write qv_brands_locale")));
         QCOMPARE(app.store().entries.value(qv::storageKeys::locale), QStringLiteral("el"));
-        QCOMPARE(qv::appLocaleNotifier().state(), QStringLiteral("el"));
+        QCOMPARE(app.container().read(qv::appLocaleProvider), QStringLiteral("el"));
     }
 
     void dismissingChoosesNothing()
@@ -127,7 +127,7 @@ private slots:
         QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
         QTest::qWait(100);
         QVERIFY(!app.store().calls.contains(QStringLiteral("write qv_brands_locale")));
-        QCOMPARE(qv::appLocaleNotifier().state(), QStringLiteral("el"));
+        QCOMPARE(app.container().read(qv::appLocaleProvider), QStringLiteral("el"));
     }
 
     // Opened without a context (as the settings screen will), the picker
@@ -188,7 +188,7 @@ private slots:
         AppHarness &app = openPicker(QStringLiteral("en"));
         app.store().failing = true;
         QVERIFY(app.click(QStringLiteral("languageRow_el")));
-        QTRY_COMPARE(qv::appLocaleNotifier().state(), QStringLiteral("el"));
+        QTRY_COMPARE(app.container().read(qv::appLocaleProvider), QStringLiteral("el"));
         QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
         // The user learns that the choice was not kept.
         QTRY_VERIFY(app.visibleTexts().contains(QStringLiteral("Κάτι πήγε στραβά. Δοκιμάστε ξανά.")));

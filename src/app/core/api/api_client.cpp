@@ -1,7 +1,7 @@
 #include "core/api/api_client.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>

@@ -1,6 +1,6 @@
 #include "core/l10n/app_locale_notifier.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/l10n/app_locales.h"
 #include "core/l10n/translation_service.h"
 #include "core/utils/detached.h"
@@ -57,17 +57,6 @@ void followAppLocale(state::Container &container)
         appLocaleProvider,
         [](const std::optional<QString> &, const QString &locale) { Translations::instance().setLanguage(locale); },
         true);
-}
-
-AppLocaleNotifier &appLocaleNotifier()
-{
-    // The app's container normally exists by now; a process without one (a
-    // tool, a screen test) gets one that lives for the run.
-    if (!state::Container::app())
-        state::Container::setApp(new state::Container);
-    state::Container &container = *state::Container::app();
-    followAppLocale(container);
-    return container.notifier(appLocaleProvider);
 }
 
 } // namespace qv

@@ -1,9 +1,9 @@
 #include "features/auth/data/auth_session_notifier.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
 #include "core/api/token_storage.h"
 #include "core/cache/disk_cache.h"
+#include "core/errors/errors.h"
 #include "core/utils/all_or_timeout.h"
 #include "core/utils/detached.h"
 #include "features/auth/data/auth_api.h"

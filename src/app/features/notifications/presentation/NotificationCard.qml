@@ -7,16 +7,22 @@ import Quilvane
 QvCard {
     id: card
 
-    // A map from NotificationsController.items.
-    property var notice: ({})
-    readonly property color accent: AppColors[notice.colorName || "blue"]
+    property string title
+    property string body
+    property string timeLabel
+    property bool unread: false
+    // An AppColors entry and a Material icon name (NotificationsController).
+    property string colorName: "blue"
+    property string icon: "notifications_none"
+    readonly property color accent: AppColors[colorName] || AppColors.blue
 
-    signal activated(string route)
+    signal activated()
 
     objectName: "notificationCard"
     padding: 14
-    tapAction: function () { card.activated(card.notice.route) }
-    Accessible.name: (notice.title || "") + ". " + (notice.body || "")
+    tapAction: function () { card.activated() }
+    // Heard as seen: title, body and time (the texts inside are not read again).
+    Accessible.name: [title, body, timeLabel].filter(t => t.length > 0).join(". ")
 
     Item {
         width: parent.width
@@ -30,7 +36,7 @@ QvCard {
             color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.12)
             Icon {
                 anchors.centerIn: parent
-                name: card.notice.icon || "notifications_none"
+                name: card.icon
                 size: 22
                 color: card.accent
             }
@@ -49,8 +55,9 @@ QvCard {
                 QvText {
                     id: title
                     objectName: "notificationTitle"
+                    Accessible.ignored: true
                     width: Math.min(implicitWidth, parent.width - (dot.visible ? dot.width + parent.spacing : 0))
-                    text: card.notice.title || ""
+                    text: card.title
                     textFormat: Text.PlainText
                     size: 15
                     weight: 700
@@ -59,7 +66,7 @@ QvCard {
                 Rectangle {
                     id: dot
                     objectName: "notificationUnreadDot"
-                    visible: card.notice.unread === true
+                    visible: card.unread
                     width: 8
                     height: 8
                     radius: 4
@@ -70,7 +77,8 @@ QvCard {
             QvText {
                 width: parent.width
                 visible: text.length > 0
-                text: card.notice.body || ""
+                Accessible.ignored: true
+                text: card.body
                 textFormat: Text.PlainText
                 size: 13
                 color: AppColors.textMuted
@@ -79,8 +87,9 @@ QvCard {
             QvText {
                 width: parent.width
                 visible: text.length > 0
+                Accessible.ignored: true
                 topPadding: 2
-                text: card.notice.timeLabel || ""
+                text: card.timeLabel
                 textFormat: Text.PlainText
                 size: 12
                 color: AppColors.textSoft
