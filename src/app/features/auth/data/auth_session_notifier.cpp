@@ -10,6 +10,7 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/pending_changes.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
 
@@ -173,7 +174,7 @@ QCoro::Task<void> AuthSessionNotifier::login(QString email, QString password)
     };
     stillCurrent();
     if (result.token.isEmpty())
-        throw ApiException(QStringLiteral("Login succeeded but no token was returned."));
+        throw ApiException(QCoreApplication::translate("qv::AuthSessionNotifier", "Login succeeded but no token was returned."));
 
     co_await store.writeToken(result.token);
     std::exception_ptr failure;
