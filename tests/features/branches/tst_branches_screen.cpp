@@ -55,7 +55,7 @@ private slots:
 
         ScreenView screen(m_session.container(), branchesScreen);
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
-        QTRY_COMPARE(screen.visibleItems(QStringLiteral("branchCard_2")).size(), 1);
+        QTRY_COMPARE(screen.visibleItems(QStringLiteral("branchDetailCard_2")).size(), 1);
         QCOMPARE(texts(screen, QStringLiteral("branchSubtitle")),
                  (QStringList{"Κομνηνών 24 · Ελλάδα", "No address set", "No address set"}));
         QCOMPARE(texts(screen, QStringLiteral("branchPhone")), QStringList{"+30 2310 441 520"}); // "" is hidden

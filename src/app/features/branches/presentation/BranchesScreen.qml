@@ -56,7 +56,7 @@ Rectangle {
                 required property string phone
                 required property string email
                 required property bool isDefault
-                objectName: "branchCard_" + index
+                objectName: "branchDetailCard_" + index
                 width: body.contentWidth
                 Accessible.name: [name, isDefault ? mainPill.text : "", subtitle, phone, email]
                                  .filter(part => part.length > 0).join(", ")
