@@ -306,7 +306,8 @@ const QList<Scene> &scenes()
                      return reach(app, QString(), QStringLiteral("notificationPromptAccept"), error);
                  }),
     };
-    return list;
+    static const QList<Scene> all = list + recordScenes();
+    return all;
 }
 
 } // namespace qv::shots

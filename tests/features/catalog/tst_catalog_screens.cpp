@@ -117,6 +117,17 @@ private slots:
         QCOMPARE(shownIds(*c), QStringList{"4"});
         QTRY_COMPARE(screen.visibleItems(QStringLiteral("serviceCard_1")).size(), 0);
 
+        // From the keyboard: a chip takes the focus, Enter and Space choose it.
+        QQuickItem *nails = screen.visibleItems(QStringLiteral("serviceChip_Nails")).value(0);
+        QVERIFY(nails);
+        nails->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&screen.view(), Qt::Key_Return);
+        QTRY_COMPARE(c->chosen(), QStringLiteral("Nails"));
+        QQuickItem *beardAgain = screen.visibleItems(QStringLiteral("serviceChip_Beard")).value(0);
+        beardAgain->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&screen.view(), Qt::Key_Space);
+        QTRY_COMPARE(c->chosen(), QStringLiteral("Beard"));
+
         m_session.service().script("GET", QStringLiteral("/services"), servicesIn({"Hair", "Nails"}, 1));
         refresh(c->services());
         QCOMPARE(chipKeys(*c), (QStringList{"[All]", "Hair", "Nails"}));
