@@ -441,7 +441,8 @@ const QList<Scene> &scenes()
                      return reach(app, QStringLiteral("/more/item"), QString(), error);
                  }),
     };
-    return list;
+    static const QList<Scene> all = list + recordScenes();
+    return all;
 }
 
 } // namespace qv::shots

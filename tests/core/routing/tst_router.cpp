@@ -527,9 +527,7 @@ private slots:
         QTest::newRow("not built yet, with an id")
             << "/bookings/a%2Fb" << "PlaceholderScreen.qml"
             << QVariantMap{{"screenName", "BookingDetailScreen"}, {"routePath", "/bookings/a%2Fb"}} << true;
-        QTest::newRow("not built yet, unframed")
-            << "/staff" << "PlaceholderScreen.qml"
-            << QVariantMap{{"screenName", "StaffScreen"}, {"routePath", "/staff"}} << false;
+        QTest::newRow("built screen, unframed") << "/staff" << "StaffScreen.qml" << QVariantMap{} << false;
         QTest::newRow("unknown path") << "/nowhere?x=1" << "NotFoundScreen.qml" << QVariantMap{{"path", "/nowhere"}}
                                       << true;
     }

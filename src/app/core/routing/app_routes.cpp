@@ -86,12 +86,12 @@ RouteTable appRouteTable()
     table.add(withParam(notBuilt("/bookings/:id", "BookingDetailScreen"), "id", "bookingId"));
     table.add(notBuilt("/customers/new", "AddClientScreen"));
     table.add(withParam(notBuilt("/customers/:id", "ClientDetailScreen"), "id", "clientId"));
-    table.add(notBuilt("/staff", "StaffScreen", false));
-    table.add(notBuilt("/services", "ServicesScreen"));
-    table.add(notBuilt("/company", "CompanyScreen"));
-    table.add(notBuilt("/branches", "BranchesScreen"));
-    table.add(notBuilt("/categories", "CategoriesScreen"));
-    table.add(notBuilt("/subcategories", "SubcategoriesScreen"));
+    table.add(screen("/staff", "StaffScreen", "catalog", false));
+    table.add(screen("/services", "ServicesScreen", "catalog"));
+    table.add(screen("/company", "CompanyScreen", "company"));
+    table.add(screen("/branches", "BranchesScreen", "branches"));
+    table.add(screen("/categories", "CategoriesScreen", "catalog"));
+    table.add(screen("/subcategories", "SubcategoriesScreen", "catalog"));
     table.add(screen("/settings", "SettingsScreen", "settings"));
     table.add(screen("/settings/appearance", "AppearanceScreen", "settings"));
     table.add(screen("/subscription", "SubscriptionScreen", "settings"));
