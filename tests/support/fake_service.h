@@ -189,6 +189,9 @@ private:
 void registerSessionEndpoints(FakeService &service);
 void registerDashboardEndpoints(FakeService &service);
 void registerNotificationEndpoints(FakeService &service);
+// Appointments and clients (fake_endpoints_bookings.cpp).
+void registerBookingEndpoints(FakeService &service);
+void registerClientEndpoints(FakeService &service);
 
 // Form-decodes one query key or value ("+" is a space).
 QString formDecode(const QString &text);

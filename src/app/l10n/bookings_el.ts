@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR">
+<context>
+    <name>BookingStatus</name>
+    <message>
+        <source>In progress</source>
+        <translation>Σε εξέλιξη</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>Επερχόμενη</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Επιβεβαιωμένη</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Ολοκληρωμένη</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Ακυρωμένη</translation>
+    </message>
+    <message>
+        <source>No-show</source>
+        <translation>Δεν εμφανίστηκε</translation>
+    </message>
+</context>
+</TS>

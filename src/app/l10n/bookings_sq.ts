@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sq_AL">
+<context>
+    <name>BookingStatus</name>
+    <message>
+        <source>In progress</source>
+        <translation>Në proces</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>Në vijim</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Konfirmuar</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Përfunduar</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Anuluar</translation>
+    </message>
+    <message>
+        <source>No-show</source>
+        <translation>Nuk u paraqit</translation>
+    </message>
+</context>
+</TS>
