@@ -66,7 +66,7 @@ FakeSeed::FakeSeed(const QDateTime &reference) : now(reference)
     };
 
     categories = {
-        {1, 0, QStringLiteral("Hair")},    {2, 0, QStringLiteral("Barbering")}, {3, 0, QStringLiteral("Nails")},
+        {1, 0, QStringLiteral("Hair")},    {2, 0, QStringLiteral("Beard")}, {3, 0, QStringLiteral("Nails")},
         {4, 0, QStringLiteral("Skin & brows")},
         {5, 1, QStringLiteral("Cuts")},    {6, 1, QStringLiteral("Colour")},    {7, 1, QStringLiteral("Styling")},
         {8, 3, QStringLiteral("Manicure")}, {9, 3, QStringLiteral("Pedicure")},

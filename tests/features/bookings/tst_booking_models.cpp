@@ -185,25 +185,6 @@ private slots:
         QCOMPARE(got, ids);
     }
 
-    void idTextHash_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<quint32>("hash");
-        // Reference values of the one-at-a-time hash kept to 30 bits.
-        QTest::newRow("empty gives 1") << "" << 1u;
-        QTest::newRow("7") << "7" << 751425924u;
-        QTest::newRow("42") << "42" << 868920552u;
-        QTest::newRow("abc") << "abc" << 756227931u;
-        QTest::newRow("null") << "null" << 987444055u;
-    }
-    void idTextHash()
-    {
-        QFETCH(QString, text);
-        QFETCH(quint32, hash);
-        QCOMPARE(qv::idTextHash(text), hash);
-        QVERIFY(hash < (1u << 30));
-    }
-
     void coloursFollowTheId()
     {
         // "abc" hashes to 3 mod 6: orange, and the staff colour two places on (sky, fixed).
@@ -250,26 +231,12 @@ private slots:
         QCOMPARE(isOpenStatus(status), open);
     }
 
-    void initials_data()
+    // The shared initials rule (core/utils) on the client's name.
+    void clientInitials()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("initials");
-        QTest::newRow("three words") << "Maria Elena Costa" << "ME";
-        QTest::newRow("one word") << "Cher" << "C";
-        QTest::newRow("blanks around and between") << "  eleni \t  papadopoulou " << "EP";
-        QTest::newRow("accented lower-case Greek") << "έλενα ήλιου" << "ΈΉ";
-        QTest::newRow("Albanian") << "çela ëndri" << "ÇË";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one word with blank before") << " ann" << " ";
-    }
-    void initials()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, initials);
-        QCOMPARE(nameInitials(name), initials);
         BookingItem b;
-        b.clientName = name;
-        QCOMPARE(b.clientInitials(), initials);
+        b.clientName = QStringLiteral("  έλενα \t ήλιου  παππά");
+        QCOMPARE(b.clientInitials(), QStringLiteral("ΈΉ"));
     }
 
     void staffInitial()

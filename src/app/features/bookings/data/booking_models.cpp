@@ -41,45 +41,12 @@ QPair<QColor, QColor> bookingStatusColors(BookingStatus status)
     return {};
 }
 
-quint32 idTextHash(const QString &text)
-{
-    quint32 h = 0;
-    for (const QChar c : text) {
-        h += c.unicode();
-        h += h << 10;
-        h ^= h >> 6;
-    }
-    h += h << 3;
-    h ^= h >> 11;
-    h += h << 15;
-    h &= 0x3FFFFFFFu;
-    return h == 0 ? 1 : h;
-}
-
 QString firstLetter(const QString &text)
 {
     if (text.isEmpty())
         return {};
     // QString::toUpper keeps Greek accents (QLocale's drops them).
     return text.left(1).toUpper();
-}
-
-QString nameInitials(const QString &name)
-{
-    // The first code unit of the first two words; words are split at any run of white space.
-    QString initials;
-    bool inWord = false;
-    for (const QChar c : name) {
-        if (c.isSpace()) {
-            inWord = false;
-        } else if (!inWord) {
-            inWord = true;
-            initials += c;
-            if (initials.size() == 2)
-                return initials.toUpper();
-        }
-    }
-    return firstLetter(name);
 }
 
 QString dayKey(const QDate &date)

@@ -1,8 +1,9 @@
 #pragma once
 // The appointment record that the front desk shows everywhere, its six
-// statuses with their labels and pill colours, and the small rules that
-// bookings, clients and staff share: the id hash that picks an avatar colour
-// and the initials of a name.
+// statuses with their labels and pill colours. The id hash and the initials
+// rule that bookings, clients and staff share are in core/utils/avatar_rules.h.
+
+#include "core/utils/avatar_rules.h"
 
 #include <QColor>
 #include <QDate>
@@ -26,16 +27,6 @@ QString bookingStatusLabel(BookingStatus status);
 // The pill's (background, foreground) for the theme in force now.
 QPair<QColor, QColor> bookingStatusColors(BookingStatus status);
 
-// Jenkins' one-at-a-time hash over the text's UTF-16 code units, kept to 30
-// bits, never 0 (the empty text gives 1). Picks avatar colours from an id, so
-// one id always gets the same colour.
-quint32 idTextHash(const QString &text);
-
-// Initials of a name: the trimmed name split at runs of white space; two or
-// more parts give the first code unit of each of the first two, upper-cased;
-// fewer give the first code unit of the name as stored, upper-cased ("" for
-// an empty name).
-QString nameInitials(const QString &name);
 // The first code unit of the text as stored, upper-cased ("" when empty).
 QString firstLetter(const QString &text);
 
