@@ -28,4 +28,27 @@
         <translation>Δεν εμφανίστηκε</translation>
     </message>
 </context>
+<context>
+    <name>qv::StatusChange</name>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Marked as completed</source>
+        <translation>Σημειώθηκε ως ολοκληρωμένη</translation>
+    </message>
+    <message>
+        <source>Booking cancelled</source>
+        <translation>Η κράτηση ακυρώθηκε</translation>
+    </message>
+    <message>
+        <source>Marked as no-show</source>
+        <translation>Σημειώθηκε ως μη εμφάνιση</translation>
+    </message>
+</context>
 </TS>

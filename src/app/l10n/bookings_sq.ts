@@ -28,4 +28,27 @@
         <translation>Nuk u paraqit</translation>
     </message>
 </context>
+<context>
+    <name>qv::StatusChange</name>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Diçka shkoi keq. Provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zhbëj</translation>
+    </message>
+    <message>
+        <source>Marked as completed</source>
+        <translation>U shënua si e përfunduar</translation>
+    </message>
+    <message>
+        <source>Booking cancelled</source>
+        <translation>Rezervimi u anulua</translation>
+    </message>
+    <message>
+        <source>Marked as no-show</source>
+        <translation>U shënua si mosparaqitje</translation>
+    </message>
+</context>
 </TS>
