@@ -12,7 +12,8 @@
 
 #include "core/api/api_client.h"
 #include "features/bookings/data/bookings_api.h"
-#include "features/bookings/presentation/bookings_list_model.h"
+#include "core/state/row_list_model.h"
+#include "features/bookings/presentation/bookings_controller.h"
 #include "features/bookings/presentation/bookings_view.h"
 
 #include <QCommandLineParser>
@@ -100,6 +101,21 @@ double median(std::vector<double> v)
 
 double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
+using ListModel = state::RowModel<BookingListRow>;
+QString keyOf(const BookingListRow &row) { return row.key; }
+
+// What the controller does with the view's rows.
+void show(ListModel &model, const BookingsView &view)
+{
+    const QList<BookingRow> rows = view.rows();
+    const BookingStatusLook look = BookingStatusLook::current();
+    QList<BookingListRow> shown;
+    shown.reserve(rows.size());
+    for (const BookingRow &row : rows)
+        shown.append(BookingListRow::of(row, look));
+    model.setRows(std::move(shown));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -124,13 +140,13 @@ int main(int argc, char **argv)
         if (!parsed.is_object())
             return 1;
 
-        BookingsListModel model;
+        ListModel model(&keyOf);
         t.restart();
         const boost::json::object object = ApiClient::decode(200, QByteArrayLiteral("application/json"), reply);
         const QList<BookingItem> bookings = BookingsApi::bookingsFromReply(object);
         BookingsView view;
         view.setBookings(bookings, BookingsFilter::all);
-        model.setRows(view.rows());
+        show(model, view);
         const double decodeMs = ms(t);
         if (model.rowCount() < 5000)
             return 1;
@@ -153,8 +169,8 @@ int main(int argc, char **argv)
         BookingsApi::bookingsFromReply(ApiClient::decode(200, QByteArrayLiteral("application/json"), reply));
     BookingsView view;
     view.setBookings(bookings, BookingsFilter::all);
-    BookingsListModel model;
-    model.setRows(view.rows());
+    ListModel model(&keyOf);
+    show(model, view);
     const QString word = QStringLiteral("ελένη οικ");
     QStringList texts;
     for (qsizetype i = 1; i <= word.size(); ++i)
@@ -167,7 +183,7 @@ int main(int argc, char **argv)
             QElapsedTimer t;
             t.start();
             view.setQuery(text);
-            model.setRows(view.rows());
+            show(model, view);
             keyTimes.push_back(ms(t));
         }
     }

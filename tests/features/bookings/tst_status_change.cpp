@@ -61,7 +61,7 @@ private slots:
     void initTestCase() { m_session.installStore(); }
     void init()
     {
-        m_session.setUp(true);
+        m_session.setUp();
         m_snacks = std::make_unique<SnackHost>(nullptr);
         m_shown.clear();
         m_session.signIn();

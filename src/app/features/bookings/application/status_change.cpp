@@ -1,6 +1,7 @@
 #include "features/bookings/application/status_change.h"
 
 #include "core/api/errors.h"
+#include "core/screen/user_action.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/snack_host.h"
 #include "features/auth/data/pending_changes.h"
@@ -20,10 +21,7 @@ namespace {
 
 constexpr int undoWindowMs = 6000;
 
-QString genericFailure()
-{
-    return QCoreApplication::translate("qv::StatusChange", "Something went wrong. Please try again.");
-}
+QString genericFailure() { return genericErrorText(); }
 
 
 void showStatus(const StatusChange &change, std::optional<BookingStatus> status)
