@@ -372,6 +372,16 @@ const QList<Scene> &scenes()
                  [](AppHarness &app, QString *error) { return openNewBooking(app, true, error); }),
         appScene("new-booking-wide", {1200, 980}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
                  [](AppHarness &app, QString *error) { return openNewBooking(app, false, error); }),
+        // Its date picker: yesterday to 180 days ahead.
+        appScene("new-booking-date-picker", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!openNewBooking(app, false, error))
+                         return false;
+                     app.click(QStringLiteral("dayCard"));
+                     QTest::qWait(300);
+                     restPointer(app);
+                     return reach(app, QString(), QStringLiteral("bookingDatePickerGrid"), error);
+                 }),
     };
     return list;
 }

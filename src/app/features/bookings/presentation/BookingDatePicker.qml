@@ -78,6 +78,7 @@ QvDialog {
 
         MonthGrid {
             id: grid
+            objectName: "bookingDatePickerGrid"
             Layout.fillWidth: true
             month: root.shownMonth
             year: root.shownYear

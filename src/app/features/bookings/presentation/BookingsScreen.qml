@@ -107,7 +107,7 @@ Rectangle {
 
         property bool refreshing: false
         readonly property real pullDistance: 72
-        readonly property real pulled: Math.max(0, -contentY - originY)
+        readonly property real pulled: Math.max(0, originY - contentY)
 
         function startRefresh() {
             if (refreshing || controller.list.state === ProviderWatcher.Loading)

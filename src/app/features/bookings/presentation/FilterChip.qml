@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Quilvane
 
 // A choice chip of the bookings filters: the chosen one filled navy with a
-// white label, the others outlined on the surface.
+// white label (outlined in teal in the dark theme, where navy is close to
+// the surface), the others outlined on the surface.
 AbstractButton {
     id: root
 
@@ -33,7 +34,9 @@ AbstractButton {
         radius: height / 2
         color: root.chosen ? AppColors.navy : AppColors.surface
         border.width: root.visualFocus ? 2 : 1
-        border.color: root.visualFocus ? AppColors.teal : (root.chosen ? AppColors.navy : AppColors.border)
+        // In the dark theme navy is close to the surface: the chosen chip is outlined in teal.
+        border.color: root.visualFocus ? AppColors.teal
+                    : root.chosen ? (AppColors.isDark ? AppColors.teal : AppColors.navy) : AppColors.border
         Rectangle {
             anchors.fill: parent
             radius: parent.radius

@@ -72,7 +72,8 @@ Rectangle {
         background: Rectangle {
             radius: 10
             color: parent.chosen ? AppColors.navy : "transparent"
-            border.width: parent.visualFocus ? 2 : 0
+            // Navy is close to the dark surface: the chosen tab is outlined there.
+            border.width: parent.visualFocus ? 2 : (parent.chosen && AppColors.isDark ? 1 : 0)
             border.color: AppColors.teal
             Behavior on color { enabled: !Motion.reduced && !AppColors.flipping; ColorAnimation { duration: 200 } }
         }
@@ -267,7 +268,7 @@ Rectangle {
                             required property bool chosen
                             objectName: "staffChip_" + id
                             implicitHeight: 40
-                            implicitWidth: chipRow.implicitWidth + 20
+                            implicitWidth: chipRow.implicitWidth + leftPadding + rightPadding
                             focusPolicy: Qt.StrongFocus
                             hoverEnabled: true
                             Accessible.role: Accessible.RadioButton
@@ -276,10 +277,11 @@ Rectangle {
                             Keys.onReturnPressed: clicked()
                             Keys.onEnterPressed: clicked()
                             onClicked: controller.chooseStaff(id)
+                            leftPadding: 7
+                            rightPadding: 14
                             contentItem: Row {
                                 id: chipRow
                                 spacing: 8
-                                leftPadding: -4
                                 QvAvatar {
                                     size: 26
                                     initials: chip.initials
@@ -298,7 +300,8 @@ Rectangle {
                                 radius: height / 2
                                 color: chip.chosen ? AppColors.navy : AppColors.surface
                                 border.width: chip.visualFocus ? 2 : 1
-                                border.color: chip.visualFocus ? AppColors.teal : (chip.chosen ? AppColors.navy : AppColors.border)
+                                border.color: chip.visualFocus ? AppColors.teal
+                                            : chip.chosen ? (AppColors.isDark ? AppColors.teal : AppColors.navy) : AppColors.border
                             }
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
