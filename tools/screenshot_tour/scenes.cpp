@@ -184,6 +184,18 @@ bool openNewBooking(AppHarness &app, bool newClient, QString *error)
     return true;
 }
 
+// Presses Tab until the item of that name has the focus.
+bool focusTab(AppHarness &app, const QString &name, QString *error)
+{
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(&app.view(), Qt::Key_Tab);
+        if (app.view().activeFocusItem() && app.view().activeFocusItem()->objectName() == name)
+            return true;
+    }
+    *error = QStringLiteral("\"%1\" never took the focus").arg(name);
+    return false;
+}
+
 bool openNotifications(AppHarness &app, const QString &item, QString *error)
 {
     if (!reach(app, QStringLiteral("/home"), QString(), error))
@@ -262,6 +274,33 @@ const QList<Scene> &scenes()
                      restPointer(app);
                      return reach(app, QString(), QStringLiteral("loginError"), error);
                  }),
+        // From the keyboard: the password typed, Tab on to the eye (its
+        // focus ring), and the language sheet opened with Enter, the Greek
+        // row reached with the arrow (its ring).
+        appScene("sign-in-keyboard", desktop, {},
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/login"), QStringLiteral("loginEmail"), error))
+                         return false;
+                     app.typeKeys(app.service().ownerEmail());
+                     app.pressKey(Qt::Key_Tab);
+                     app.typeKeys(QStringLiteral("not-my-password"));
+                     app.pressKey(Qt::Key_Tab);
+                     QTest::qWait(200);
+                     return true;
+                 }),
+        appScene("sign-in-keyboard-language", desktop, {},
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/login"), QStringLiteral("loginLanguageButton"), error))
+                         return false;
+                     app.find(QStringLiteral("loginLanguageButton"))->forceActiveFocus(Qt::TabFocusReason);
+                     app.pressKey(Qt::Key_Return);
+                     if (!reach(app, QString(), QStringLiteral("languageRow_sq"), error))
+                         return false;
+                     QTest::qWait(400);
+                     app.pressKey(Qt::Key_Down);
+                     QTest::qWait(100);
+                     return true;
+                 }),
         appScene("sign-in-language-picker", desktop, {},
                  [](AppHarness &app, QString *error) {
                      if (!reach(app, QStringLiteral("/login"), QStringLiteral("loginLanguageButton"), error))
@@ -297,6 +336,30 @@ const QList<Scene> &scenes()
                  [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
                  [](AppHarness &app, QString *error) {
                      return reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error);
+                 }),
+        // The compact rail after the window went through the bar and the
+        // extended rail: the brand mark is still at its top.
+        appScene("shell-rail-after-resizes", desktop,
+                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error))
+                         return false;
+                     for (const int width : {899, 1300, 899, desktop.width()})
+                         app.resize(width);
+                     return reach(app, QString(), QStringLiteral("railBrandMark"), error);
+                 }),
+        // A tab reached with the Tab key shows its focus ring: in the rail and in the bar.
+        appScene("shell-rail-tab-focus", desktop,
+                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/home"), QStringLiteral("railTab0"), error)
+                         && focusTab(app, QStringLiteral("railTab2"), error);
+                 }),
+        appScene("shell-bar-tab-focus", {899, 760},
+                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/home"), QStringLiteral("barTab0"), error)
+                         && focusTab(app, QStringLiteral("barTab3"), error);
                  }),
         // The notifications: unread and read notices of every type; none; the feed failed.
         appScene("notifications-list", {1000, 980},

@@ -47,6 +47,7 @@ Item {
             spacing: 8
 
             QvText {
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 Layout.bottomMargin: 8
@@ -67,6 +68,7 @@ Item {
                 onClicked: SnackHost.triggerAction()
                 Accessible.name: SnackHost.actionLabel
                 contentItem: QvText {
+                    Accessible.ignored: true
                     text: SnackHost.actionLabel
                     color: AppColors.teal
                     weight: 600
