@@ -4,8 +4,11 @@
 
 #include "test_main.h"
 
+#include <ctime>
+
 #include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/l10n/app_date_format.h"
 #include "core/theme/app_colors.h"
 #include "features/bookings/data/booking_models.h"
 #include "features/bookings/data/bookings_api.h"
@@ -104,7 +107,7 @@ private slots:
         QCOMPARE(full.notes, std::optional<QString>(QString())); // an empty note stays a note
         QVERIFY(full.startsAt);
         // The zone designator is dropped: the salon's digits, local time.
-        QCOMPARE(full.startsAt->timeSpec(), Qt::LocalTime);
+        QCOMPARE(*full.startsAt, QDateTime(QDate(2025, 3, 14), QTime(10, 30)));
         QCOMPARE(full.startsAt->date(), QDate(2025, 3, 14));
         QCOMPARE(full.startsAt->time(), QTime(10, 30));
     }
@@ -342,6 +345,45 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(StateError, BookingsApi::bookingPath(id));
         else
             QCOMPARE(BookingsApi::bookingPath(id), path);
+    }
+
+    // The list's quick reading of start times gives what parseSalonTime gives:
+    // the same digits and the same instant, also on the days the clocks change
+    // (where midnight itself may not exist) and for every form it leaves to
+    // parseSalonTime.
+    void salonTimesReadLikeParseSalonTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        for (const char *zone : {"UTC", "Europe/Athens", "America/Santiago"})
+            QTest::newRow(zone) << QByteArray(zone);
+    }
+    void salonTimesReadLikeParseSalonTime()
+    {
+        QFETCH(QByteArray, zone);
+        const QByteArray old = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const QStringList texts = {
+            "2025-03-14T10:30:00.000000Z", "2025-03-14T10:30:00Z", "2025-03-14T10:30", "2025-03-14T10:30:05.5",
+            "2025-03-14T10:30:00+02:00", "2025-03-14T10:30:00-0530", "2025-03-30T03:30:00Z", "2025-03-30T02:30:00Z",
+            "2025-10-26T03:30:00.000000Z", "2025-04-05T23:30:00Z", "2025-04-06T00:30:00Z", "2025-09-07T00:30:00Z",
+            "2025-09-06T12:00:00Z", "2025-03-14", "2025-03-14 10:30", "2025-03-14T24:00:00", "2025-02-30T10:00:00Z",
+            "2025-03-14T25:00:00", "2025-03-14T10:30:00z", "2025-03-14T10:30:00+02", "2025-03-14T10:30:00.Z",
+            "2025-03-14T10:30:00ZZ", "+2025-03-14T10:30", "tomorrow", "", "2025-03-14T10:30:00.123456789+0200"};
+        SalonTimeReader reader;
+        for (const QString &text : texts) {
+            const std::optional<QDateTime> quick = reader.read(std::optional<QString>(text));
+            const std::optional<QDateTime> exact = parseSalonTime(text);
+            QVERIFY2(quick.has_value() == exact.has_value(), qPrintable(text));
+            if (!exact)
+                continue;
+            QVERIFY2(quick->date() == exact->date() && quick->time() == exact->time(), qPrintable(text));
+            QVERIFY2(quick->toMSecsSinceEpoch() == exact->toMSecsSinceEpoch(), qPrintable(text));
+        }
+        qputenv("TZ", old);
+        if (old.isEmpty())
+            qunsetenv("TZ");
+        tzset();
     }
 
     void dayKeys()

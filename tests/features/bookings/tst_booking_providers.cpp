@@ -50,6 +50,15 @@ class BookingProvidersTest : public QObject {
     test::FakeService &service() { return m_session.service(); }
     state::Container &container() { return m_session.container(); }
     int appointmentRequests() { return m_session.requestCount("GET", QStringLiteral("/appointments")); }
+    // Every request to the appointments resource (whatever else the session asks for meanwhile).
+    QList<test::RecordedRequest> bookingRequests()
+    {
+        QList<test::RecordedRequest> out;
+        for (const auto &r : service().requests())
+            if (r.path.startsWith(QLatin1String("/api/v1/appointments")))
+                out << r;
+        return out;
+    }
 
 private slots:
     void initTestCase() { m_session.installStore(); }
@@ -159,7 +168,8 @@ private slots:
         service().clearRequests();
         if (rawPath.isEmpty()) {
             QVERIFY_THROWS_EXCEPTION(StateError, test::await(container().future(appointmentProvider(id))));
-            QVERIFY(service().requests().isEmpty());
+            QTest::qWait(20);
+            QVERIFY(bookingRequests().isEmpty());
             return;
         }
         try {
@@ -168,8 +178,9 @@ private slots:
         } catch (const ApiException &e) {
             QCOMPARE(e.statusCode(), std::optional<int>(404));
         }
-        QCOMPARE(service().requests().size(), 1);
-        QCOMPARE(service().lastRequest().path, rawPath);
+        const auto sent = bookingRequests();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().path, rawPath);
     }
 
     // Failures reach the provider as the error types the screens tell apart.

@@ -34,6 +34,96 @@ QString textOf(const object &o, std::string_view key, const QString &fallback)
 
 } // namespace
 
+namespace {
+// Two digits at `at`, or -1.
+int digits2(std::string_view t, size_t at)
+{
+    if (at + 2 > t.size())
+        return -1;
+    const char a = t[at], b = t[at + 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9')
+        return -1;
+    return (a - '0') * 10 + (b - '0');
+}
+} // namespace
+
+std::optional<int> SalonTimeReader::dayOffset(const QDate &day)
+{
+    const auto known = m_offsets.constFind(day.toJulianDay());
+    if (known != m_offsets.cend())
+        return *known;
+    const QDateTime first(day, QTime(0, 0));
+    const QDateTime last(day, QTime(23, 59, 59, 999));
+    std::optional<int> offset;
+    if (first.isValid() && last.isValid() && first.offsetFromUtc() == last.offsetFromUtc())
+        offset = first.offsetFromUtc();
+    m_offsets.insert(day.toJulianDay(), offset);
+    return offset;
+}
+
+std::optional<QDateTime> SalonTimeReader::read(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    const QByteArray utf8 = text->toUtf8();
+    return read(std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+std::optional<QDateTime> SalonTimeReader::read(std::string_view t)
+{
+    const auto slow = [t] { return parseSalonTime(QString::fromUtf8(t.data(), qsizetype(t.size()))); };
+    if (t.empty())
+        return std::nullopt;
+    // yyyy-MM-ddTHH:mm
+    if (t.size() < 16 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':')
+        return slow();
+    const int y1 = digits2(t, 0), y2 = digits2(t, 2), month = digits2(t, 5), dayOfMonth = digits2(t, 8);
+    const int hour = digits2(t, 11), minute = digits2(t, 14);
+    if (y1 < 0 || y2 < 0 || month < 0 || dayOfMonth < 0 || hour < 0 || minute < 0)
+        return slow();
+    size_t at = 16;
+    int second = 0, millisecond = 0;
+    if (at < t.size() && t[at] == ':') {
+        second = digits2(t, at + 1);
+        if (second < 0)
+            return slow();
+        at += 3;
+        if (at < t.size() && t[at] == '.') {
+            size_t end = at + 1;
+            int taken = 0;
+            while (end < t.size() && t[end] >= '0' && t[end] <= '9') {
+                if (taken < 3) {
+                    millisecond = millisecond * 10 + (t[end] - '0');
+                    ++taken;
+                }
+                ++end;
+            }
+            if (end == at + 1)
+                return slow();
+            while (taken++ < 3)
+                millisecond *= 10;
+            at = end;
+        }
+    }
+    // What may follow: nothing, "Z", or a sign, two digits, an optional colon and two digits.
+    const std::string_view rest = t.substr(at);
+    const bool zone = rest == "Z" ||
+                      ((rest.size() == 5 || rest.size() == 6) && (rest[0] == '+' || rest[0] == '-') &&
+                       digits2(rest, 1) >= 0 && (rest.size() == 5 ? digits2(rest, 3) >= 0
+                                                                 : rest[3] == ':' && digits2(rest, 4) >= 0));
+    if (!rest.empty() && !zone)
+        return slow();
+    if (hour > 23 || minute > 59 || second > 59)
+        return slow();
+    const QDate date(y1 * 100 + y2, month, dayOfMonth);
+    if (!date.isValid())
+        return std::nullopt;
+    const std::optional<int> offset = dayOffset(date);
+    if (!offset)
+        return slow();
+    return QDateTime(date, QTime(hour, minute, second, millisecond), Qt::OffsetFromUTC, *offset);
+}
+
 QRgb BookingsApi::paletteColor(quint32 index) { return avatarPalette()[index % 6]; }
 
 QString BookingsApi::idSegment(const QString &id)
@@ -65,6 +155,12 @@ BookingStatus BookingsApi::statusFrom(const QString &status, const QString &stat
 
 BookingItem BookingsApi::bookingFromJson(const object &json)
 {
+    SalonTimeReader times;
+    return bookingFromJson(json, times);
+}
+
+BookingItem BookingsApi::bookingFromJson(const object &json, SalonTimeReader &times)
+{
     BookingItem b;
     b.id = json::textFormOf(json, "id");
     const object &client = json::objectOf(json, "client");
@@ -87,7 +183,12 @@ BookingItem BookingsApi::bookingFromJson(const object &json)
     b.accent = paletteColor(h % 6);
     b.staffColor = paletteColor(h % 6 + 2);
     b.notes = json::optionalText(json, "notes");
-    b.startsAt = parseSalonTime(json::optionalText(json, "starts_at"));
+    if (const boost::json::value *start = json.if_contains("starts_at"); start && !start->is_null()) {
+        if (!start->is_string())
+            (void)json::text(json, "starts_at"); // the reader's own type error
+        const boost::json::string &text = start->get_string();
+        b.startsAt = times.read(std::string_view(text.data(), text.size()));
+    }
     if (std::optional<int> minutes = json::optionalCount(json, "duration_minutes"))
         b.durationMinutes = *minutes;
     else
@@ -100,14 +201,16 @@ QList<BookingItem> BookingsApi::bookingsFromReply(const object &reply)
     const boost::json::array &data = json::arrayOf(reply, "data");
     QList<BookingItem> bookings;
     bookings.reserve(qsizetype(data.size()));
+    SalonTimeReader times;
     for (const boost::json::value &element : data)
-        bookings.append(bookingFromJson(json::asObject(element, "booking")));
+        bookings.append(bookingFromJson(json::asObject(element, "booking"), times));
     return bookings;
 }
 
 DayCounts BookingsApi::countsFromReply(const object &reply)
 {
     DayCounts counts;
+    SalonTimeReader times;
     for (const boost::json::value &element : json::arrayOf(reply, "data")) {
         if (!element.is_object())
             continue;
@@ -115,7 +218,7 @@ DayCounts BookingsApi::countsFromReply(const object &reply)
         const QString status = json::text(o, "status").toLower();
         if (status == QLatin1String("cancelled") || status == QLatin1String("no_show"))
             continue;
-        const std::optional<QDateTime> start = parseSalonTime(json::optionalText(o, "starts_at"));
+        const std::optional<QDateTime> start = times.read(json::optionalText(o, "starts_at"));
         if (!start)
             continue;
         const QString key = dayKey(start->toLocalTime().date());

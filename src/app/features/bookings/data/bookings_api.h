@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -18,10 +19,30 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace qv {
 
 class ApiClient;
+
+// Reads the service's start times as parseSalonTime does (the salon's wall
+// clock, a trailing "Z" or offset dropped), quickly: a whole list of bookings
+// holds thousands, and a local time built afresh asks the system's zone
+// rules each time. The service's own form ("2025-03-14T10:30:00.000000Z") is
+// read by hand, with the machine's UTC offset worked out once per day when
+// it does not change during that day; any other text, and any day with a
+// clock change, goes through parseSalonTime itself. The digits (date(),
+// time()) and the instant are always parseSalonTime's.
+class SalonTimeReader {
+public:
+    std::optional<QDateTime> read(const std::optional<QString> &text);
+    std::optional<QDateTime> read(std::string_view text);
+
+private:
+    // The UTC offset of a whole day, or none when the clocks change on it.
+    std::optional<int> dayOffset(const QDate &day);
+    QHash<qint64, std::optional<int>> m_offsets;
+};
 
 // What the new-booking form sends.
 struct NewBookingRequest {
@@ -57,6 +78,7 @@ public:
     QCoro::Task<DayCounts> countsByDay(QString from, QString to) const;
 
     static BookingItem bookingFromJson(const boost::json::object &json);
+    static BookingItem bookingFromJson(const boost::json::object &json, SalonTimeReader &times);
     // A list reply's "data": an array of booking objects (missing or null: none).
     static QList<BookingItem> bookingsFromReply(const boost::json::object &reply);
     // A list reply's "data" counted per start day; elements that are not objects are skipped.
