@@ -209,6 +209,8 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     registerSessionEndpoints(*this);
     registerDashboardEndpoints(*this);
     registerNotificationEndpoints(*this);
+    registerBookingEndpoints(*this);
+    registerClientEndpoints(*this);
     registerCatalogEndpoints(*this);
     registerCompanyEndpoints(*this);
     registerSettingsEndpoints(*this);
@@ -511,7 +513,13 @@ FakeResponse FakeService::answer(const RecordedRequest &request)
     } else if (request.header("X-App-Key") != m_appKey.toUtf8()) {
         response = FakeResponse::error(403, QStringLiteral("Invalid application key."));
     } else {
-        const QStringList segments = request.apiPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        // Split before decoding, so an encoded "/" inside an id stays in its segment.
+        QString rawPath = request.path;
+        if (rawPath.startsWith(apiPrefix))
+            rawPath = rawPath.mid(apiPrefix.size());
+        QStringList segments;
+        for (const QString &segment : rawPath.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            segments << QUrl::fromPercentEncoding(segment.toLatin1());
         const Route *found = nullptr;
         bool pathKnown = false;
         QStringList args;

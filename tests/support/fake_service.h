@@ -231,6 +231,9 @@ private:
 void registerSessionEndpoints(FakeService &service);
 void registerDashboardEndpoints(FakeService &service);
 void registerNotificationEndpoints(FakeService &service);
+// Appointments and clients (fake_endpoints_bookings.cpp).
+void registerBookingEndpoints(FakeService &service);
+void registerClientEndpoints(FakeService &service);
 void registerCatalogEndpoints(FakeService &service);
 void registerCompanyEndpoints(FakeService &service);
 void registerSettingsEndpoints(FakeService &service);

@@ -119,6 +119,71 @@ void restPointer(AppHarness &app)
     QTest::mouseMove(&app.view(), QPoint(2, app.view().height() - 2));
 }
 
+// The Bookings tab on a filter, its list shown.
+bool openBookings(AppHarness &app, const QString &filter, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    app.router().go(QStringLiteral("/bookings?filter=") + filter);
+    if (!reach(app, QStringLiteral("/bookings"), QStringLiteral("bookingsList"), error))
+        return false;
+    QTest::qWaitFor([&app] { return app.find(QStringLiteral("bookingsSkeleton")) == nullptr; }, 5000);
+    QTest::qWait(900); // the cards' entrance
+    restPointer(app);
+    return true;
+}
+
+// An upcoming booking with a note, opened from the list.
+bool openBookingDetail(AppHarness &app, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    QString id;
+    for (const auto &b : app.service().seed().bookings)
+        if (b.status == qv::test::bookingStatus::confirmed && b.startsAt > app.service().now())
+            id = QString::number(b.id);
+    app.router().push(QStringLiteral("/bookings/") + id);
+    if (!reach(app, QStringLiteral("/bookings/") + id, QStringLiteral("markCompletedButton"), error))
+        return false;
+    restPointer(app);
+    return true;
+}
+
+// The new-booking form: a new client (or an existing one), a service, a
+// staff member and a note.
+bool openNewBooking(AppHarness &app, bool newClient, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    app.router().push(QStringLiteral("/bookings/new"));
+    if (!reach(app, QStringLiteral("/bookings/new"), QStringLiteral("createBookingButton"), error))
+        return false;
+    const auto &seed = app.service().seed();
+    const QString staffChip = QStringLiteral("staffChip_") + QString::number(seed.staff.at(1).id);
+    if (!reach(app, QString(), staffChip, error))
+        return false;
+    QQuickItem *screen = app.find(QStringLiteral("newBookingScreen"));
+    QObject *form = screen ? screen->property("controller").value<QObject *>() : nullptr;
+    if (!form) {
+        *error = QStringLiteral("no form controller");
+        return false;
+    }
+    if (newClient) {
+        app.click(QStringLiteral("modeNewClient"));
+        app.typeInto(QStringLiteral("nameInput"), QStringLiteral("Jonida Çuni"));
+        app.typeInto(QStringLiteral("phoneInput"), QStringLiteral("+355 69 204 7781"));
+    } else {
+        QMetaObject::invokeMethod(form, "chooseClient", Q_ARG(QString, QString::number(seed.clients.at(4).id)));
+    }
+    QMetaObject::invokeMethod(form, "chooseService", Q_ARG(QString, QString::number(seed.services.at(2).id)));
+    app.click(staffChip);
+    QMetaObject::invokeMethod(form, "setSlot", Q_ARG(QString, QStringLiteral("14:30")));
+    form->setProperty("notes", QStringLiteral("Θέλει καφέ χωρίς ζάχαρη."));
+    QTest::qWait(300);
+    restPointer(app);
+    return true;
+}
+
 // Presses Tab until the item of that name has the focus.
 bool focusTab(AppHarness &app, const QString &name, QString *error)
 {
@@ -439,6 +504,54 @@ const QList<Scene> &scenes()
                                        QVariantMap{{QStringLiteral("label"), QStringLiteral("Gift cards")},
                                                    {QStringLiteral("icon"), QStringLiteral("redeem")}});
                      return reach(app, QStringLiteral("/more/item"), QString(), error);
+                 }),
+
+        // Bookings: the list of all bookings under their date headers with
+        // today's figures; narrow (bottom bar) and wide (rail).
+        appScene("bookings-list-narrow", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openBookings(app, QStringLiteral("all"), error); }),
+        appScene("bookings-list-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openBookings(app, QStringLiteral("today"), error); }),
+        // The list failed to load.
+        appScene("bookings-list-failed", {420, 900},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.service().script("GET", QStringLiteral("/appointments"), serverError());
+                 },
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/home"), QString(), error))
+                         return false;
+                     app.router().go(QStringLiteral("/bookings"));
+                     return reach(app, QStringLiteral("/bookings"), QStringLiteral("bookingsRetry"), error);
+                 }),
+        // One open booking with its note and actions; narrow and wide (framed).
+        appScene("booking-detail-narrow", {420, 860},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     auto &bookings = app.service().seed().bookings;
+                     for (auto it = bookings.rbegin(); it != bookings.rend(); ++it)
+                         if (it->status == qv::test::bookingStatus::confirmed) {
+                             it->notes = QStringLiteral("Αλλεργία σε αμμωνία · Alergji ndaj amoniakut");
+                             break;
+                         }
+                 },
+                 &openBookingDetail),
+        appScene("booking-detail-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 &openBookingDetail),
+        // The new-booking form filled in for a new client; narrow and wide.
+        appScene("new-booking-narrow", {420, 1100}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openNewBooking(app, true, error); }),
+        appScene("new-booking-wide", {1200, 980}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openNewBooking(app, false, error); }),
+        // Its date picker: yesterday to 180 days ahead.
+        appScene("new-booking-date-picker", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!openNewBooking(app, false, error))
+                         return false;
+                     app.click(QStringLiteral("dayCard"));
+                     QTest::qWait(300);
+                     restPointer(app);
+                     return reach(app, QString(), QStringLiteral("bookingDatePickerGrid"), error);
                  }),
     };
     static const QList<Scene> all = list + recordScenes();

@@ -4,6 +4,14 @@ list(APPEND APP_TS
   l10n/api_sq.ts
   l10n/auth_el.ts
   l10n/auth_sq.ts
+  l10n/bookings_el.ts
+  l10n/bookings_sq.ts
+  l10n/branches_el.ts
+  l10n/branches_sq.ts
+  l10n/catalog_el.ts
+  l10n/catalog_sq.ts
+  l10n/company_el.ts
+  l10n/company_sq.ts
   l10n/host_el.ts
   l10n/host_sq.ts
   l10n/locale_el.ts

@@ -82,8 +82,8 @@ RouteTable appRouteTable()
 
     table.add(screen("/login", "LoginScreen", "auth", false));
     table.add(screen("/salon-select", "SalonSelectScreen", "auth"));
-    table.add(notBuilt("/bookings/new", "NewBookingScreen"));
-    table.add(withParam(notBuilt("/bookings/:id", "BookingDetailScreen"), "id", "bookingId"));
+    table.add(screen("/bookings/new", "NewBookingScreen", "bookings"));
+    table.add(withParam(screen("/bookings/:id", "BookingDetailScreen", "bookings"), "id", "bookingId"));
     table.add(notBuilt("/customers/new", "AddClientScreen"));
     table.add(withParam(notBuilt("/customers/:id", "ClientDetailScreen"), "id", "clientId"));
     table.add(screen("/staff", "StaffScreen", "catalog", false));
@@ -112,7 +112,7 @@ RouteTable appRouteTable()
     // The shell's tabs, in tab order. Unselected icons are drawn outlined,
     // selected ones filled; "menu" is the same glyph in both faces.
     table.add(tab(notBuilt("/home", "DashboardScreen"), 0, QT_TRANSLATE_NOOP("AppShell", "Home"), "home", "home"));
-    RouteDef bookings = tab(notBuilt("/bookings", "BookingsScreen"), 1, QT_TRANSLATE_NOOP("AppShell", "Bookings"),
+    RouteDef bookings = tab(screen("/bookings", "BookingsScreen", "bookings"), 1, QT_TRANSLATE_NOOP("AppShell", "Bookings"),
                             "event_note", "event_note");
     bookings.properties = [](const Location &location, const RouteParams &) {
         const auto it = location.query.constFind(QStringLiteral("filter"));

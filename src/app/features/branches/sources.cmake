@@ -6,4 +6,9 @@ list(APPEND APP_SOURCES
   features/branches/data/branches_api.h
   features/branches/data/branches_providers.cpp
   features/branches/data/branches_providers.h
+  features/branches/presentation/branches_controller.cpp
+  features/branches/presentation/branches_controller.h
+)
+list(APPEND APP_QML
+  features/branches/presentation/BranchesScreen.qml
 )
