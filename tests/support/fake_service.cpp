@@ -208,6 +208,8 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     registerSessionEndpoints(*this);
     registerDashboardEndpoints(*this);
     registerNotificationEndpoints(*this);
+    registerReviewEndpoints(*this);
+    registerInquiryEndpoints(*this);
 }
 
 FakeService::~FakeService()

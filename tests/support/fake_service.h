@@ -189,6 +189,8 @@ private:
 void registerSessionEndpoints(FakeService &service);
 void registerDashboardEndpoints(FakeService &service);
 void registerNotificationEndpoints(FakeService &service);
+void registerReviewEndpoints(FakeService &service);   // fake_endpoints_reviews.cpp
+void registerInquiryEndpoints(FakeService &service);  // fake_endpoints_reviews.cpp
 
 // Form-decodes one query key or value ("+" is a space).
 QString formDecode(const QString &text);
