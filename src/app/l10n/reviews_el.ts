@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR">
+<context>
+    <name>ReviewActions</name>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Review deleted</source>
+        <translation>Η κριτική διαγράφηκε</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+</context>
+</TS>
