@@ -317,35 +317,43 @@ private slots:
         QCOMPARE(listRequests(), reloads ? 2 : 1);
     }
 
-    // A session change sends the waiting deletion first, under the session it
-    // belongs to, and then empties the hidden set.
+    // A session change (or quit) sends the waiting deletion first, under the
+    // session it belongs to; a change of session then empties the hidden set.
     void sessionChangeSendsTheDeletionFirst_data()
     {
-        QTest::addColumn<bool>("signOut");
-        QTest::newRow("sign-out") << true;
-        QTest::newRow("branch switch") << false;
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("emptiesHidden");
+        QTest::newRow("sign-out") << "sign-out" << true;
+        QTest::newRow("branch switch") << "switch" << true;
+        QTest::newRow("repeated restore") << "restore" << true;
+        QTest::newRow("quit") << "quit" << false;
     }
     void sessionChangeSendsTheDeletionFirst()
     {
-        QFETCH(bool, signOut);
+        QFETCH(QString, change);
+        QFETCH(bool, emptiesHidden);
         signInWithList();
         const QString id = firstId();
         const QByteArray token = service().lastRequest().header("Authorization");
         startDeletion(id);
-        if (signOut) {
+        if (change == QLatin1String("sign-out")) {
             test::await(m_session.holder().logout());
             QVERIFY(!m_session.session().isAuthenticated);
-        } else {
+        } else if (change == QLatin1String("switch")) {
             const QList<SalonOption> branches = test::await(container().future(branchesProvider));
             test::await(m_session.holder().selectSalon(branches.at(1)));
             QCOMPARE(m_session.session().salonId, std::optional<QString>(m_session.branchId(1)));
+        } else if (change == QLatin1String("restore")) {
+            test::await(m_session.holder().restore());
+        } else {
+            test::await(PendingChanges::flushAll()); // what the application does before it quits
         }
         const auto sent = service().requestsTo("DELETE", QStringLiteral("/reviews/") + id);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().header("Authorization"), token);
         QVERIFY(!m_host->showing()); // its window closed
         QCOMPARE(PendingChanges::count(), 0);
-        QVERIFY(hidden().isEmpty());
+        QCOMPARE(hidden().isEmpty(), emptiesHidden);
         QTest::qWait(50);
         QCOMPARE(deletes(id), 1); // once
     }
