@@ -4,6 +4,7 @@
 #include "core/l10n/translation_service.h"
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"
+#include "core/screen/screen_context.h"
 #include "core/state/provider_container.h"
 #include "core/theme/appearance_controller.h"
 #include "features/auth/application/session_routes.h"
@@ -50,9 +51,8 @@ void tryInitialisePush()
 // The application's one container; it lives as long as the application object.
 state::Container &appContainer()
 {
-    if (!state::Container::app())
-        state::Container::setApp(new state::Container(QCoreApplication::instance()));
-    return *state::Container::app();
+    static state::Container *container = new state::Container(QCoreApplication::instance());
+    return *container;
 }
 
 // Changes waiting in an undo window are sent before the process ends, for at
@@ -96,12 +96,20 @@ void prepareEngine(QQmlEngine &engine)
     Q_UNUSED(qcoroTypes);
 }
 
+void prepareEngine(QQmlEngine &engine, state::Container &container, routing::Router &router)
+{
+    prepareEngine(engine);
+    ScreenContext::install(engine, &container, &router);
+    // Theme and text size follow this container's appearance choice.
+    theme::installTheme(engine, &container);
+}
+
 state::Subscription connectRootView(state::Container &container, routing::Router &router)
 {
     // The guard follows the session from the first frame to the end of the run.
     container.read(sessionCacheGuardProvider);
     // Sign-in and sign-out keep the push registration in step (inert without a push back end).
-    installPushSync();
+    installPushSync(container);
     // The language holder starts in English and reads the stored choice; its
     // state is the language of the whole interface.
     followAppLocale(container);
@@ -121,7 +129,7 @@ void showRootView(QQuickView &view)
         return true;
     }();
     Q_UNUSED(flushOnQuit);
-    prepareEngine(*view.engine());
+    prepareEngine(*view.engine(), appContainer(), routing::appRouter());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/QuilvaneBrandsApp.qml")));
 }

@@ -24,6 +24,9 @@ QCoro::Task<void> prepareStartUp();
 // Makes the app's QML types and settings known to an engine (also used by
 // tests and tools that load screens on their own engine).
 void prepareEngine(QQmlEngine &engine);
+// The same, and makes `container` and `router` those of every screen
+// controller that the engine creates (its ScreenContext).
+void prepareEngine(QQmlEngine &engine, state::Container &container, routing::Router &router);
 
 // Joins a container and a router for a run of the root view: the session-cache
 // guard, push sync, the language in force, and the router's redirect following

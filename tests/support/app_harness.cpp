@@ -86,8 +86,6 @@ AppHarness::~AppHarness()
     m_sessionSub.cancel();
     routing::Router::setQmlInstance(nullptr);
     m_router.reset();
-    if (state::Container::app() == m_container)
-        state::Container::setApp(m_previousApp);
     delete m_container;
     setAppSettingsOverride(std::nullopt);
     // Let late replies and deferred deletions run while the service still answers.
@@ -103,16 +101,14 @@ void AppHarness::storeSession(const QString &email, const QString &branchId)
 
 bool AppHarness::start(QSize size)
 {
-    m_previousApp = state::Container::app();
     m_container = new state::Container;
-    state::Container::setApp(m_container);
     m_router = std::make_unique<routing::Router>(routing::appRouteTable(), routing::Router::SessionSource{});
     routing::Router::setQmlInstance(m_router.get());
     // Session-cache guard, push sync, language and the redirect, as in the app.
     m_sessionSub = connectRootView(*m_container, *m_router);
 
     m_view = std::make_unique<QQuickView>();
-    prepareEngine(*m_view->engine());
+    prepareEngine(*m_view->engine(), *m_container, *m_router);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(size);
     m_view->setSource(QUrl(QStringLiteral("qrc:/Quilvane/QuilvaneBrandsApp.qml")));

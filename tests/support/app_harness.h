@@ -8,8 +8,8 @@
 //   app.typeInto("loginEmail", app.service().ownerEmail());
 //   app.click("loginSubmit");
 //
-// Each harness has its own state container and router (set as the app's and
-// as the QML AppRouter while it lives), so tests do not share a session.
+// Each harness has its own state container and router (the context of its
+// engine, and the QML AppRouter while it lives), so tests do not share a session.
 
 #include "fake_secure_store.h"
 #include "fake_service.h"
@@ -82,7 +82,6 @@ private:
     std::unique_ptr<FakeService> m_service;
     FakeSecureStore m_store;
     state::Container *m_container = nullptr;
-    state::Container *m_previousApp = nullptr;
     std::unique_ptr<routing::Router> m_router;
     std::unique_ptr<QQuickView> m_view;
     state::Subscription m_sessionSub;

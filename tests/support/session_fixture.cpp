@@ -12,7 +12,7 @@
 
 namespace qv::test {
 
-void SessionFixture::setUp(bool asAppContainer)
+void SessionFixture::setUp()
 {
     m_store.entries.clear();
     m_store.failing = false;
@@ -23,15 +23,10 @@ void SessionFixture::setUp(bool asAppContainer)
     setAppSettingsOverride(m_service->settings());
     DiskCache::clear();
     m_container = std::make_unique<state::Container>();
-    m_isAppContainer = asAppContainer;
-    if (asAppContainer)
-        state::Container::setApp(m_container.get());
 }
 
 void SessionFixture::tearDown()
 {
-    if (m_isAppContainer && state::Container::app() == m_container.get())
-        state::Container::setApp(nullptr);
     m_container.reset();
     setAppSettingsOverride(std::nullopt);
     m_service.reset();

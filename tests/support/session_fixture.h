@@ -5,7 +5,7 @@
 //
 //   qv::test::SessionFixture m_session;
 //   void initTestCase() { m_session.installStore(); }
-//   void init() { m_session.setUp(); }          // setUp(true): also the app's container
+//   void init() { m_session.setUp(); }
 //   void cleanup() { m_session.tearDown(); }
 //   m_session.signIn();                          // signed in at the first branch
 
@@ -28,9 +28,8 @@ public:
     // Registers the in-memory store on the secure-store channel (once per test case).
     void installStore() { m_store.install(); }
 
-    // A clean store and disk cache, a new service and a new container; with
-    // `asAppContainer` the container is also Container::app() until tearDown().
-    void setUp(bool asAppContainer = false);
+    // A clean store and disk cache, a new service and a new container.
+    void setUp();
     void tearDown();
 
     FakeSecureStore &store() { return m_store; }
@@ -56,7 +55,6 @@ private:
     FakeSecureStore m_store;
     std::unique_ptr<FakeService> m_service;
     std::unique_ptr<state::Container> m_container;
-    bool m_isAppContainer = false;
 };
 
 } // namespace qv::test

@@ -207,9 +207,8 @@ int main(int argc, char **argv)
                                                              QStringLiteral("enable-animations"), false);
     }
 
-    // The theme follows a container made now for the whole run, not a harness's
-    // (which goes with its scene). Between application scenes this store
-    // stands in for the system's secure store.
+    // Between application scenes this store stands in for the system's secure
+    // store. Each scene sets the theme of its shot itself.
     qv::test::FakeSecureStore processStore;
     processStore.install();
     qv::theme::AppearanceController::instance();

@@ -23,10 +23,6 @@
         <source>Password</source>
         <translation>Κωδικός</translation>
     </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
-    </message>
 </context>
 <context>
     <name>SalonSelectScreen</name>
@@ -53,10 +49,6 @@
     <message>
         <source>No branches available</source>
         <translation>Δεν υπάρχουν διαθέσιμα καταστήματα</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>Sign out</source>

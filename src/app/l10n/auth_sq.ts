@@ -23,10 +23,6 @@
         <source>Password</source>
         <translation>Fjalëkalimi</translation>
     </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Diçka shkoi keq. Provoni përsëri.</translation>
-    </message>
 </context>
 <context>
     <name>SalonSelectScreen</name>
@@ -53,10 +49,6 @@
     <message>
         <source>No branches available</source>
         <translation>Nuk ka degë të disponueshme</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Diçka shkoi keq. Provoni përsëri.</translation>
     </message>
     <message>
         <source>Sign out</source>

@@ -26,10 +26,6 @@
         <source>All notifications marked as read</source>
         <translation>Όλες οι ειδοποιήσεις σημειώθηκαν ως αναγνωσμένες</translation>
     </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
-    </message>
 </context>
 <context>
     <name>_NotificationPromptSheet</name>

@@ -26,10 +26,6 @@
         <source>All notifications marked as read</source>
         <translation>Të gjitha njoftimet u shënuan si të lexuara</translation>
     </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Diçka shkoi keq. Provoni përsëri.</translation>
-    </message>
 </context>
 <context>
     <name>_NotificationPromptSheet</name>

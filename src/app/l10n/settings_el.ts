@@ -20,11 +20,4 @@
         <translation>Αλβανικά</translation>
     </message>
 </context>
-<context>
-    <name>qv::LanguageChoice</name>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
-    </message>
-</context>
 </TS>

@@ -20,11 +20,4 @@
         <translation>Shqip</translation>
     </message>
 </context>
-<context>
-    <name>qv::LanguageChoice</name>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Diçka shkoi keq. Provoni përsëri.</translation>
-    </message>
-</context>
 </TS>

@@ -9,6 +9,8 @@
 #include "core/l10n/app_locale_notifier.h"
 #include "core/l10n/app_locales.h"
 #include "core/l10n/translation_service.h"
+#include "core/routing/app_routes.h"
+#include "core/routing/router.h"
 #include "core/state/provider_container.h"
 
 #include <QCoreApplication>
@@ -51,7 +53,7 @@ QtObject {
     property string code: AppLocale.code
     property string own: AppLocale.nativeLabel(AppLocale.code)
     property string month: AppLocale.monthYear(new Date(2024, 0, 15), AppLocale.code)
-    property int languages: AppLocale.languages.length
+    property int languages: AppLocale.languages.count
     function choose(code) { AppLocale.setLocale(code) }
 }
 )";
@@ -126,19 +128,16 @@ private slots:
         store.install();
         store.entries.insert(storageKeys::locale, QStringLiteral("el"));
         state::Container container;
-        state::Container *previousApp = state::Container::app();
-        state::Container::setApp(&container);
-        auto restoreApp = qScopeGuard([previousApp] { state::Container::setApp(previousApp); });
+        routing::Router router(routing::appRouteTable(), routing::Router::SessionSource{});
 
         // The root view's wiring: the holder is created, reads the stored choice
         // and puts it in force.
-        AppLocaleNotifier &holder = appLocaleNotifier();
-        QCOMPARE(&holder, &container.notifier(appLocaleProvider));
+        followAppLocale(container);
         QTRY_COMPARE(container.read(appLocaleProvider), QStringLiteral("el"));
         QCOMPARE(Translations::instance().language(), QStringLiteral("el"));
 
         QQmlEngine engine;
-        prepareEngine(engine);
+        prepareEngine(engine, container, router);
         QQmlComponent component(&engine);
         component.setData(snippet, QUrl(QStringLiteral("qrc:/test/Snippet.qml")));
         std::unique_ptr<QObject> object(component.create());

@@ -399,6 +399,8 @@ private slots:
         QTest::newRow("error, invalidated") << Outcome::Api << Outcome::Value << false;
         QTest::newRow("value, then fails") << Outcome::Value << Outcome::Api << false;
         QTest::newRow("value, input changed") << Outcome::Value << Outcome::Value << true;
+        QTest::newRow("value, input changed, then fails") << Outcome::Value << Outcome::Api << true;
+        QTest::newRow("error, input changed, then fails") << Outcome::Api << Outcome::Format << true;
     }
     void recomputingKeepsThePreviousResult()
     {
@@ -433,8 +435,14 @@ private slots:
         if (second == Outcome::Value) {
             QVERIFY(after.showsValue());
             QVERIFY(!after.hasError());
+        } else if (byInputChange) {
+            // The earlier value belonged to another session: gone, only the new error.
+            QVERIFY(!after.hasValue());
+            QVERIFY(after.showsError());
+            QCOMPARE(after.errorText(), second == Outcome::Api ? QStringLiteral("ApiException(503): Server down")
+                                                               : QStringLiteral("Not JSON"));
         } else {
-            // A failure keeps the earlier value, and the error shows.
+            // A failed refresh keeps the earlier value, and the error shows.
             QVERIFY(after.hasValue());
             QVERIFY(after.showsError());
         }
@@ -689,84 +697,144 @@ private slots:
         QCOMPARE(container.read(lengthProvider).value(), 2);
     }
 
+    // What the watcher shows through a provider's life, and what it hands the
+    // controller: each new value once, null when content must go.
     void watcherShowsWhatTheScreenShould()
     {
         Container container;
         ProviderWatcher watcher;
-        QSignalSpy changed(&watcher, &ProviderWatcher::changed);
+        QSignalSpy states(&watcher, &ProviderWatcher::stateChanged);
+        QSignalSpy refreshing(&watcher, &ProviderWatcher::refreshingChanged);
+        QSignalSpy errors(&watcher, &ProviderWatcher::errorTextChanged);
         g_gates.closed = true;
-        QString latest;
-        watcher.watch(container, valueProvider, [&](const AsyncValue<QString> &v) {
-            latest = v.hasValue() ? v.value() : QString();
-        });
-        QVERIFY(watcher.loading());
-        QVERIFY(!watcher.hasValue() && !watcher.hasError());
+        QStringList shown; // what `show` was handed; "-" for null
+        watcher.watch(
+            container, valueProvider, [&](const QString *value) { shown << (value ? *value : QStringLiteral("-")); },
+            [](const QString &value) { return value.startsWith(QLatin1Char('#')); });
+        QCOMPARE(watcher.state(), ProviderWatcher::Loading);
+        QVERIFY(shown.isEmpty());
 
+        // The first value; Ana's is not empty by the controller's rule.
+        container.notifier(sessionProvider).set(session(true, QStringLiteral("1")));
+        nextTurn();
         g_gates.openAll();
-        QVERIFY(!watcher.loading());
-        QVERIFY(watcher.hasValue());
-        QCOMPARE(latest, QStringLiteral("#1"));
+        QCOMPARE(watcher.state(), ProviderWatcher::Content);
+        QCOMPARE(shown, (QStringList{QStringLiteral("Ana#2")}));
 
-        // Retry: keeps the content, marked as refreshing.
+        // Retry: the content stays, refreshing, and is handed over once more
+        // only when the new value is in.
         g_outcome = Outcome::Api;
         watcher.retry();
         nextTurn();
+        QCOMPARE(watcher.state(), ProviderWatcher::Content);
         QVERIFY(watcher.refreshing());
-        QVERIFY(watcher.hasValue());
+        QCOMPARE(shown.size(), 1);
         g_gates.openAll();
-        QVERIFY(watcher.hasError());
-        QVERIFY(!watcher.hasValue());
+        // A failed refresh shows the error; the content is dropped.
+        QCOMPARE(watcher.state(), ProviderWatcher::Error);
+        QVERIFY(!watcher.refreshing());
         QCOMPARE(watcher.errorText(), QStringLiteral("ApiException(503): Server down"));
+        QCOMPARE(shown.last(), QStringLiteral("-"));
 
-        // Pull-to-refresh ends when the next result is in.
+        // Pull-to-refresh keeps the error until the next result is in.
         QSignalSpy finished(&watcher, &ProviderWatcher::refreshFinished);
         g_outcome = Outcome::Value;
         watcher.refresh();
+        nextTurn();
         QVERIFY(finished.isEmpty());
-        QVERIFY(watcher.hasError()); // still showing the error meanwhile
+        QCOMPARE(watcher.state(), ProviderWatcher::Error);
+        QVERIFY(watcher.refreshing());
         g_gates.openAll();
         QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(watcher.hasValue());
+        QCOMPARE(watcher.state(), ProviderWatcher::Content);
+        QVERIFY(watcher.errorText().isEmpty());
+        QCOMPARE(shown.last(), QStringLiteral("Ana#4"));
 
-        // A change of input shows the loading view again.
-        container.notifier(sessionProvider).set(session(true, QStringLiteral("9"), QStringLiteral("Zoe")));
+        // Another user: loading at once (the old content goes), then theirs.
+        container.notifier(sessionProvider).set(session(true, QStringLiteral("9"), QString()));
         nextTurn();
-        QVERIFY(watcher.loading());
+        QCOMPARE(watcher.state(), ProviderWatcher::Loading);
+        QVERIFY(!watcher.refreshing());
+        QCOMPARE(shown.last(), QStringLiteral("-"));
         g_gates.openAll();
-        QCOMPARE(latest, QStringLiteral("Zoe#4"));
-        QVERIFY(changed.size() >= 6);
+        // "#5" is empty by the controller's rule.
+        QCOMPARE(watcher.state(), ProviderWatcher::Empty);
+        QCOMPARE(shown.last(), QStringLiteral("#5"));
+
+        // One signal per property, each only when it changed.
+        QCOMPARE(states.size(), 5); // Content, Error, Content, Loading, Empty
+        QCOMPARE(refreshing.size(), 4);
+        QCOMPARE(errors.size(), 2);
 
         // Another member replaces the one followed.
         watcher.watch(container, itemProvider(QStringLiteral("x")));
         g_gates.openAll();
-        QVERIFY(watcher.hasValue());
+        QCOMPARE(watcher.state(), ProviderWatcher::Content);
         watcher.stop();
+        QVERIFY(!watcher.isWatching());
+        container.invalidate(itemProvider);
+        nextTurn();
+        QCOMPARE(watcher.state(), ProviderWatcher::Content); // stopped: keeps what it showed
     }
 
-    void qmlBindsToTheWatcher()
+    // A reload after a session change that fails never shows the previous
+    // session's value, not to the view and not to the controller.
+    void watcherAfterAFailedReloadShowsOnlyTheError()
+    {
+        Container container;
+        ProviderWatcher watcher;
+        QStringList shown;
+        watcher.watch(container, valueProvider,
+                      [&](const QString *value) { shown << (value ? *value : QStringLiteral("-")); });
+        QCOMPARE(watcher.state(), ProviderWatcher::Content);
+        QCOMPARE(shown, (QStringList{QStringLiteral("#1")}));
+
+        g_gates.closed = true;
+        g_outcome = Outcome::Api;
+        container.notifier(sessionProvider).set(session(true, QStringLiteral("2"), QStringLiteral("Bo")));
+        nextTurn();
+        QCOMPARE(watcher.state(), ProviderWatcher::Loading);
+        g_gates.openAll();
+        QCOMPARE(watcher.state(), ProviderWatcher::Error);
+        QCOMPARE(shown, (QStringList{QStringLiteral("#1"), QStringLiteral("-")}));
+        QVERIFY(!container.read(valueProvider).hasValue());
+
+        // Retry after that error: the error stays while it loads, then the value.
+        g_outcome = Outcome::Value;
+        watcher.retry();
+        nextTurn();
+        QCOMPARE(watcher.state(), ProviderWatcher::Error);
+        QVERIFY(watcher.refreshing());
+        g_gates.openAll();
+        QCOMPARE(watcher.state(), ProviderWatcher::Content);
+        QCOMPARE(shown.last(), QStringLiteral("Bo#3"));
+    }
+
+    void qmlSwitchesOnTheWatchersState()
     {
         Container container;
         ProviderWatcher watcher;
         g_gates.closed = true;
-        watcher.watch(container, valueProvider, [&watcher](const AsyncValue<QString> &v) {
-            watcher.setValue(v.hasValue() ? QVariant(v.value()) : QVariant());
-        });
+        QString value;
+        watcher.watch(container, valueProvider, [&](const QString *v) { value = v ? *v : QString(); });
         QQmlEngine engine;
+        qmlRegisterUncreatableType<ProviderWatcher>("KitTest", 1, 0, "ProviderWatcher", QStringLiteral("owned"));
         engine.rootContext()->setContextProperty(QStringLiteral("summary"), &watcher);
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\n"
-                          "QtObject { property string shown: summary.loading ? 'skeleton'"
-                          " : summary.hasError ? summary.errorText : summary.value }",
+        component.setData("import QtQuick\nimport KitTest\n"
+                          "QtObject { property string shown: summary.state === ProviderWatcher.Loading ? 'skeleton'"
+                          " : summary.state === ProviderWatcher.Error ? summary.errorText"
+                          " : summary.refreshing ? 'content, refreshing' : 'content' }",
                           QUrl());
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
         QCOMPARE(view->property("shown").toString(), QStringLiteral("skeleton"));
         g_gates.openAll();
-        QCOMPARE(view->property("shown").toString(), QStringLiteral("#1"));
+        QCOMPARE(view->property("shown").toString(), QStringLiteral("content"));
         g_outcome = Outcome::State;
         watcher.retry();
         nextTurn();
-        QCOMPARE(view->property("shown").toString(), QStringLiteral("#1"));
+        QCOMPARE(view->property("shown").toString(), QStringLiteral("content, refreshing"));
         g_gates.openAll();
         QCOMPARE(view->property("shown").toString(), QStringLiteral("Not ready"));
     }

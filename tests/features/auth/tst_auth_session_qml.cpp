@@ -1,4 +1,5 @@
-// The session as QML sees it through AuthSessionWatcher.
+// The session as QML sees it: AuthSession's gadget properties, following the
+// session holder.
 
 #include "test_main.h"
 
@@ -8,7 +9,6 @@
 #include "core/api/json_reader.h"
 #include "core/api/token_storage.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/data/auth_session_watcher.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -17,6 +17,32 @@
 #include <memory>
 
 using namespace qv;
+
+namespace {
+// What a controller does for its view: the current session as a property.
+class SessionHolder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qv::AuthSession session READ session NOTIFY sessionChanged)
+public:
+    explicit SessionHolder(state::Container &container)
+    {
+        m_subscription = container.listen(
+            authSessionProvider,
+            [this](const std::optional<AuthSession> &, const AuthSession &next) {
+                m_session = next;
+                emit sessionChanged();
+            },
+            true);
+    }
+    AuthSession session() const { return m_session; }
+signals:
+    void sessionChanged();
+
+private:
+    state::Subscription m_subscription;
+    AuthSession m_session;
+};
+} // namespace
 
 class TestAuthSessionQml : public QObject {
     Q_OBJECT
@@ -42,7 +68,7 @@ private slots:
         setAppSettingsOverride(unreachable);
 
         state::Container container;
-        AuthSessionWatcher watcher(container);
+        SessionHolder watcher(container);
         QQmlEngine engine;
         engine.rootContext()->setContextProperty(QStringLiteral("watcher"), &watcher);
         QQmlComponent component(&engine);

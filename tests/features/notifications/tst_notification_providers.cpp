@@ -34,7 +34,7 @@ class NotificationProvidersTest : public QObject {
 
 private slots:
     void initTestCase() { m_session.installStore(); }
-    void init() { m_session.setUp(true); }
+    void init() { m_session.setUp(); }
     void cleanup() { m_session.tearDown(); }
 
     void feedWithoutSignedInBranchIsEmptyWithoutRequest()

@@ -54,7 +54,7 @@ private slots:
 
     void init()
     {
-        m_session.setUp(true);
+        m_session.setUp();
         SnackHost::instance()->clear();
     }
 
@@ -70,11 +70,11 @@ private slots:
     {
         signIn();
         NotificationsController controller;
-        controller.start(m_session.container());
-        QTRY_VERIFY(controller.feed()->hasValue());
+        controller.attach(m_session.container());
+        QTRY_VERIFY(controller.feed()->showsValue());
         QVERIFY(controller.hasUnread());
         QVERIFY(controller.showsMarkAllRead());
-        QCOMPARE(controller.items().size(), m_session.service().seed().notifications.size());
+        QCOMPARE(controller.rows().size(), m_session.service().seed().notifications.size());
 
         ScriptedReply slow; // the service's own answer, late
         slow.delayMs = 150;
@@ -123,8 +123,8 @@ private slots:
 
         signIn();
         NotificationsController controller;
-        controller.start(m_session.container());
-        QTRY_VERIFY(controller.feed()->hasValue());
+        controller.attach(m_session.container());
+        QTRY_VERIFY(controller.feed()->showsValue());
 
         ScriptedReply reply;
         reply.status = status;
@@ -153,8 +153,8 @@ private slots:
     {
         signIn();
         auto controller = std::make_unique<NotificationsController>();
-        controller->start(m_session.container());
-        QTRY_VERIFY(controller->feed()->hasValue());
+        controller->attach(m_session.container());
+        QTRY_VERIFY(controller->feed()->showsValue());
         ScriptedReply slow;
         slow.delayMs = 100;
         slow.json = boost::json::object{};
@@ -200,7 +200,7 @@ private slots:
         routing::Router router(routing::appRouteTable(), [] { return routing::RouteSession{false, true, true, true}; });
         router.go(QStringLiteral("/notifications"));
         NotificationsController controller;
-        controller.setRouter(&router);
+        controller.attach(m_session.container(), &router);
         controller.open(route);
         QCOMPARE(router.location().uri(), lands);
         if (pushed)
@@ -240,8 +240,9 @@ private slots:
         slow.edit = [](boost::json::object &) {};
         m_session.service().script("GET", QStringLiteral("/notifications"), slow);
 
+        routing::Router router(routing::appRouteTable(), routing::Router::SessionSource{});
         QQuickView view;
-        prepareEngine(*view.engine());
+        prepareEngine(*view.engine(), m_session.container(), router);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(420, 800);
         view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/features/notifications/presentation/NotificationsScreen.qml")));
@@ -295,8 +296,9 @@ private slots:
         failing.times = 1;
         m_session.service().script("GET", QStringLiteral("/notifications"), failing);
 
+        routing::Router router(routing::appRouteTable(), routing::Router::SessionSource{});
         QQuickView view;
-        prepareEngine(*view.engine());
+        prepareEngine(*view.engine(), m_session.container(), router);
         view.resize(420, 800);
         view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/features/notifications/presentation/NotificationsScreen.qml")));
         QCOMPARE(view.status(), QQuickView::Ready);

@@ -98,7 +98,7 @@ private slots:
         AppHarness &app = openPicker(QStringLiteral("en"));
         QQuickItem *title = app.find(QStringLiteral("languagePickerTitle"));
         QVERIFY(app.click(QStringLiteral("languageRow_sq")));
-        QTRY_COMPARE(qv::appLocaleNotifier().state(), QStringLiteral("sq"));
+        QTRY_COMPARE(app.container().read(qv::appLocaleProvider), QStringLiteral("sq"));
         QCOMPARE(textOf(title), QStringLiteral("Choose language"));
         QTRY_COMPARE(app.store().entries.value(qv::storageKeys::locale), QStringLiteral("sq"));
         QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(app.click(QStringLiteral("languageRow_el")));
         QTRY_VERIFY(app.store().calls.contains(QStringLiteral("write qv_brands_locale")));
         QCOMPARE(app.store().entries.value(qv::storageKeys::locale), QStringLiteral("el"));
-        QCOMPARE(qv::appLocaleNotifier().state(), QStringLiteral("el"));
+        QCOMPARE(app.container().read(qv::appLocaleProvider), QStringLiteral("el"));
     }
 
     void dismissingChoosesNothing()
@@ -124,7 +124,7 @@ private slots:
         QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
         QTest::qWait(100);
         QVERIFY(!app.store().calls.contains(QStringLiteral("write qv_brands_locale")));
-        QCOMPARE(qv::appLocaleNotifier().state(), QStringLiteral("el"));
+        QCOMPARE(app.container().read(qv::appLocaleProvider), QStringLiteral("el"));
     }
 
     // A store that cannot write: the language is in force for this run and nothing escapes.
@@ -133,7 +133,7 @@ private slots:
         AppHarness &app = openPicker(QStringLiteral("en"));
         app.store().failing = true;
         QVERIFY(app.click(QStringLiteral("languageRow_el")));
-        QTRY_COMPARE(qv::appLocaleNotifier().state(), QStringLiteral("el"));
+        QTRY_COMPARE(app.container().read(qv::appLocaleProvider), QStringLiteral("el"));
         QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
         // The user learns that the choice was not kept.
         QTRY_VERIFY(app.visibleTexts().contains(QStringLiteral("Κάτι πήγε στραβά. Δοκιμάστε ξανά.")));

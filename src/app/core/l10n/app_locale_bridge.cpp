@@ -4,6 +4,8 @@
 #include "core/l10n/app_locale_notifier.h"
 #include "core/l10n/app_locales.h"
 #include "core/l10n/translation_service.h"
+#include "core/screen/screen_context.h"
+#include "core/state/provider_container.h"
 #include "core/utils/detached.h"
 
 #include <QDebug>
@@ -13,6 +15,10 @@ namespace qv {
 AppLocaleBridge::AppLocaleBridge()
 {
     connect(&Translations::instance(), &Translations::languageChanged, this, &AppLocaleBridge::codeChanged);
+    QList<LanguageRow> rows;
+    for (const QString &code : {AppLocales::english, AppLocales::greek, AppLocales::albanian})
+        rows.append(LanguageRow{code, AppLocales::nativeLabel(code)});
+    m_languages.setRows(std::move(rows));
 }
 
 AppLocaleBridge &AppLocaleBridge::instance()
@@ -26,12 +32,12 @@ AppLocaleBridge *AppLocaleBridge::create(QQmlEngine *engine, QJSEngine *)
     // An engine that reads the language also follows it, and the language in
     // force is the holder's.
     Translations::instance().registerEngine(engine);
-    try {
-        appLocaleNotifier();
-    } catch (const std::exception &error) {
-        qDebug().noquote() << "The language holder is not available:" << error.what();
-    }
     AppLocaleBridge *bridge = &instance();
+    const ScreenContext *context = ScreenContext::of(engine);
+    if (context && context->container()) {
+        bridge->m_container = context->container();
+        followAppLocale(*context->container());
+    }
     QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
     return bridge;
 }
@@ -40,24 +46,16 @@ QString AppLocaleBridge::code() const { return Translations::instance().language
 
 QStringList AppLocaleBridge::supportedCodes() const { return AppLocales::supported(); }
 
-QVariantList AppLocaleBridge::languages() const
-{
-    QVariantList rows;
-    for (const QString &code : {AppLocales::english, AppLocales::greek, AppLocales::albanian}) {
-        QVariantMap row;
-        row.insert(QStringLiteral("code"), code);
-        row.insert(QStringLiteral("nativeLabel"), AppLocales::nativeLabel(code));
-        rows << row;
-    }
-    return rows;
-}
-
 QString AppLocaleBridge::nativeLabel(const QString &code) const { return AppLocales::nativeLabel(code); }
 
 void AppLocaleBridge::setLocale(const QString &code)
 {
+    if (!m_container) {
+        qDebug() << "The language could not be set: no state container";
+        return;
+    }
     try {
-        detach(appLocaleNotifier().setLocale(code), "Storing the language");
+        detach(m_container->notifier(appLocaleProvider).setLocale(code), "Storing the language");
     } catch (const std::exception &error) {
         qDebug().noquote() << "The language could not be set:" << error.what();
     }

@@ -7,14 +7,30 @@
 //
 // qsTr() texts need nothing of this: they follow the switch by themselves.
 
+#include "core/state/row_list_model.h"
+
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+
+namespace qv::state {
+class Container;
+}
 
 namespace qv {
+
+// One language of the picker.
+struct LanguageRow {
+    Q_GADGET
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString nativeLabel MEMBER nativeLabel)
+public:
+    QString code, nativeLabel;
+    bool operator==(const LanguageRow &) const = default;
+};
 
 class AppLocaleBridge : public QObject {
     Q_OBJECT
@@ -24,8 +40,8 @@ class AppLocaleBridge : public QObject {
     Q_PROPERTY(QString code READ code NOTIFY codeChanged)
     // The codes the interface speaks, in the toolkit's order: el, en, sq.
     Q_PROPERTY(QStringList supportedCodes READ supportedCodes CONSTANT)
-    // The picker's rows in order (English, Greek, Albanian): {code, nativeLabel}.
-    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    // The picker's rows in order (English, Greek, Albanian); roles code, nativeLabel.
+    Q_PROPERTY(qv::state::RowListModel *languages READ languages CONSTANT)
 
 public:
     static AppLocaleBridge *create(QQmlEngine *engine, QJSEngine *);
@@ -33,11 +49,12 @@ public:
 
     QString code() const;
     QStringList supportedCodes() const;
-    QVariantList languages() const;
+    state::RowListModel *languages() { return &m_languages; }
 
     Q_INVOKABLE QString nativeLabel(const QString &code) const;
-    // Through the language holder; a failed store write is logged (the
-    // interface has switched already).
+    // Through the language holder of the container of the engine that made
+    // this singleton last; a failed store write is logged (the interface has
+    // switched already).
     Q_INVOKABLE void setLocale(const QString &code);
 
     // Date texts; `code` defaults to the language in force (pass AppLocale.code
@@ -54,6 +71,9 @@ signals:
 private:
     AppLocaleBridge();
     QString effective(const QString &code) const;
+
+    state::RowModel<LanguageRow> m_languages{[](const LanguageRow &row) { return row.code; }};
+    QPointer<state::Container> m_container;
 };
 
 } // namespace qv

@@ -59,15 +59,4 @@ void followAppLocale(state::Container &container)
         true);
 }
 
-AppLocaleNotifier &appLocaleNotifier()
-{
-    // The app's container normally exists by now; a process without one (a
-    // tool, a screen test) gets one that lives for the run.
-    if (!state::Container::app())
-        state::Container::setApp(new state::Container);
-    state::Container &container = *state::Container::app();
-    followAppLocale(container);
-    return container.notifier(appLocaleProvider);
-}
-
 } // namespace qv

@@ -47,9 +47,4 @@ inline const state::NotifierProvider<AppLocaleNotifier> appLocaleProvider;
 // container followed before; following the same one again does nothing.
 void followAppLocale(state::Container &container);
 
-// The holder of the app's container (Container::app(), made when a process has
-// none yet), followed by the translations: what a controller calls to change
-// the language, e.g. co_await appLocaleNotifier().setLocale(code).
-AppLocaleNotifier &appLocaleNotifier();
-
 } // namespace qv

@@ -87,10 +87,14 @@ public:
         AsyncValue v = data(std::move(value));
         return v;
     }
-    // Settled with `error`; the previous value is kept.
+    // Settled with `error`. After a refresh the previous value is kept; after a
+    // reload it belonged to another session (user, branch) and is dropped, so
+    // nothing can show it beside the new error.
     AsyncValue withError(std::exception_ptr error) const
     {
         AsyncValue v = *this;
+        if (m_loading && m_reloading)
+            v.m_value.reset();
         v.m_error = std::move(error);
         v.m_loading = false;
         v.m_reloading = false;

@@ -6,8 +6,6 @@
 namespace qv::state {
 
 namespace {
-QPointer<Container> g_appContainer;
-
 void runGuarded(const std::function<void()> &callback, const char *where)
 {
     try {
@@ -206,16 +204,6 @@ Container::~Container()
     // Destroyed one by one, so a holder's destructor still finds the others.
     while (!m_nodes.empty())
         m_nodes.erase(std::prev(m_nodes.end()));
-}
-
-Container *Container::app()
-{
-    return g_appContainer;
-}
-
-void Container::setApp(Container *container)
-{
-    g_appContainer = container;
 }
 
 void Container::invalidateKey(const void *identity, const QString &key, bool dependencyChanged)

@@ -1,8 +1,9 @@
 #pragma once
 // The reactive state container.
 //
-// Providers are global definitions; their values live in a Container (one for
-// the app, see Container::app(); tests make their own). A value is created on
+// Providers are global definitions; their values live in a Container (the app
+// owns one; screens get it from their engine's ScreenContext; tests make their
+// own). A value is created on
 // first read or watch and kept for the life of the container: nothing is
 // released for lack of watchers and family keys are never dropped.
 //
@@ -284,11 +285,6 @@ public:
     // holders, and makes pending future()/refresh() awaits throw StateError.
     // Coroutines still running touch nothing of it afterwards.
     ~Container() override;
-
-    // The application's container (set by the app at start; tests may set
-    // their own). Null when none is set.
-    static Container *app();
-    static void setApp(Container *container);
 
     // The current value of `p`, computing it first when it has none or was
     // invalidated. An async provider starts its computation and gives loading.

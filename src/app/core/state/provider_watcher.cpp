@@ -19,6 +19,22 @@ void ProviderWatcher::stop()
     m_refresh = {};
 }
 
+void ProviderWatcher::publish(State state, bool refreshing, QString errorText)
+{
+    const bool stateMoved = m_state != state;
+    const bool refreshingMoved = m_refreshing != refreshing;
+    const bool errorMoved = m_errorText != errorText;
+    m_state = state;
+    m_refreshing = refreshing;
+    m_errorText = std::move(errorText);
+    if (errorMoved)
+        emit errorTextChanged();
+    if (refreshingMoved)
+        emit refreshingChanged();
+    if (stateMoved)
+        emit stateChanged();
+}
+
 void ProviderWatcher::retry()
 {
     if (m_invalidate && m_container)

@@ -1,24 +1,38 @@
 #pragma once
-// The bridge from an async provider to QML. A screen's controller owns one
-// ProviderWatcher per provider it shows, exposes it as a property, and turns
-// the value into its own properties in the change callback:
+// The one bridge from an async provider to QML. A screen's controller owns one
+// ProviderWatcher per provider it shows, exposes it as a CONSTANT property,
+// says how to judge emptiness, and turns each value it is handed into its own
+// properties or list model:
 //
-//   m_summary.watch(*Container::app(), dashboardSummaryProvider(period),
-//                   [this](const AsyncValue<DashboardSummary> &v) { ...; emit summaryChanged(); });
+//   // controller.h
+//   Q_PROPERTY(qv::state::ProviderWatcher *feed READ feed CONSTANT)
+//   Q_PROPERTY(qv::state::RowListModel *items READ items CONSTANT)
 //
-//   QML:  if (controller.summary.loading) skeleton
-//         else if (controller.summary.hasError) error view with controller.summary.errorText
-//         else content;  Retry: controller.summary.retry()
+//   // controller.cpp, in start()
+//   m_feed.watch(container(), notificationsFeedProvider,
+//                [this](const NotificationsFeed *feed) {      // null: nothing to show
+//                    m_items.setRows(feed ? rowsOf(*feed) : QList<NoticeRow>{});
+//                },
+//                [](const NotificationsFeed &feed) { return feed.items.isEmpty(); });
 //
-// The properties say what the screen should show (AsyncValue::showsLoading and
-// friends): exactly one of loading / hasError / hasValue is true once the
-// provider has something, and a refresh keeps the previous content or error.
+//   // Screen.qml: switch on the enum, never on strings
+//   QvSkeletonList { visible: controller.feed.state === ProviderWatcher.Loading }
+//   QvButton { visible: controller.feed.state === ProviderWatcher.Error; onClicked: controller.feed.retry() }
+//   QvText { visible: controller.feed.state === ProviderWatcher.Empty }
+//   ListView { visible: controller.feed.state === ProviderWatcher.Content; model: controller.items }
+//
+// What shows follows the loading rule of every data screen: Loading only while
+// the provider has neither a value nor an error, or while it reloads after the
+// session changed (sign-out, another user or branch: the old value is never
+// shown again, not even beside an error); a plain refresh (Retry, pull to
+// refresh, an invalidation) keeps the content or the error, with `refreshing`
+// set, until the new result replaces it. A failed refresh shows the error.
 
 #include "core/state/provider_container.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -27,80 +41,77 @@ namespace qv::state {
 
 class ProviderWatcher : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
-    // Show the loading view (nothing to show yet, or reloading after a sign-out
-    // or a branch change).
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    // Show the error view.
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    // Show the content.
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
-    // Computing again while the previous content or error stays shown.
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
-    // The error's text form when hasError.
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    // Whatever the controller's change callback puts here with setValue (for a
-    // screen that needs no property of its controller's own).
-    Q_PROPERTY(QVariant value READ value NOTIFY changed)
+    QML_ELEMENT
+    QML_UNCREATABLE("A controller owns its watchers")
+    // What the screen shows.
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    // Computing again while the content or the error stays shown.
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    // The error's text form in the Error state; empty otherwise.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
 public:
+    enum State {
+        Loading, // the loading view (skeleton)
+        Error, // the error view
+        Empty, // a value that the controller judged empty
+        Content, // a value to show
+    };
+    Q_ENUM(State)
+
     explicit ProviderWatcher(QObject *parent = nullptr);
 
-    // Follows `p` in `container` (replacing what was followed before, e.g. a
-    // family member for a new search text). `onChange` runs at once with the
-    // current state and after every change, before `changed` is emitted.
+    // Follows `provider` in `container`, replacing what was followed before
+    // (e.g. a family member for a new search text). `show` runs at once and on
+    // every change of what to show, before the properties change: with the
+    // value in the Empty and Content states (again for each new value; not
+    // while a refresh runs), with null when the state becomes Loading or Error
+    // (drop what was shown). `isEmpty` tells Empty from Content (none: never
+    // empty).
     template<class P>
-    void watch(Container &container, const P &p,
-               std::function<void(const typename P::Value &)> onChange = {});
-    // Stops following; the properties keep their last values.
+    void watch(Container &container, const P &provider,
+               std::function<void(const typename P::Result *value)> show = {},
+               std::function<bool(const typename P::Result &value)> isEmpty = {});
+    // Stops following; the properties keep their last values (a screen about
+    // to leave keeps what it shows).
     void stop();
+    bool isWatching() const { return m_subscription.isActive(); }
 
-    bool loading() const { return m_loading; }
-    bool hasError() const { return m_hasError; }
-    bool hasValue() const { return m_hasValue; }
+    State state() const { return m_state; }
     bool refreshing() const { return m_refreshing; }
     QString errorText() const { return m_errorText; }
-    QVariant value() const { return m_value; }
-    // From the change callback; `changed` follows it.
-    void setValue(QVariant value) { m_value = std::move(value); }
+    // Content or Empty: the controller holds a value.
+    bool showsValue() const { return m_state == Content || m_state == Empty; }
 
-    // Invalidates the followed provider ("Retry").
+    // "Retry": invalidates the followed provider.
     Q_INVOKABLE void retry();
     // Pull-to-refresh: invalidates it and emits refreshFinished once its next
     // result has arrived or failed.
     Q_INVOKABLE void refresh();
 
 signals:
-    void changed();
+    void stateChanged();
+    void refreshingChanged();
+    void errorTextChanged();
     void refreshFinished();
 
 private:
     template<class T>
-    void update(const AsyncValue<T> &value);
-
-    Subscription m_subscription;
+    void apply(const AsyncValue<T> &value, const std::function<void(const T *)> &show,
+               const std::function<bool(const T &)> &isEmpty);
+    void publish(State state, bool refreshing, QString errorText);
     QCoro::Task<void> runRefresh();
 
+    Subscription m_subscription;
     QPointer<Container> m_container;
     std::function<void()> m_invalidate;
     std::function<QCoro::Task<void>()> m_refresh;
-    bool m_loading = true;
-    bool m_hasError = false;
-    bool m_hasValue = false;
+    State m_state = Loading;
     bool m_refreshing = false;
     QString m_errorText;
-    QVariant m_value;
+    // The last `show` call handed a value (not null).
+    bool m_showing = false;
 };
-
-template<class T>
-void ProviderWatcher::update(const AsyncValue<T> &value)
-{
-    m_loading = value.showsLoading();
-    m_hasError = value.showsError();
-    m_hasValue = value.showsValue();
-    m_refreshing = value.isLoading() && !m_loading;
-    m_errorText = m_hasError ? value.errorText() : QString();
-}
 
 namespace detail {
 QCoro::Task<void> discardResult(QCoro::Task<void> task);
@@ -111,21 +122,46 @@ QCoro::Task<void> discardResult(QCoro::Task<T> task)
 }
 } // namespace detail
 
-template<class P>
-void ProviderWatcher::watch(Container &container, const P &p,
-                            std::function<void(const typename P::Value &)> onChange)
+template<class T>
+void ProviderWatcher::apply(const AsyncValue<T> &value, const std::function<void(const T *)> &show,
+                            const std::function<bool(const T &)> &isEmpty)
 {
+    State next = Loading;
+    if (value.showsError())
+        next = Error;
+    else if (value.showsValue())
+        next = isEmpty && isEmpty(value.value()) ? Empty : Content;
+    if (next == Empty || next == Content) {
+        // A new value, or content shown again; a refresh in flight changes nothing.
+        if (!m_showing || !value.isLoading()) {
+            m_showing = true;
+            if (show)
+                show(&value.value());
+        }
+    } else if (m_showing) {
+        m_showing = false;
+        if (show)
+            show(nullptr);
+    }
+    publish(next, value.isLoading() && next != Loading, next == Error ? value.errorText() : QString());
+}
+
+template<class P>
+void ProviderWatcher::watch(Container &container, const P &provider,
+                            std::function<void(const typename P::Result *value)> show,
+                            std::function<bool(const typename P::Result &value)> isEmpty)
+{
+    using T = typename P::Result;
+    m_subscription.cancel();
     m_subscription = container.listen(
-        p,
-        [this, onChange](const std::optional<typename P::Value> &, const typename P::Value &next) {
-            update(next);
-            if (onChange)
-                onChange(next);
-            emit changed();
+        provider,
+        [this, show = std::move(show), isEmpty = std::move(isEmpty)](const std::optional<AsyncValue<T>> &,
+                                                                     const AsyncValue<T> &next) {
+            apply<T>(next, show, isEmpty);
         },
         true);
     QPointer<Container> target(&container);
-    detail::Held<P> held(p);
+    detail::Held<P> held(provider);
     m_invalidate = [target, held] {
         if (target)
             target->invalidate(held.get());

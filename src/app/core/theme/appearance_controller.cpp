@@ -12,26 +12,37 @@
 namespace qv::theme {
 
 AppearanceController::AppearanceController(AppearanceNotifier &notifier, DesktopSettings &desktop, QObject *parent)
-    : QObject(parent), m_notifier(&notifier), m_desktop(&desktop)
+    : AppearanceController(desktop, parent)
 {
+    follow(notifier);
+}
+
+AppearanceController::AppearanceController(DesktopSettings &desktop, QObject *parent)
+    : QObject(parent), m_desktop(&desktop)
+{
+    connect(&desktop, &DesktopSettings::changed, this, &AppearanceController::apply);
+    apply();
+}
+
+void AppearanceController::follow(AppearanceNotifier &notifier)
+{
+    if (m_notifier == &notifier)
+        return;
+    if (m_notifier)
+        disconnect(m_notifier, nullptr, this, nullptr);
+    m_notifier = &notifier;
     connect(&notifier, &state::NotifierBase::stateChanged, this, [this] {
         emit settingsChanged();
         apply();
     });
-    connect(&desktop, &DesktopSettings::changed, this, &AppearanceController::apply);
+    emit settingsChanged();
     apply();
 }
 
 AppearanceController *AppearanceController::instance()
 {
-    static AppearanceController *controller = [] {
-        // The app's container normally exists by now; a process without one
-        // (a tool, a screen test) gets one that lives for the run.
-        if (!state::Container::app())
-            state::Container::setApp(new state::Container);
-        AppearanceNotifier &notifier = state::Container::app()->notifier(appearanceProvider);
-        return new AppearanceController(notifier, *DesktopSettings::instance()); // lives for the process
-    }();
+    // Lives for the process.
+    static AppearanceController *controller = new AppearanceController(*DesktopSettings::instance());
     return controller;
 }
 
@@ -103,7 +114,7 @@ double AppearanceController::previewScale(int textSize) const
     return textScaleFor(systemTextScale(), TextSizeChoice(textSize));
 }
 
-void installTheme(QQmlEngine &)
+void installTheme(QQmlEngine &, state::Container *container)
 {
     static bool styled = false;
     if (!styled) {
@@ -112,7 +123,9 @@ void installTheme(QQmlEngine &)
         QQuickStyle::setStyle(QStringLiteral("Basic"));
     }
     AppTypography::loadFonts();
-    AppearanceController::instance();
+    AppearanceController *controller = AppearanceController::instance();
+    if (container)
+        controller->follow(container->notifier(appearanceProvider));
 }
 
 } // namespace qv::theme

@@ -6,8 +6,9 @@
 // repaint and re-lay out live; nothing is re-created.
 //
 // QML: the AppearanceController singleton (current choices, effective values,
-// setTheme/setTextSize for the appearance screen). The root view calls
-// qv::theme::installTheme(engine) once before loading QML.
+// setTheme/setTextSize for the appearance screen). prepareEngine installs the
+// theme and makes the controller follow the appearance holder of the engine's
+// container.
 
 #include "core/theme/appearance.h"
 
@@ -17,6 +18,10 @@
 
 class QQmlEngine;
 class QJSEngine;
+
+namespace qv::state {
+class Container;
+}
 
 namespace qv::theme {
 
@@ -38,8 +43,11 @@ public:
     // Follows `notifier` and `desktop` (neither owned) and applies at once.
     AppearanceController(AppearanceNotifier &notifier, DesktopSettings &desktop, QObject *parent = nullptr);
 
-    // The application's controller, on appearanceProvider() and the portal.
+    // The application's controller, on the portal and, once follow() has been
+    // called, on a container's appearance holder (the defaults until then).
     static AppearanceController *instance();
+    // Follows `notifier` from now on (the holder of another container).
+    void follow(AppearanceNotifier &notifier);
     static AppearanceController *create(QQmlEngine *, QJSEngine *);
 
     int theme() const; // an AppThemeChoice
@@ -63,6 +71,7 @@ signals:
     void effectiveChanged();
 
 private:
+    explicit AppearanceController(DesktopSettings &desktop, QObject *parent = nullptr);
     void apply();
 
     QPointer<AppearanceNotifier> m_notifier;
@@ -74,7 +83,7 @@ private:
 
 // Everything the root view needs before loading QML: the fonts, the Basic
 // controls style, and the controller that keeps the dark flag and the text
-// scale current.
-void installTheme(QQmlEngine &engine);
+// scale current; with a container, the controller follows its appearance holder.
+void installTheme(QQmlEngine &engine, state::Container *container = nullptr);
 
 } // namespace qv::theme

@@ -259,13 +259,4 @@ QVariant AuthSession::qmlSalonBrand() const { return optionalValue(salonBrand); 
 QVariant AuthSession::qmlSalonBranch() const { return optionalValue(salonBranch); }
 QVariant AuthSession::qmlSalonBranchShort() const { return optionalValue(salonBranchShort); }
 
-QVariantList toVariantList(const QList<SalonOption> &options)
-{
-    QVariantList list;
-    list.reserve(options.size());
-    for (const SalonOption &option : options)
-        list << QVariant::fromValue(option);
-    return list;
-}
-
 } // namespace qv

@@ -176,9 +176,6 @@ private:
     QVariant qmlSalonBranchShort() const;
 };
 
-// Branch options as a list QML can iterate.
-QVariantList toVariantList(const QList<SalonOption> &options);
-
 } // namespace qv
 
 Q_DECLARE_METATYPE(qv::AuthSession)

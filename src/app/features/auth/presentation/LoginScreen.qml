@@ -18,7 +18,6 @@ Item {
 
     LoginController {
         id: controller
-        onSignedIn: AppRouter.go("/salon-select")
     }
 
     // Diagonal brand gradient, top left to bottom right.
@@ -253,13 +252,12 @@ Item {
                         }
                     }
 
-                    Item { width: 1; height: controller.hasError ? 12 : 0 }
+                    Item { width: 1; height: controller.error !== "" ? 12 : 0 }
                     QvText {
                         objectName: "loginError"
-                        visible: controller.hasError
+                        visible: controller.error !== ""
                         width: parent.width
-                        text: controller.genericError ? qsTr("Something went wrong. Please try again.")
-                                                      : controller.error
+                        text: controller.error
                         size: 13
                         weight: 500
                         color: AppColors.red

@@ -12,10 +12,11 @@ Item {
 
     SalonSelectController {
         id: controller
-        onPicked: AppRouter.go("/home")
-        onSignedOut: AppRouter.go("/login")
         onAutoPickPending: afterFrame.arm()
     }
+
+    readonly property int listState: controller.branches.state
+    readonly property bool showsList: listState === ProviderWatcher.Content && !controller.picking
 
     // Runs the automatic choice once the frame with the one-row skeleton has
     // been drawn (or shortly, when no frame comes, as in a hidden window).
@@ -102,8 +103,8 @@ Item {
             // The branch area.
             QvSkeletonList {
                 objectName: "salonSelectSkeleton"
-                visible: controller.area === "loading" || controller.area === "picking"
-                count: controller.area === "picking" ? 1 : 4
+                visible: screen.listState === ProviderWatcher.Loading || controller.picking
+                count: controller.picking ? 1 : 4
                 shrinkWrap: true
                 leftPadding: 0
                 rightPadding: 0
@@ -114,7 +115,7 @@ Item {
 
             QvCard {
                 objectName: "salonSelectErrorCard"
-                visible: controller.area === "error"
+                visible: screen.listState === ProviderWatcher.Error
                 padding: 16
                 Column {
                     width: parent.width
@@ -129,7 +130,7 @@ Item {
                     QvText {
                         objectName: "salonSelectErrorText"
                         width: parent.width
-                        text: controller.errorText
+                        text: controller.branches.errorText
                         size: 13
                         color: AppColors.textMuted
                         wrapMode: Text.WordWrap
@@ -140,14 +141,14 @@ Item {
                         leftPadding: 8
                         rightPadding: 8
                         text: qsTr("Retry")
-                        onClicked: controller.retry()
+                        onClicked: controller.branches.retry()
                     }
                 }
             }
 
             QvText {
                 objectName: "salonSelectEmpty"
-                visible: controller.area === "empty"
+                visible: screen.listState === ProviderWatcher.Empty
                 width: parent.width
                 text: qsTr("No branches available")
                 color: AppColors.textMuted
@@ -156,10 +157,10 @@ Item {
 
             QvText {
                 objectName: "salonSelectPickFailed"
-                visible: controller.pickFailed && controller.area === "list"
+                visible: controller.pickError !== "" && screen.showsList
                 width: parent.width
                 bottomPadding: 10
-                text: qsTr("Something went wrong. Please try again.")
+                text: controller.pickError
                 size: 13
                 color: AppColors.red
                 wrapMode: Text.WordWrap
@@ -167,20 +168,21 @@ Item {
 
             Column {
                 objectName: "salonSelectList"
-                visible: controller.area === "list"
+                visible: screen.showsList
                 width: parent.width
                 spacing: 10
 
                 Repeater {
-                    model: controller.area === "list" ? controller.branches : []
+                    model: controller.rows
                     delegate: QvCard {
                         id: branchCard
-                        required property var modelData
+                        required property string branch
+                        required property string subtitle
                         required property int index
                         objectName: "branchCard_" + index
                         padding: 14
                         tapAction: function () { controller.choose(branchCard.index) }
-                        Accessible.name: modelData.branch
+                        Accessible.name: branch
 
                         Item {
                             width: parent.width
@@ -215,7 +217,7 @@ Item {
                                 QvText {
                                     objectName: "branchName"
                                     width: parent.width
-                                    text: branchCard.modelData.branch
+                                    text: branchCard.branch
                                     size: 15
                                     weight: 700
                                     elide: Text.ElideRight
@@ -223,7 +225,7 @@ Item {
                                 QvText {
                                     objectName: "branchSubtitle"
                                     width: parent.width
-                                    text: branchCard.modelData.subtitle
+                                    text: branchCard.subtitle
                                     size: 13
                                     color: AppColors.textMuted
                                     elide: Text.ElideRight
@@ -249,9 +251,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 variant: "text"
                 destructive: true
-                busy: controller.signingOut
+                busy: controller.signOut.running
                 text: qsTr("Sign out")
-                onClicked: controller.signOut()
+                onClicked: controller.signOut.run()
             }
         }
     }

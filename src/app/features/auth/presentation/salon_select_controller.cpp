@@ -1,202 +1,128 @@
 #include "features/auth/presentation/salon_select_controller.h"
 
-#include "core/api/errors.h"
-#include "core/utils/detached.h"
+#include "core/routing/router.h"
 #include "features/auth/data/auth_providers.h"
-
-#include <QDebug>
-#include <QVariantMap>
 
 namespace qv {
 
-namespace {
-// The card's second line: the location (left out when "—" or blank), " · ", the badge.
-QString subtitleOf(const SalonOption &option)
+BranchRow BranchRow::of(const SalonOption &option)
 {
     const QString location = option.location.trimmed();
-    if (location.isEmpty() || location == QStringLiteral("—"))
-        return option.badge;
-    return option.location + QStringLiteral(" · ") + option.badge;
+    const bool noLocation = location.isEmpty() || location == QStringLiteral("—");
+    return BranchRow{option.id, option.branch,
+                     noLocation ? option.badge : option.location + QStringLiteral(" · ") + option.badge};
 }
-} // namespace
 
-SalonSelectController::SalonSelectController(QObject *parent) : QObject(parent)
-{
-    connect(&m_signOut, &SignOutAction::runningChanged, this, &SalonSelectController::changed);
-    connect(&m_signOut, &SignOutAction::finished, this, &SalonSelectController::signedOut);
-}
+SalonSelectController::SalonSelectController(QObject *parent) : ScreenController(parent) {}
 
 SalonSelectController::~SalonSelectController() = default;
 
-state::Container *SalonSelectController::container() const
+void SalonSelectController::start()
 {
-    return m_container ? m_container.data() : state::Container::app();
-}
-
-void SalonSelectController::setContainer(state::Container *container)
-{
-    m_container = container;
-    follow();
-}
-
-void SalonSelectController::componentComplete()
-{
+    share(m_signOut);
+    m_session = container().listen(
+        authSessionProvider,
+        [this](const std::optional<AuthSession> &, const AuthSession &next) { setOwner(next.ownerName); }, true);
     follow();
 }
 
 void SalonSelectController::follow()
 {
-    state::Container *c = container();
-    if (!c)
+    m_branches.watch(
+        container(), branchesProvider, [this](const QList<SalonOption> *options) { show(options); },
+        [](const QList<SalonOption> &options) { return options.isEmpty(); });
+}
+
+void SalonSelectController::show(const QList<SalonOption> *options)
+{
+    m_options = options ? *options : QList<SalonOption>{};
+    QList<BranchRow> rows;
+    rows.reserve(m_options.size());
+    for (const SalonOption &option : std::as_const(m_options))
+        rows.append(BranchRow::of(option));
+    m_rows.setRows(std::move(rows));
+    if (m_options.size() == 1 && !m_autoPicked) {
+        // The lone branch is picked once, by itself, after this frame.
+        m_autoPicked = true;
+        m_single = m_options.first();
+        setPicking(true);
+        emit autoPickPending();
+    }
+}
+
+void SalonSelectController::setOwner(const std::optional<QString> &name)
+{
+    const bool had = m_ownerName.has_value();
+    const QString before = ownerName();
+    m_ownerName = name;
+    if (ownerName() != before)
+        emit ownerNameChanged();
+    if (had != m_ownerName.has_value())
+        emit hasOwnerNameChanged();
+}
+
+void SalonSelectController::setPicking(bool picking)
+{
+    if (m_picking == picking)
         return;
-    try {
-        m_sessionSub = c->listen(
-            authSessionProvider,
-            [this](const std::optional<AuthSession> &, const AuthSession &next) {
-                if (m_ownerName != next.ownerName) {
-                    m_ownerName = next.ownerName;
-                    emit changed();
-                }
-            },
-            true);
-        m_branchesSub = c->listen(
-            branchesProvider,
-            [this](const std::optional<state::AsyncValue<QList<SalonOption>>> &,
-                   const state::AsyncValue<QList<SalonOption>> &next) { update(next); },
-            true);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << "Branch choice: the session cannot be followed:" << e.what();
-    }
+    m_picking = picking;
+    emit pickingChanged();
 }
 
-void SalonSelectController::update(const state::AsyncValue<QList<SalonOption>> &value)
+void SalonSelectController::setPickFailed(bool failed)
 {
-    // While a choice is stored the session changes and the list reloads for
-    // it; the area keeps what it shows until the screen leaves.
-    if (m_frozen || m_choosing)
+    if (m_pickFailed == failed)
         return;
-    if (value.showsLoading()) {
-        // The first load, or a new session's list: nothing of the old one shows.
-        m_area = QStringLiteral("loading");
-        m_options.clear();
-        m_errorText.clear();
-    } else if (value.showsError()) {
-        m_area = QStringLiteral("error");
-        m_errorText = value.errorText();
-    } else if (value.showsValue()) {
-        m_options = value.value();
-        m_errorText.clear();
-        if (m_options.isEmpty()) {
-            m_area = QStringLiteral("empty");
-        } else if (m_options.size() == 1 && !m_autoPicked) {
-            // The single branch is picked once, by itself, after this frame.
-            m_autoPicked = true;
-            m_single = m_options.first();
-            m_area = QStringLiteral("picking");
-            emit changed();
-            emit autoPickPending();
-            return;
-        } else {
-            m_area = QStringLiteral("list");
-        }
-    }
-    emit changed();
+    m_pickFailed = failed;
+    emit pickErrorChanged();
 }
 
-QVariantList SalonSelectController::branches() const
+void SalonSelectController::retranslate()
 {
-    QVariantList list;
-    list.reserve(m_options.size());
-    for (const SalonOption &option : m_options) {
-        QVariantMap row;
-        row.insert(QStringLiteral("id"), option.id);
-        row.insert(QStringLiteral("branch"), option.branch);
-        row.insert(QStringLiteral("subtitle"), subtitleOf(option));
-        list.append(row);
-    }
-    return list;
-}
-
-void SalonSelectController::preview(const QString &ownerName, const QVariantList &branches)
-{
-    m_branchesSub.cancel();
-    m_sessionSub.cancel();
-    m_frozen = true;
-    m_ownerName = ownerName;
-    m_options.clear();
-    for (const QVariant &entry : branches) {
-        const QVariantMap map = entry.toMap();
-        SalonOption option;
-        option.id = QString::number(m_options.size() + 1);
-        option.branch = map.value(QStringLiteral("branch")).toString();
-        option.location = map.value(QStringLiteral("location")).toString();
-        option.badge = map.value(QStringLiteral("badge")).toString();
-        m_options.append(option);
-    }
-    m_area = m_options.isEmpty() ? QStringLiteral("empty") : QStringLiteral("list");
-    emit changed();
+    if (m_pickFailed)
+        emit pickErrorChanged();
 }
 
 void SalonSelectController::runAutoPick()
 {
-    if (!m_single || m_choosing || m_frozen)
+    if (!m_single || m_choosing)
         return;
-    const SalonOption option = *m_single;
-    m_single.reset();
-    m_choosing = true;
-    detach(runChoose(QPointer<SalonSelectController>(this), option), "Choosing the branch");
+    const SalonOption option = *std::exchange(m_single, std::nullopt);
+    pick(option);
 }
 
-void SalonSelectController::choose(int index)
+void SalonSelectController::choose(int row)
 {
-    if (m_choosing || m_frozen || index < 0 || index >= m_options.size())
+    if (m_choosing || row < 0 || row >= m_options.size())
         return;
+    setPickFailed(false);
+    pick(m_options.at(row));
+}
+
+void SalonSelectController::pick(SalonOption option)
+{
     m_choosing = true;
-    if (m_pickFailed) {
-        m_pickFailed = false;
-        emit changed();
-    }
-    detach(runChoose(QPointer<SalonSelectController>(this), m_options.at(index)), "Choosing the branch");
-}
-
-QCoro::Task<void> SalonSelectController::runChoose(QPointer<SalonSelectController> self, SalonOption option)
-{
-    bool ok = false;
-    try {
-        state::Container *c = self ? self->container() : nullptr;
-        if (!c)
-            throw StateError(QStringLiteral("Not ready"));
-        co_await c->notifier(authSessionProvider).selectSalon(option);
-        ok = true;
-    } catch (...) {
-        qDebug().noquote() << "Choosing the branch failed:" << qv::errorText(std::current_exception());
-    }
-    if (!self)
-        co_return;
-    self->m_choosing = false;
-    if (ok) {
-        self->m_frozen = true;
-        emit self->picked();
-        co_return;
-    }
-    // The branch could not be stored: the user stays here and sees the list
-    // again (also after an automatic pick) with the message, and may tap.
-    self->m_pickFailed = true;
-    if (self->m_area == QStringLiteral("picking"))
-        self->m_area = self->m_options.isEmpty() ? QStringLiteral("empty") : QStringLiteral("list");
-    emit self->changed();
-}
-
-void SalonSelectController::retry()
-{
-    if (state::Container *c = container())
-        c->invalidate(branchesProvider);
-}
-
-void SalonSelectController::signOut()
-{
-    m_signOut.setContainer(container());
-    m_signOut.run();
+    // Storing the choice changes the session, and the branch list reloads for
+    // it: what the screen shows stays as it is until it leaves.
+    m_branches.stop();
+    run("Choosing the branch",
+        {
+            .request = [option](state::Container &c) { return c.notifier(authSessionProvider).selectSalon(option); },
+            .done =
+                [this](const ActionOutcome &outcome) {
+                    m_choosing = false;
+                    if (outcome.ok) {
+                        router().go(QStringLiteral("/home"));
+                        return;
+                    }
+                    // The branch could not be stored: the user stays here and
+                    // sees the list again (also after an automatic pick) with
+                    // the message, and may tap.
+                    setPickFailed(true);
+                    setPicking(false);
+                    follow();
+                },
+        });
 }
 
 } // namespace qv

@@ -1,106 +1,104 @@
 #pragma once
-// The branch choice screen's state: what the branch area shows, the branch
-// cards, and the actions (choose, retry, sign out). Navigation is left to the
-// view: it goes to "/home" on picked() and to "/login" on signedOut().
+// The branch choice screen's state: the branch list (through its watcher and
+// rows), the automatic pick of a lone branch, and the actions (choose, sign
+// out). It goes to "/home" once a branch is stored and to "/login" after
+// signing out.
 
-#include "core/state/provider_container.h"
+#include "core/screen/screen_controller.h"
+#include "core/state/provider_watcher.h"
+#include "core/state/row_list_model.h"
 #include "features/auth/data/auth_models.h"
 #include "features/auth/presentation/sign_out_action.h"
 
-#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace qv {
 
-class SalonSelectController : public QObject, public QQmlParserStatus {
+// One branch card.
+struct BranchRow {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString branch MEMBER branch)
+    // The location (left out when "—" or blank), " · ", the badge.
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+public:
+    QString id, branch, subtitle;
+
+    static BranchRow of(const SalonOption &option);
+    bool operator==(const BranchRow &) const = default;
+};
+
+class SalonSelectController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    // "loading" (first load: four skeleton rows), "error", "picking" (the one
-    // branch is being chosen: one skeleton row), "empty" or "list".
-    Q_PROPERTY(QString area READ area NOTIFY changed)
-    // {id, branch, subtitle} per branch, in the reply's order.
-    Q_PROPERTY(QVariantList branches READ branches NOTIFY changed)
-    // The load error's text form.
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    // A branch choice failed: the view shows the generic message above the list.
-    Q_PROPERTY(bool pickFailed READ pickFailed NOTIFY changed)
+    // The branch list: Loading (four skeleton rows), Error (the error card
+    // with errorText), Empty ("No branches available") or Content.
+    Q_PROPERTY(qv::state::ProviderWatcher *branches READ branches CONSTANT)
+    // The branch cards, in the reply's order.
+    Q_PROPERTY(qv::state::RowListModel *rows READ rows CONSTANT)
+    // The lone branch is being chosen: one skeleton row instead of the list.
+    Q_PROPERTY(bool picking READ picking NOTIFY pickingChanged)
+    // Storing a choice failed: the generic text above the list (empty when none).
+    Q_PROPERTY(QString pickError READ pickError NOTIFY pickErrorChanged)
     // The session's owner name; hasOwnerName false when the session has none.
-    Q_PROPERTY(QString ownerName READ ownerName NOTIFY changed)
-    Q_PROPERTY(bool hasOwnerName READ hasOwnerName NOTIFY changed)
-    Q_PROPERTY(bool autoPicked READ autoPicked NOTIFY changed)
-    Q_PROPERTY(bool signingOut READ signingOut NOTIFY changed)
+    Q_PROPERTY(QString ownerName READ ownerName NOTIFY ownerNameChanged)
+    Q_PROPERTY(bool hasOwnerName READ hasOwnerName NOTIFY hasOwnerNameChanged)
+    Q_PROPERTY(qv::SignOutAction *signOut READ signOut CONSTANT)
 
 public:
     explicit SalonSelectController(QObject *parent = nullptr);
     ~SalonSelectController() override;
 
-    QString area() const { return m_area; }
-    QVariantList branches() const;
-    QString errorText() const { return m_errorText; }
-    bool pickFailed() const { return m_pickFailed; }
+    state::ProviderWatcher *branches() { return &m_branches; }
+    state::RowListModel *rows() { return &m_rows; }
+    bool picking() const { return m_picking; }
+    QString pickError() const { return m_pickFailed ? genericErrorText() : QString(); }
     QString ownerName() const { return m_ownerName.value_or(QString()); }
     bool hasOwnerName() const { return m_ownerName.has_value(); }
-    bool autoPicked() const { return m_autoPicked; }
-    bool signingOut() const { return m_signOut.running(); }
+    SignOutAction *signOut() { return &m_signOut; }
 
-    // A tap on a branch card.
-    Q_INVOKABLE void choose(int index);
-    // "Retry" of the error card.
-    Q_INVOKABLE void retry();
-    // "Sign out".
-    Q_INVOKABLE void signOut();
+    // A tap on the card of that row.
+    Q_INVOKABLE void choose(int row);
     // The view calls this once the frame that shows the one-row skeleton has
-    // been drawn (autoPickPending()); it chooses the single branch.
+    // been drawn (after autoPickPending); it chooses the lone branch.
     Q_INVOKABLE void runAutoPick();
 
-    // Shows the owner and the branches given ({branch, location, badge} maps)
-    // without the service or the session (the screenshot tour and design
-    // previews); the providers are no longer followed.
-    Q_INVOKABLE void preview(const QString &ownerName, const QVariantList &branches);
-
-    void classBegin() override {}
-    void componentComplete() override;
-
-    // The container the controller works on (the app's unless set; tests).
-    void setContainer(state::Container *container);
-
 signals:
-    void changed();
+    void pickingChanged();
+    void pickErrorChanged();
+    void ownerNameChanged();
+    void hasOwnerNameChanged();
     // Exactly one branch came: the view calls runAutoPick() after the frame.
     void autoPickPending();
-    // The branch is stored; the view goes to "/home".
-    void picked();
-    // The session has ended; the view goes to "/login".
-    void signedOut();
+
+protected:
+    void start() override;
+    void retranslate() override;
 
 private:
-    static QCoro::Task<void> runChoose(QPointer<SalonSelectController> self, SalonOption option);
     void follow();
-    void update(const state::AsyncValue<QList<SalonOption>> &value);
-    state::Container *container() const;
+    void show(const QList<SalonOption> *options);
+    void setOwner(const std::optional<QString> &name);
+    void setPicking(bool picking);
+    void setPickFailed(bool failed);
+    void pick(SalonOption option);
 
-    QPointer<state::Container> m_container;
-    state::Subscription m_branchesSub;
-    state::Subscription m_sessionSub;
-    QString m_area = QStringLiteral("loading");
+    state::ProviderWatcher m_branches;
+    state::RowModel<BranchRow> m_rows{[](const BranchRow &row) { return row.id; }};
+    state::Subscription m_session;
+    SignOutAction m_signOut;
     QList<SalonOption> m_options;
-    QString m_errorText;
     std::optional<QString> m_ownerName;
+    std::optional<SalonOption> m_single;
     bool m_autoPicked = false;
+    bool m_picking = false;
     bool m_choosing = false;
     bool m_pickFailed = false;
-    SignOutAction m_signOut;
-    // After a successful choice the screen is about to leave: what it shows
-    // stays as it is (the branch list reloads for the new session meanwhile).
-    bool m_frozen = false;
-    std::optional<SalonOption> m_single;
 };
 
 } // namespace qv

@@ -1,34 +1,31 @@
 #include "features/auth/presentation/sign_out_action.h"
 
-#include "core/utils/detached.h"
+#include "core/routing/router.h"
 #include "features/auth/data/auth_providers.h"
 
 namespace qv {
 
-SignOutAction::SignOutAction(QObject *parent) : QObject(parent) {}
+SignOutAction::SignOutAction(QObject *parent) : ScreenController(parent) {}
 
 void SignOutAction::run()
 {
-    if (m_running)
-        return;
-    state::Container *container = m_container ? m_container.data() : state::Container::app();
-    if (!container)
+    if (m_running || !isStarted())
         return;
     m_running = true;
     emit runningChanged();
-    detach(signOut(QPointer<SignOutAction>(this), QPointer<state::Container>(container)), "Sign-out");
-}
-
-QCoro::Task<void> SignOutAction::signOut(QPointer<SignOutAction> self, QPointer<state::Container> container)
-{
-    // Never fails; ends at the latest a little after its limit.
-    if (container)
-        co_await container->notifier(authSessionProvider).logout();
-    if (!self)
-        co_return;
-    self->m_running = false;
-    emit self->runningChanged();
-    emit self->finished();
+    ScreenController::run("Sign-out",
+                          {
+                              // Never fails; ends at the latest a little after its limit.
+                              .request = [](state::Container &c) { return c.notifier(authSessionProvider).logout(); },
+                              .done =
+                                  [this](const ActionOutcome &) {
+                                      m_running = false;
+                                      emit runningChanged();
+                                      emit finished();
+                                      if (router().path() != QStringLiteral("/login"))
+                                          router().go(QStringLiteral("/login"));
+                                  },
+                          });
 }
 
 } // namespace qv

@@ -51,9 +51,8 @@ const state::Provider<std::shared_ptr<PushNotificationService>> pushNotification
 }};
 
 namespace {
-QCoro::Task<void> syncPushWithAppContainer(bool wanted)
+QCoro::Task<void> syncPushIn(QPointer<state::Container> container, bool wanted)
 {
-    state::Container *container = state::Container::app();
     if (!container)
         co_return;
     const std::shared_ptr<PushNotificationService> service = container->read(pushNotificationServiceProvider);
@@ -61,9 +60,10 @@ QCoro::Task<void> syncPushWithAppContainer(bool wanted)
 }
 } // namespace
 
-void installPushSync()
+void installPushSync(state::Container &container)
 {
-    AuthSessionNotifier::setPushSync(&syncPushWithAppContainer);
+    QPointer<state::Container> target(&container);
+    AuthSessionNotifier::setPushSync([target](bool wanted) { return syncPushIn(target, wanted); });
 }
 
 } // namespace qv

@@ -21,8 +21,8 @@ extern const state::Provider<std::shared_ptr<PushDeviceRepository>> pushDeviceRe
 // The push service; a push message refreshes the feed through its onMessage.
 extern const state::Provider<std::shared_ptr<PushNotificationService>> pushNotificationServiceProvider;
 
-// Lets the session tell the app container's push service after every sign-in,
+// Lets the session tell the push service of `container` after every sign-in,
 // restore and sign-out whether this device should be registered.
-void installPushSync();
+void installPushSync(state::Container &container);
 
 } // namespace qv

@@ -7,16 +7,21 @@ import Quilvane
 QvCard {
     id: card
 
-    // A map from NotificationsController.items.
-    property var notice: ({})
-    readonly property color accent: AppColors[notice.colorName || "blue"]
+    property string title
+    property string body
+    property string timeLabel
+    property bool unread: false
+    // An AppColors entry and a Material icon name (NotificationsController).
+    property string colorName: "blue"
+    property string icon: "notifications_none"
+    readonly property color accent: AppColors[colorName] || AppColors.blue
 
-    signal activated(string route)
+    signal activated()
 
     objectName: "notificationCard"
     padding: 14
-    tapAction: function () { card.activated(card.notice.route) }
-    Accessible.name: (notice.title || "") + ". " + (notice.body || "")
+    tapAction: function () { card.activated() }
+    Accessible.name: title + ". " + body
 
     Item {
         width: parent.width
@@ -30,7 +35,7 @@ QvCard {
             color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.12)
             Icon {
                 anchors.centerIn: parent
-                name: card.notice.icon || "notifications_none"
+                name: card.icon
                 size: 22
                 color: card.accent
             }
@@ -50,7 +55,7 @@ QvCard {
                     id: title
                     objectName: "notificationTitle"
                     width: Math.min(implicitWidth, parent.width - (dot.visible ? dot.width + parent.spacing : 0))
-                    text: card.notice.title || ""
+                    text: card.title
                     textFormat: Text.PlainText
                     size: 15
                     weight: 700
@@ -59,7 +64,7 @@ QvCard {
                 Rectangle {
                     id: dot
                     objectName: "notificationUnreadDot"
-                    visible: card.notice.unread === true
+                    visible: card.unread
                     width: 8
                     height: 8
                     radius: 4
@@ -70,7 +75,7 @@ QvCard {
             QvText {
                 width: parent.width
                 visible: text.length > 0
-                text: card.notice.body || ""
+                text: card.body
                 textFormat: Text.PlainText
                 size: 13
                 color: AppColors.textMuted
@@ -80,7 +85,7 @@ QvCard {
                 width: parent.width
                 visible: text.length > 0
                 topPadding: 2
-                text: card.notice.timeLabel || ""
+                text: card.timeLabel
                 textFormat: Text.PlainText
                 size: 12
                 color: AppColors.textSoft

@@ -17,7 +17,7 @@ Rectangle {
 
     Shortcut {
         sequences: [StandardKey.Refresh]
-        enabled: controller.feed.hasValue || controller.feed.hasError
+        enabled: controller.feed.state !== ProviderWatcher.Loading
         onActivated: list.startRefresh()
     }
 
@@ -51,13 +51,13 @@ Rectangle {
         QvSkeletonList {
             objectName: "notificationsSkeleton"
             anchors.fill: parent
-            visible: controller.feed.loading
+            visible: controller.feed.state === ProviderWatcher.Loading
         }
 
         QvButton {
             objectName: "notificationsRetry"
             anchors.centerIn: parent
-            visible: controller.feed.hasError
+            visible: controller.feed.state === ProviderWatcher.Error
             variant: "text"
             text: qsTr("Retry")
             onClicked: controller.feed.retry()
@@ -67,7 +67,8 @@ Rectangle {
             id: list
             objectName: "notificationsList"
             anchors.fill: parent
-            visible: controller.feed.hasValue
+            visible: controller.feed.state === ProviderWatcher.Content
+                     || controller.feed.state === ProviderWatcher.Empty
             contentWidth: width
             contentHeight: Math.max(content.implicitHeight, height)
             // Also a list that fits (or the empty text) can be pulled to refresh.
@@ -107,7 +108,7 @@ Rectangle {
 
                 QvText {
                     objectName: "notificationsEmpty"
-                    visible: controller.items.length === 0
+                    visible: controller.feed.state === ProviderWatcher.Empty
                     width: parent.width
                     topPadding: 80 - content.y
                     horizontalAlignment: Text.AlignHCenter
@@ -118,14 +119,28 @@ Rectangle {
 
                 Repeater {
                     model: controller.items
-                    Entrance {
+                    delegate: Entrance {
+                        id: entry
+                        required index
+                        required property string type
+                        required property string title
+                        required property string body
+                        required property string timeLabel
+                        required property string route
+                        required property bool unread
+                        required property string colorName
+                        required property string icon
                         width: content.width
-                        index: model.index
                         offset: 18
                         step: 55
                         NotificationCard {
-                            notice: modelData
-                            onActivated: route => controller.open(route)
+                            title: entry.title
+                            body: entry.body
+                            timeLabel: entry.timeLabel
+                            unread: entry.unread
+                            colorName: entry.colorName
+                            icon: entry.icon
+                            onActivated: controller.open(entry.route)
                         }
                     }
                 }

@@ -88,7 +88,7 @@ std::shared_ptr<SheetOutcome> listenTo(QObject *sheet)
 }
 } // namespace
 
-NotificationPromptPresenter::NotificationPromptPresenter(QObject *parent) : QObject(parent) {}
+NotificationPromptPresenter::NotificationPromptPresenter(QObject *parent) : ScreenController(parent) {}
 
 NotificationPromptPresenter::~NotificationPromptPresenter()
 {
@@ -98,11 +98,8 @@ NotificationPromptPresenter::~NotificationPromptPresenter()
 
 void NotificationPromptPresenter::maybeAsk(QQuickItem *screen)
 {
-    state::Container *container = state::Container::app();
-    if (!container)
-        return;
     try {
-        const std::shared_ptr<PushNotificationService> service = container->read(pushNotificationServiceProvider);
+        const std::shared_ptr<PushNotificationService> service = container().read(pushNotificationServiceProvider);
         detach(askHolding(service, QPointer<NotificationPromptPresenter>(this), QPointer<QQuickItem>(screen)),
                "Notification prompt");
     } catch (...) {

@@ -3,6 +3,8 @@
 // maybeAsk(itself) shortly after its first frame; the prompt logic decides
 // whether to ask (never without a push back end) and this shows the sheet.
 
+#include "core/screen/screen_controller.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -14,7 +16,7 @@ namespace qv {
 
 class PushNotificationService;
 
-class NotificationPromptPresenter : public QObject {
+class NotificationPromptPresenter : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
 

@@ -2,7 +2,6 @@
 
 #include "core/api/errors.h"
 #include "core/routing/router.h"
-#include "core/utils/detached.h"
 #include "core/widgets/snack_host.h"
 #include "features/notifications/data/notification_providers.h"
 
@@ -10,28 +9,31 @@
 
 namespace qv {
 
-NotificationsController::NotificationsController(QObject *parent) : QObject(parent)
+NoticeRow NoticeRow::of(const NotificationItem &item)
 {
-    connect(&m_feed, &state::ProviderWatcher::changed, this, &NotificationsController::itemsChanged);
+    return NoticeRow{item.type,  item.title,        item.body,
+                     item.timeLabel, item.route,    item.unread,
+                     item.colorName(), NotificationsController::iconFor(item.type)};
+}
+
+QString NoticeRow::keyOf(const NoticeRow &row)
+{
+    const QChar separator(0x1e);
+    return row.type + separator + row.route + separator + row.title + separator + row.body + separator + row.timeLabel;
+}
+
+NotificationsController::NotificationsController(QObject *parent) : ScreenController(parent)
+{
+    connect(&m_feed, &state::ProviderWatcher::stateChanged, this, &NotificationsController::updateMarkAllRead);
 }
 
 NotificationsController::~NotificationsController() = default;
 
-void NotificationsController::componentComplete()
+void NotificationsController::start()
 {
-    if (m_container)
-        return;
-    if (state::Container *app = state::Container::app())
-        start(*app);
-    else
-        qWarning() << "NotificationsController: no application container";
-}
-
-void NotificationsController::start(state::Container &container)
-{
-    m_container = &container;
-    m_feed.watch(container, notificationsFeedProvider,
-                 [this](const state::AsyncValue<NotificationsFeed> &value) { setFeed(value); });
+    m_feed.watch(
+        container(), notificationsFeedProvider, [this](const NotificationsFeed *feed) { show(feed); },
+        [](const NotificationsFeed &feed) { return feed.items.isEmpty(); });
 }
 
 QString NotificationsController::iconFor(const QString &type)
@@ -45,28 +47,24 @@ QString NotificationsController::iconFor(const QString &type)
     return QStringLiteral("notifications_none");
 }
 
-void NotificationsController::setFeed(const state::AsyncValue<NotificationsFeed> &value)
+void NotificationsController::show(const NotificationsFeed *feed)
 {
-    // A refresh keeps showing what was there; only a settled value replaces it.
-    if (!value.hasValue() || value.isLoading())
-        return;
-    const NotificationsFeed &feed = value.value();
-    QVariantList items;
-    items.reserve(feed.items.size());
-    for (const NotificationItem &item : feed.items) {
-        items.append(QVariantMap{
-            {QStringLiteral("type"), item.type},
-            {QStringLiteral("title"), item.title},
-            {QStringLiteral("body"), item.body},
-            {QStringLiteral("timeLabel"), item.timeLabel},
-            {QStringLiteral("route"), item.route},
-            {QStringLiteral("unread"), item.unread},
-            {QStringLiteral("colorName"), item.colorName()},
-            {QStringLiteral("icon"), iconFor(item.type)},
-        });
+    QList<NoticeRow> rows;
+    if (feed) {
+        rows.reserve(feed->items.size());
+        for (const NotificationItem &item : feed->items)
+            rows.append(NoticeRow::of(item));
     }
-    m_items = std::move(items);
-    m_hasUnread = feed.hasUnread();
+    m_items.setRows(std::move(rows));
+    m_hasUnread = feed && feed->hasUnread();
+    updateMarkAllRead();
+}
+
+void NotificationsController::updateMarkAllRead()
+{
+    const bool shows = showsMarkAllRead();
+    if (std::exchange(m_showedMarkAllRead, shows) != shows)
+        emit showsMarkAllReadChanged();
 }
 
 void NotificationsController::setMarking(bool marking)
@@ -82,49 +80,30 @@ void NotificationsController::markAllRead()
     if (m_marking)
         return;
     setMarking(true);
-    detach(runMarkAllRead(), "Mark all notifications read");
-}
-
-QCoro::Task<void> NotificationsController::runMarkAllRead()
-{
-    QPointer<NotificationsController> self(this);
-    QPointer<state::Container> container = m_container;
-    bool succeeded = false;
-    bool unexpected = false;
-    QString failure;
-    try {
-        if (!container)
-            throw StateError(QStringLiteral("Not ready"));
-        const std::shared_ptr<NotificationsApi> api = container->read(notificationsApiProvider);
-        co_await api->markAllRead();
-        succeeded = true;
-    } catch (const ApiException &error) {
-        failure = error.displayMessage();
-    } catch (...) {
-        qDebug().noquote() << "Mark all read failed:" << errorText(std::current_exception());
-        unexpected = true;
-    }
-
-    // After an unexpected failure the request may still have changed the feed.
-    if ((succeeded || unexpected) && container)
-        container->invalidate(notificationsFeedProvider);
-    if (!self)
-        co_return;
-    if (succeeded)
-        SnackHost::instance()->enqueue(tr("All notifications marked as read"));
-    else if (unexpected)
-        SnackHost::instance()->enqueue(tr("Something went wrong. Please try again."));
-    else
-        SnackHost::instance()->enqueue(failure);
-    self->setMarking(false);
-    emit self->markAllReadFinished();
+    run("Mark all read",
+        {
+            .request = [](state::Container &c) -> QCoro::Task<void> {
+                const std::shared_ptr<NotificationsApi> api = c.read(notificationsApiProvider);
+                co_await api->markAllRead();
+            },
+            .invalidate = [](state::Container &c) { c.invalidate(notificationsFeedProvider); },
+            .done =
+                [this](const ActionOutcome &outcome) {
+                    SnackHost::instance()->enqueue(outcome.ok ? tr("All notifications marked as read")
+                                                              : outcome.message());
+                    setMarking(false);
+                    emit markAllReadFinished();
+                },
+        });
 }
 
 void NotificationsController::open(const QString &route)
 {
-    routing::Router *router = m_router ? m_router.data() : routing::Router::create(nullptr, nullptr);
-    if (router)
-        router->openServerRoute(route);
+    try {
+        router().openServerRoute(route);
+    } catch (...) {
+        qDebug().noquote() << "A notice could not be opened:" << errorText(std::current_exception());
+    }
 }
 
 } // namespace qv

@@ -2,35 +2,51 @@
 // The controller of the notifications screen: follows the feed, marks it all
 // read and opens a notice's route.
 
+#include "core/screen/screen_controller.h"
 #include "core/state/provider_watcher.h"
+#include "core/state/row_list_model.h"
 #include "features/notifications/data/notification_models.h"
 
-#include <QCoro/QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
-namespace qv::routing {
-class Router;
-}
 
 namespace qv {
 
-class NotificationsController : public QObject, public QQmlParserStatus {
+// One notice as its card shows it.
+struct NoticeRow {
+    Q_GADGET
+    Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString body MEMBER body)
+    Q_PROPERTY(QString timeLabel MEMBER timeLabel)
+    Q_PROPERTY(QString route MEMBER route)
+    Q_PROPERTY(bool unread MEMBER unread)
+    // An AppColors entry.
+    Q_PROPERTY(QString colorName MEMBER colorName)
+    // A Material icon name.
+    Q_PROPERTY(QString icon MEMBER icon)
+public:
+    QString type, title, body, timeLabel, route;
+    bool unread = false;
+    QString colorName, icon;
+
+    static NoticeRow of(const NotificationItem &item);
+    // Notices carry no id: what they say identifies them, so marking them
+    // read changes rows in place.
+    static QString keyOf(const NoticeRow &row);
+    bool operator==(const NoticeRow &) const = default;
+};
+
+class NotificationsController : public ScreenController {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // loading / hasError / hasValue of the feed; retry() and refresh() for the screen.
+    // Loading / Error / Empty / Content of the feed; retry() and refresh().
     Q_PROPERTY(qv::state::ProviderWatcher *feed READ feed CONSTANT)
-    // One map per notice: type, title, body, timeLabel, route, unread,
-    // colorName (an AppColors entry) and icon (a Material icon name).
-    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
-    Q_PROPERTY(bool hasUnread READ hasUnread NOTIFY itemsChanged)
+    // The notices (roles: NoticeRow's properties).
+    Q_PROPERTY(qv::state::RowListModel *items READ items CONSTANT)
     // The app bar's "Mark all read" action is shown.
-    Q_PROPERTY(bool showsMarkAllRead READ showsMarkAllRead NOTIFY itemsChanged)
+    Q_PROPERTY(bool showsMarkAllRead READ showsMarkAllRead NOTIFY showsMarkAllReadChanged)
     // A mark-all-read request is in flight.
     Q_PROPERTY(bool marking READ marking NOTIFY markingChanged)
 
@@ -38,19 +54,11 @@ public:
     explicit NotificationsController(QObject *parent = nullptr);
     ~NotificationsController() override;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-    // Starts following the feed in `container` (QML: the app's container, at
-    // component completion). Tests call it with their own.
-    void start(state::Container &container);
-    // Where open() navigates (the application's router unless set).
-    void setRouter(routing::Router *router) { m_router = router; }
-
     state::ProviderWatcher *feed() { return &m_feed; }
-    QVariantList items() const { return m_items; }
+    state::RowListModel *items() { return &m_items; }
+    const QList<NoticeRow> &rows() const { return m_items.rows(); }
     bool hasUnread() const { return m_hasUnread; }
-    bool showsMarkAllRead() const { return m_feed.hasValue() && m_hasUnread; }
+    bool showsMarkAllRead() const { return m_feed.showsValue() && m_hasUnread; }
     bool marking() const { return m_marking; }
 
     // The Material icon of a notice type.
@@ -64,22 +72,24 @@ public:
     Q_INVOKABLE void open(const QString &route);
 
 signals:
-    void itemsChanged();
+    void showsMarkAllReadChanged();
     void markingChanged();
     // A mark-all-read request has ended (tests wait for it).
     void markAllReadFinished();
 
+protected:
+    void start() override;
+
 private:
-    void setFeed(const state::AsyncValue<NotificationsFeed> &value);
+    void show(const NotificationsFeed *feed);
+    void updateMarkAllRead();
     void setMarking(bool marking);
-    QCoro::Task<void> runMarkAllRead();
 
     state::ProviderWatcher m_feed;
-    QPointer<state::Container> m_container;
-    QPointer<routing::Router> m_router;
-    QVariantList m_items;
+    state::RowModel<NoticeRow> m_items{&NoticeRow::keyOf};
     bool m_hasUnread = false;
     bool m_marking = false;
+    bool m_showedMarkAllRead = false;
 };
 
 } // namespace qv

@@ -2,15 +2,15 @@
 // The language picker's action: sets the chosen language through the
 // language holder and reports when it has been stored.
 
-#include <QCoro/QCoroTask>
+#include "core/screen/screen_controller.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace qv {
 
-class LanguageChoice : public QObject {
+class LanguageChoice : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -18,14 +18,11 @@ public:
 
     // The interface switches at once; stored() follows once the choice has
     // been written (stored(false) when the write failed: the language stays
-    // in force for this run and the failure is logged).
+    // in force for this run, and the user learns that it was not kept).
     Q_INVOKABLE void choose(const QString &code);
 
 signals:
     void stored(bool ok);
-
-private:
-    static QCoro::Task<void> run(QPointer<LanguageChoice> self, QString code);
 };
 
 } // namespace qv

@@ -1,0 +1,44 @@
+#include "core/screen/user_action.h"
+
+#include "core/api/errors.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace qv {
+
+QString genericErrorText()
+{
+    return QCoreApplication::translate("qv::UserAction", "Something went wrong. Please try again.");
+}
+
+QCoro::Task<ActionOutcome> runUserAction(const char *what, std::function<QCoro::Task<void>()> work,
+                                         std::function<void()> reload)
+{
+    ActionOutcome outcome;
+    try {
+        if (!work)
+            throw StateError(QStringLiteral("Nothing to run"));
+        co_await work();
+        co_return outcome;
+    } catch (const ApiException &error) {
+        outcome.ok = false;
+        outcome.serviceMessage = error.displayMessage();
+        co_return outcome;
+    } catch (...) {
+        // The details go to the log only: they may hold what the user must not see.
+        qDebug().noquote() << what << "failed:" << errorText(std::current_exception());
+        outcome.ok = false;
+        outcome.unexpected = true;
+    }
+    if (reload) {
+        try {
+            reload();
+        } catch (...) {
+            qDebug().noquote() << what << "could not reload:" << errorText(std::current_exception());
+        }
+    }
+    co_return outcome;
+}
+
+} // namespace qv

@@ -1,0 +1,180 @@
+#include "core/state/row_list_model.h"
+
+#include <QMetaProperty>
+
+#include <algorithm>
+#include <vector>
+
+namespace qv::state {
+
+namespace {
+// Equal keys within one list get their occurrence appended, so every key is
+// unique and the n-th of a kind matches the n-th of the next list.
+void makeUnique(QList<QString> &keys)
+{
+    QHash<QString, int> seen;
+    seen.reserve(keys.size());
+    for (QString &key : keys) {
+        int &n = seen[key];
+        if (n > 0)
+            key += QChar(0x1f) + QString::number(n);
+        ++n;
+    }
+}
+
+// The positions (into `seq`) of one longest strictly increasing subsequence.
+std::vector<int> longestIncreasing(const std::vector<int> &seq)
+{
+    std::vector<int> tailIndex; // tailIndex[k]: end of the best run of length k + 1
+    std::vector<int> previous(seq.size(), -1);
+    for (int i = 0; i < int(seq.size()); ++i) {
+        auto at = std::lower_bound(tailIndex.begin(), tailIndex.end(), seq[i],
+                                   [&seq](int index, int value) { return seq[index] < value; });
+        if (at != tailIndex.begin())
+            previous[i] = *(at - 1);
+        if (at == tailIndex.end())
+            tailIndex.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<int> run;
+    for (int i = tailIndex.empty() ? -1 : tailIndex.back(); i >= 0; i = previous[i])
+        run.push_back(i);
+    std::reverse(run.begin(), run.end());
+    return run;
+}
+} // namespace
+
+RowListModel::RowListModel(const QMetaObject &rowType, QObject *parent) : QAbstractListModel(parent), m_rowType(rowType)
+{
+    for (int i = 0; i < m_rowType.propertyCount(); ++i) {
+        const QByteArray name = m_rowType.property(i).name();
+        const int role = Qt::UserRole + 1 + i;
+        m_roleNames.insert(role, name);
+        m_roleByName.insert(name, role);
+    }
+}
+
+int RowListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant RowListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.parent().isValid() || index.row() >= count())
+        return {};
+    const int property = role - Qt::UserRole - 1;
+    if (property < 0 || property >= m_rowType.propertyCount())
+        return {};
+    return m_rowType.property(property).readOnGadget(rowAt(index.row()));
+}
+
+QHash<int, QByteArray> RowListModel::roleNames() const
+{
+    return m_roleNames;
+}
+
+void RowListModel::moveRow(int from, int before)
+{
+    // `before`: the row it goes in front of, counted before the move.
+    if (before == from || before == from + 1)
+        return;
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), before);
+    const int to = before > from ? before - 1 : before;
+    moveStored(from, to);
+    m_keys.move(from, to);
+    endMoveRows();
+}
+
+void RowListModel::applyDifference(QList<QString> incoming)
+{
+    makeUnique(incoming);
+    const int before = count();
+
+    QHash<QString, int> incomingIndex;
+    incomingIndex.reserve(incoming.size());
+    for (int i = 0; i < incoming.size(); ++i)
+        incomingIndex.insert(incoming.at(i), i);
+
+    // 1. Rows that are gone, in runs from the end.
+    for (int end = int(m_keys.size()); end > 0;) {
+        if (incomingIndex.contains(m_keys.at(end - 1))) {
+            --end;
+            continue;
+        }
+        int first = end - 1;
+        while (first > 0 && !incomingIndex.contains(m_keys.at(first - 1)))
+            --first;
+        beginRemoveRows(QModelIndex(), first, end - 1);
+        removeStored(first, end - first);
+        m_keys.remove(first, end - first);
+        endRemoveRows();
+        end = first;
+    }
+
+    // 2. The rows that stay, into the new order: the longest run already in
+    // order stands still; every other row moves to just after the row that
+    // precedes it in the new list (so the fewest rows move).
+    std::vector<int> order(m_keys.size());
+    std::vector<bool> present(incoming.size(), false);
+    for (int i = 0; i < m_keys.size(); ++i) {
+        order[i] = incomingIndex.value(m_keys.at(i));
+        present[order[i]] = true;
+    }
+    const std::vector<int> still = longestIncreasing(order);
+    if (still.size() != order.size()) {
+        std::vector<bool> keep(incoming.size(), false);
+        for (int position : still)
+            keep[order[position]] = true;
+        int predecessor = -1;
+        for (int i = 0; i < incoming.size(); ++i) {
+            if (!present[i])
+                continue;
+            if (!keep[i]) {
+                const int from = int(m_keys.indexOf(incoming.at(i)));
+                const int target = predecessor < 0 ? 0 : int(m_keys.indexOf(incoming.at(predecessor))) + 1;
+                moveRow(from, target);
+            }
+            predecessor = i;
+        }
+    }
+
+    // 3. New rows, in runs, at their places (the rows before them are in
+    // their final order by now).
+    for (int i = 0; i < incoming.size();) {
+        if (present[i]) {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (end < incoming.size() && !present[end])
+            ++end;
+        const int run = end - i;
+        beginInsertRows(QModelIndex(), i, end - 1);
+        insertStored(i, i, run);
+        m_keys.insert(i, run, QString());
+        for (int k = i; k < end; ++k)
+            m_keys[k] = incoming.at(k);
+        endInsertRows();
+        i = end;
+    }
+
+    // 4. Rows whose content changed, in runs.
+    for (int i = 0; i < m_keys.size();) {
+        if (!replaceStored(i, i)) {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (end < m_keys.size() && replaceStored(end, end))
+            ++end;
+        emit dataChanged(index(i), index(end - 1));
+        i = end;
+    }
+
+    if (count() != before)
+        emit countChanged();
+}
+
+} // namespace qv::state

@@ -1,0 +1,229 @@
+// The controller base: the container and router come from the engine's
+// context, and user actions follow the one error rule.
+
+#include "test_main.h"
+
+#include "core/api/errors.h"
+#include "core/l10n/translation_service.h"
+#include "core/routing/app_routes.h"
+#include "core/routing/router.h"
+#include "core/screen/screen_context.h"
+#include "core/screen/screen_controller.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/snack_host.h"
+
+#include <QCoro/QCoroTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace qv;
+
+namespace {
+
+int g_computes = 0;
+const state::Provider<int> countedProvider{[](state::Ref) { return ++g_computes; }};
+
+// How the test action ends.
+enum class Ending { Success, Refused, RefusedWithFieldErrors, Malformed, Broken };
+
+QCoro::Task<void> endAs(Ending ending, int delayMs)
+{
+    if (delayMs > 0)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(delayMs));
+    switch (ending) {
+    case Ending::Success:
+        co_return;
+    case Ending::Refused:
+        throw ApiException(QStringLiteral("Slot taken"), 422);
+    case Ending::RefusedWithFieldErrors:
+        throw ApiException(QStringLiteral("The given data was invalid."), 422,
+                           FieldErrors{{QStringLiteral("date"), {QStringLiteral("The date is in the past.")}}});
+    case Ending::Malformed:
+        throw FormatError(QStringLiteral("Not JSON: <secret internal page>"));
+    case Ending::Broken:
+        throw std::runtime_error("bug");
+    }
+}
+
+class TestController : public ScreenController {
+    Q_OBJECT
+public:
+    using ScreenController::ScreenController;
+    using ScreenController::container;
+    using ScreenController::router;
+
+    int starts = 0;
+    int retranslations = 0;
+    QList<ActionOutcome> outcomes;
+    bool useDone = true;
+
+    // Sends nothing; ends as told, then counts as having changed countedProvider.
+    void act(Ending ending, int delayMs = 0)
+    {
+        Action action{
+            .request = [ending, delayMs](state::Container &) { return endAs(ending, delayMs); },
+            .invalidate = [](state::Container &c) { c.invalidate(countedProvider); },
+        };
+        if (useDone)
+            action.done = [this](const ActionOutcome &outcome) { outcomes.append(outcome); };
+        run("Test action", std::move(action));
+    }
+
+protected:
+    void start() override
+    {
+        ++starts;
+        (void)container().read(countedProvider);
+    }
+    void retranslate() override { ++retranslations; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ending)
+
+class ScreenControllerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        g_computes = 0;
+        SnackHost::instance()->clear();
+    }
+    void cleanup() { SnackHost::instance()->clear(); }
+
+    // A controller made by QML takes the container and router its engine was
+    // given, and starts once its component is complete.
+    void takesItsContextFromTheEngine()
+    {
+        qmlRegisterType<TestController>("KitTest", 1, 0, "TestController");
+        state::Container container;
+        routing::Router router(routing::appRouteTable(), routing::Router::SessionSource{});
+        QQmlEngine engine;
+        ScreenContext::install(engine, &container, &router);
+        QQmlComponent component(&engine);
+        component.setData("import KitTest\nTestController {}", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *controller = qobject_cast<TestController *>(object.get());
+        QCOMPARE(controller->starts, 1);
+        QCOMPARE(&controller->container(), &container);
+        QCOMPARE(&controller->router(), &router);
+        QVERIFY(container.contains(countedProvider));
+        controller->attach(container); // already started: nothing more
+        QCOMPARE(controller->starts, 1);
+    }
+
+    // Without a context it shows nothing, and nothing throws out of it.
+    void withoutAContextItStaysInert()
+    {
+        qmlRegisterType<TestController>("KitTest", 1, 0, "TestController");
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import KitTest\nTestController {}", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *controller = qobject_cast<TestController *>(object.get());
+        QCOMPARE(controller->starts, 0);
+        QVERIFY_THROWS_EXCEPTION(StateError, controller->container());
+        QVERIFY_THROWS_EXCEPTION(StateError, controller->router());
+        controller->act(Ending::Success);
+        QTRY_COMPARE(controller->outcomes.size(), 1);
+        QVERIFY(!controller->outcomes.first().ok);
+        QCOMPARE(controller->outcomes.first().message(), QStringLiteral("Something went wrong. Please try again."));
+    }
+
+    void actionsFollowTheOneErrorRule_data()
+    {
+        QTest::addColumn<Ending>("ending");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("reloaded");
+
+        QTest::newRow("success") << Ending::Success << true << QString() << true;
+        // The service refused: its word, and nothing changed.
+        QTest::newRow("refused") << Ending::Refused << false << "Slot taken" << false;
+        QTest::newRow("refused, field errors") << Ending::RefusedWithFieldErrors << false
+                                               << "The date is in the past." << false;
+        // Not the service's word: the generic text (never the details), and
+        // what the request may have changed is read again.
+        QTest::newRow("malformed reply") << Ending::Malformed << false
+                                         << "Something went wrong. Please try again." << true;
+        QTest::newRow("any other error") << Ending::Broken << false << "Something went wrong. Please try again."
+                                         << true;
+    }
+
+    void actionsFollowTheOneErrorRule()
+    {
+        QFETCH(Ending, ending);
+        QFETCH(bool, ok);
+        QFETCH(QString, message);
+        QFETCH(bool, reloaded);
+
+        state::Container container;
+        TestController controller;
+        controller.attach(container);
+        QCOMPARE(g_computes, 1);
+        controller.act(ending, 10);
+        QTRY_COMPARE(controller.outcomes.size(), 1);
+        const ActionOutcome outcome = controller.outcomes.first();
+        QCOMPARE(outcome.ok, ok);
+        QCOMPARE(outcome.message(), message);
+        QCOMPARE(outcome.unexpected, reloaded && !ok);
+        (void)container.read(countedProvider);
+        QCOMPARE(g_computes, reloaded ? 2 : 1);
+        // The controller took the message: the snack host shows nothing.
+        QVERIFY(!SnackHost::instance()->showing());
+    }
+
+    // Without a `done` of its own a failure shows in the snack host.
+    void failureGoesToTheSnackHostByDefault()
+    {
+        state::Container container;
+        TestController controller;
+        controller.useDone = false;
+        controller.attach(container);
+        controller.act(Ending::Refused);
+        QTRY_VERIFY(SnackHost::instance()->showing());
+        QCOMPARE(SnackHost::instance()->message(), QStringLiteral("Slot taken"));
+    }
+
+    // A controller that goes away mid-request hears nothing more, but what
+    // the request changed is still invalidated.
+    void aClosedScreenIsNotToldButTheDataIsReloaded()
+    {
+        state::Container container;
+        auto controller = std::make_unique<TestController>();
+        controller->attach(container);
+        controller->useDone = false;
+        controller->act(Ending::Malformed, 30);
+        controller.reset();
+        QTest::qWait(80);
+        QVERIFY(!SnackHost::instance()->showing());
+        (void)container.read(countedProvider);
+        QCOMPARE(g_computes, 2);
+    }
+
+    // The generic text is in the language in force when it is read, and
+    // controllers hear of a switch.
+    void genericTextFollowsTheLanguage()
+    {
+        TestController controller;
+        ActionOutcome outcome;
+        outcome.ok = false;
+        outcome.unexpected = true;
+        Translations::instance().setLanguage(QStringLiteral("el"));
+        QCOMPARE(outcome.message(), QStringLiteral("Κάτι πήγε στραβά. Δοκιμάστε ξανά."));
+        Translations::instance().setLanguage(QStringLiteral("sq"));
+        QCOMPARE(genericErrorText(), QStringLiteral("Diçka shkoi keq. Provoni përsëri."));
+        Translations::instance().setLanguage(QStringLiteral("en"));
+        QCOMPARE(outcome.message(), QStringLiteral("Something went wrong. Please try again."));
+        QCOMPARE(controller.retranslations, 3);
+    }
+};
+
+QV_TEST_MAIN(ScreenControllerTest)
+#include "tst_screen_controller.moc"
