@@ -13,9 +13,22 @@ QvThemeRoot {
         id: screens
         objectName: "rootStack"
         anchors.fill: parent
-        pages: AppRouter.rootPages
+        pages: AppRouter.pages
     }
 
     // The one snack host of the application, above every screen.
     SnackOverlay {}
+
+    // Window keys. An open sheet or dialog takes Escape first (it closes).
+    Shortcut {
+        objectName: "backShortcut"
+        sequences: ["Esc", "Alt+Left"]
+        enabled: AppRouter.canPop
+        onActivated: AppRouter.pop()
+    }
+    Shortcut {
+        objectName: "quitShortcut"
+        sequence: "Ctrl+Q"
+        onActivated: Qt.quit()
+    }
 }

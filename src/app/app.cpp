@@ -130,6 +130,9 @@ void showRootView(QQuickView &view)
     }();
     Q_UNUSED(flushOnQuit);
     prepareEngine(*view.engine(), appContainer(), routing::appRouter());
+    // Ctrl+Q (Qt.quit() in QML) ends the run; queued, so the key press is over first.
+    QObject::connect(view.engine(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/QuilvaneBrandsApp.qml")));
 }

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -30,23 +29,16 @@ QByteArray statusField(const QByteArray &status, const char *name)
     return "0";
 }
 
-QString descriptorPath(const QVariant &descriptor)
-{
-    if (descriptor.metaType() == QMetaType::fromType<QJSValue>())
-        return descriptor.value<QJSValue>().property(QStringLiteral("path")).toString();
-    return descriptor.toMap().value(QStringLiteral("path")).toString();
-}
-
 bool shown(const QQuickItem *item) { return item->isVisible() && item->opacity() > 0; }
 
-// A router page (RoutePage.qml) of `path` whose screen is built, with every
+// A router page (RoutePage.qml) at `path` whose screen is built, with every
 // item above it visible.
 bool pageShown(QQuickItem *item, const QString &path)
 {
     if (!shown(item))
         return false;
-    if (item->property("pageKey").isValid() && descriptorPath(item->property("descriptor")) == path) {
-        const auto *screen = qobject_cast<QQuickItem *>(item->property("screen").value<QObject *>());
+    if (item->property("pageKey").isValid() && item->property("location").toString().section(QLatin1Char('?'), 0, 0) == path) {
+        const auto *screen = qobject_cast<QQuickItem *>(item->property("screenItem").value<QObject *>());
         if (screen && shown(screen))
             return true;
     }

@@ -7,8 +7,11 @@
 
 #include "core/api/token_storage.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 
 using qv::test::AppHarness;
 using qv::test::ScriptedReply;
@@ -166,7 +169,7 @@ private slots:
         QTRY_VERIFY(rail->width() >= 220);
         QVERIFY(!app.find(QStringLiteral("navigationBar")));
         QCOMPARE(app.route(), QStringLiteral("/more/item"));
-        QCOMPARE(app.router().branchStack(4).size(), 2);
+        QCOMPARE(app.router().tabStack(4).size(), 2);
     }
 
     // Each tab keeps its stack while another shows; tapping the current tab
@@ -179,18 +182,147 @@ private slots:
         const QStringList tabs = {QStringLiteral("/home"), QStringLiteral("/bookings"), QStringLiteral("/calendar"),
                                   QStringLiteral("/customers")};
         for (int i = 0; i < tabs.size(); ++i) {
-            app.router().goBranch(i);
+            app.router().goTab(i);
             QVERIFY(app.waitForRoute(tabs.at(i)));
             QVERIFY(app.waitFor(QStringLiteral("tabStack") + QString::number(i)));
         }
-        app.router().goBranch(4);
+        app.router().goTab(4);
         QVERIFY(app.waitForRoute(QStringLiteral("/more/item")));
-        QCOMPARE(app.router().branchStack(4).size(), 2);
-        app.router().goBranch(4);
+        QCOMPARE(app.router().tabStack(4).size(), 2);
+        app.router().goTab(4);
         QVERIFY(app.waitForRoute(QStringLiteral("/more")));
-        QCOMPARE(app.router().branchStack(4).size(), 1);
+        QCOMPARE(app.router().tabStack(4).size(), 1);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(app.router().branchStack(i).size(), 1);
+            QCOMPARE(app.router().tabStack(i).size(), 1);
+    }
+
+    // The rail's and the bar's tabs are in the Tab order, show a focus ring
+    // while focused from the keyboard, and switch tabs on Return, Enter and Space.
+    void tabsFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("key");
+        QTest::newRow("rail, Return") << 1000 << "rail" << int(Qt::Key_Return);
+        QTest::newRow("rail, Enter") << 1000 << "rail" << int(Qt::Key_Enter);
+        QTest::newRow("extended rail, Space") << 1300 << "rail" << int(Qt::Key_Space);
+        QTest::newRow("bar, Return") << 800 << "bar" << int(Qt::Key_Return);
+        QTest::newRow("bar, Space") << 800 << "bar" << int(Qt::Key_Space);
+    }
+    void tabsFromTheKeyboard()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, prefix);
+        QFETCH(int, key);
+        AppHarness &app = startAtHome(QSize(width, 760));
+        QQuickView &view = app.view();
+        QVERIFY(app.waitFor(prefix + QStringLiteral("Tab0")));
+        QQuickItem *calendar = app.find(prefix + QStringLiteral("Tab2"));
+        QVERIFY(calendar);
+        auto *ring = calendar->findChild<QQuickItem *>(prefix + QStringLiteral("FocusRing2"));
+        QVERIFY(ring);
+        QVERIFY(!ring->isVisible());
+
+        // Tab until the Calendar tab has the focus; each tab is reached on the way.
+        QStringList reached;
+        for (int i = 0; i < 40 && !reached.contains(prefix + QStringLiteral("Tab2")); ++i) {
+            QTest::keyClick(&view, Qt::Key_Tab);
+            if (QQuickItem *focused = view.activeFocusItem())
+                reached << focused->objectName();
+        }
+        QVERIFY2(reached.contains(prefix + QStringLiteral("Tab2")), qPrintable(reached.join(QLatin1Char(' '))));
+        QVERIFY(reached.contains(prefix + QStringLiteral("Tab1")));
+        QVERIFY(ring->isVisible());
+        QCOMPARE(app.route(), QStringLiteral("/home"));
+
+        QTest::keyClick(&view, Qt::Key(key));
+        QVERIFY(app.waitForRoute(QStringLiteral("/calendar")));
+        // The focus stays on the tab, which is now the selected one.
+        QCOMPARE(view.activeFocusItem()->objectName(), prefix + QStringLiteral("Tab2"));
+        QVERIFY(view.activeFocusItem()->property("selected").toBool());
+
+        // Backtab goes the other way.
+        QTest::keyClick(&view, Qt::Key_Backtab);
+        QCOMPARE(view.activeFocusItem()->objectName(), prefix + QStringLiteral("Tab1"));
+        QTest::keyClick(&view, Qt::Key(key));
+        QVERIFY(app.waitForRoute(QStringLiteral("/bookings")));
+    }
+
+    // Escape and Alt+Left go back from a pushed screen, above the shell or
+    // inside a tab; on a tab's first screen they do nothing.
+    void backKeys_data()
+    {
+        QTest::addColumn<QString>("pushed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("Escape, full screen") << "/notifications" << int(Qt::Key_Escape) << int(Qt::NoModifier)
+                                              << "/home";
+        QTest::newRow("Alt+Left, full screen") << "/notifications" << int(Qt::Key_Left) << int(Qt::AltModifier)
+                                                << "/home";
+        QTest::newRow("Escape, in a tab") << "/more/item" << int(Qt::Key_Escape) << int(Qt::NoModifier) << "/more";
+        QTest::newRow("Alt+Left, in a tab") << "/more/item" << int(Qt::Key_Left) << int(Qt::AltModifier) << "/more";
+        QTest::newRow("Left alone does nothing") << "/notifications" << int(Qt::Key_Left) << int(Qt::NoModifier)
+                                                  << "/notifications";
+    }
+    void backKeys()
+    {
+        QFETCH(QString, pushed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, back);
+        AppHarness &app = startAtHome();
+        QVERIFY(app.router().push(pushed, QVariant()));
+        QVERIFY(app.waitForRoute(pushed));
+        QTest::keyClick(&app.view(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY2(app.waitForRoute(back), qPrintable(app.route()));
+        // Once back on a first screen, there is nowhere further back.
+        QTest::keyClick(&app.view(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::qWait(50);
+        QCOMPARE(app.route(), back);
+        if (back == QLatin1String("/home")) {
+            QTest::keyClick(&app.view(), Qt::Key_Escape);
+            QTest::qWait(50);
+            QCOMPARE(app.route(), QStringLiteral("/home"));
+        }
+    }
+
+    // An open sheet takes Escape: it closes, and the screen below stays.
+    void escapeClosesASheetFirst()
+    {
+        AppHarness &app = startAtHome();
+        QVERIFY(app.router().push(QStringLiteral("/notifications"), QVariant()));
+        QVERIFY(app.waitForRoute(QStringLiteral("/notifications")));
+        QQmlComponent component(app.view().engine());
+        component.setData(R"(
+            import QtQuick
+            import Quilvane
+            QvBottomSheet {
+                Text { objectName: "sheetText"; text: "A sheet" }
+            })", QUrl());
+        std::unique_ptr<QObject> sheet(component.createWithInitialProperties(
+            {{QStringLiteral("parent"), QVariant::fromValue<QObject *>(app.view().contentItem())}}));
+        QVERIFY2(sheet, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(sheet.get(), "open");
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QTest::keyClick(&app.view(), Qt::Key_Escape);
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QTest::qWait(50);
+        QCOMPARE(app.route(), QStringLiteral("/notifications"));
+        // Closed, Escape goes back again.
+        QTest::keyClick(&app.view(), Qt::Key_Escape);
+        QVERIFY(app.waitForRoute(QStringLiteral("/home")));
+    }
+
+    // Ctrl+Q asks the engine to quit (the host ends the run on it).
+    void controlQQuits()
+    {
+        AppHarness &app = startAtHome();
+        QSignalSpy quit(app.view().engine(), &QQmlEngine::quit);
+        QTest::keyClick(&app.view(), Qt::Key_Q);
+        QCOMPARE(quit.count(), 0);
+        QTest::keyClick(&app.view(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quit.count(), 1);
     }
 };
 

@@ -12,5 +12,8 @@ for face in fraunces outfit; do
     done
   done
 done
-cp "$src/@material-design-icons/font/material-icons-round.woff2" "$dest/"
+# Round (filled) for every icon; outlined for the tabs that are not selected.
+for face in round outlined; do
+  cp "$src/@material-design-icons/font/material-icons-$face.woff2" "$dest/"
+done
 cp "$src/@material-design-icons/font/LICENSE" "$dest/LICENSE.material-icons" 2>/dev/null || true

@@ -119,6 +119,18 @@ void restPointer(AppHarness &app)
     QTest::mouseMove(&app.view(), QPoint(2, app.view().height() - 2));
 }
 
+// Presses Tab until the item of that name has the focus.
+bool focusTab(AppHarness &app, const QString &name, QString *error)
+{
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(&app.view(), Qt::Key_Tab);
+        if (app.view().activeFocusItem() && app.view().activeFocusItem()->objectName() == name)
+            return true;
+    }
+    *error = QStringLiteral("\"%1\" never took the focus").arg(name);
+    return false;
+}
+
 bool openNotifications(AppHarness &app, const QString &item, QString *error)
 {
     if (!reach(app, QStringLiteral("/home"), QString(), error))
@@ -232,6 +244,30 @@ const QList<Scene> &scenes()
                  [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
                  [](AppHarness &app, QString *error) {
                      return reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error);
+                 }),
+        // The compact rail after the window went through the bar and the
+        // extended rail: the brand mark is still at its top.
+        appScene("shell-rail-after-resizes", desktop,
+                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error))
+                         return false;
+                     for (const int width : {899, 1300, 899, desktop.width()})
+                         app.resize(width);
+                     return reach(app, QString(), QStringLiteral("railBrandMark"), error);
+                 }),
+        // A tab reached with the Tab key shows its focus ring: in the rail and in the bar.
+        appScene("shell-rail-tab-focus", desktop,
+                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/home"), QStringLiteral("railTab0"), error)
+                         && focusTab(app, QStringLiteral("railTab2"), error);
+                 }),
+        appScene("shell-bar-tab-focus", {899, 760},
+                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/home"), QStringLiteral("barTab0"), error)
+                         && focusTab(app, QStringLiteral("barTab3"), error);
                  }),
         // The notifications: unread and read notices of every type; none; the feed failed.
         appScene("notifications-list", {1000, 980},

@@ -4,6 +4,11 @@
 #include "core/routing/app_routes.h"
 #include "core/routing/redirect.h"
 #include "core/routing/router.h"
+#include "core/l10n/translation_service.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 
 #include <QSignalSpy>
 
@@ -21,6 +26,27 @@ QStringList paths(const QList<Page> &stack)
     for (const Page &page : stack)
         out << page.location.uri();
     return out;
+}
+
+QVariant role(const PageModel *model, int row, PageModel::Role role)
+{
+    return model->data(model->index(row), role);
+}
+
+QVariantMap arguments(const PageModel *model, int row)
+{
+    return role(model, row, PageModel::ArgumentsRole).toMap();
+}
+
+// The arguments a page's route gives its screen (also while the screen is not built).
+QVariantMap screenArguments(const Page &page)
+{
+    return page.route && page.route->properties ? page.route->properties(page.location, page.params) : QVariantMap{};
+}
+
+QString screenFile(const PageModel *model, int row)
+{
+    return role(model, row, PageModel::ScreenRole).toUrl().toString();
 }
 
 QCoro::Task<void> awaitResult(Router *router, Location location, QVariant *into, bool *finished)
@@ -47,7 +73,7 @@ class RouterTest : public QObject {
     void setSession(RouteSession session)
     {
         m_session = session;
-        m_router->refresh();
+        m_router->reapplyRedirect();
     }
 
 private slots:
@@ -129,8 +155,8 @@ private slots:
             QVERIFY2(route->framed == expected, qPrintable(route->pattern));
         }
         for (int i = 0; i < Router::tabCount; ++i)
-            QVERIFY(table.branchRoot(i));
-        QCOMPARE(table.branchRoot(3)->pattern, QStringLiteral("/customers"));
+            QVERIFY(table.tabRoot(i));
+        QCOMPARE(table.tabRoot(3)->pattern, QStringLiteral("/customers"));
     }
 
     void locationText_data()
@@ -270,7 +296,7 @@ private slots:
         r.push(QStringLiteral("/subscription"));
         QCOMPARE(r.path(), QStringLiteral("/more")); // redirected push is a go
         QVERIFY(r.rootStack().isEmpty());
-        QCOMPARE(paths(r.branchStack(4)), QStringList{"/more"});
+        QCOMPARE(paths(r.tabStack(4)), QStringList{"/more"});
 
         r.push(QStringLiteral("/bookings/42"));
         setSession(signedOut()); // no navigation by the caller
@@ -278,14 +304,14 @@ private slots:
         QVERIFY(!r.shellActive());
         QCOMPARE(paths(r.rootStack()), QStringList{"/login"});
         for (int i = 0; i < Router::tabCount; ++i)
-            QVERIFY(r.branchStack(i).isEmpty());
+            QVERIFY(r.tabStack(i).isEmpty());
 
         // Signing in again builds a fresh shell: the old stacks are gone.
         setSession(restoring());
         QCOMPARE(r.path(), QStringLiteral("/boot"));
         setSession(withBranch());
         QCOMPARE(r.path(), QStringLiteral("/home"));
-        QCOMPARE(paths(r.branchStack(4)), QStringList{});
+        QCOMPARE(paths(r.tabStack(4)), QStringList{});
     }
 
     void deepLinkWhileSignedOutLandsOnHome()
@@ -333,26 +359,32 @@ private slots:
     {
         Router &r = router(withBranch());
         QVERIFY(r.go(QStringLiteral("/bookings?filter=today")));
-        QCOMPARE(r.currentBranch(), 1);
+        QCOMPARE(r.currentTab(), 1);
         QCOMPARE(r.location().query.value(QStringLiteral("filter")), QStringLiteral("today"));
-        QVariantMap page = r.branchPages(1).first().toMap();
-        QCOMPARE(page.value("props").toMap().value("filter").toString(), QStringLiteral("today"));
+        QCOMPARE(screenArguments(r.tabStack(1).first()).value("filter").toString(), QStringLiteral("today"));
+        PageModel *bookings = r.tabPages(1);
+        QCOMPARE(bookings->count(), 1);
+        QCOMPARE(role(bookings, 0, PageModel::LocationRole).toString(), QStringLiteral("/bookings?filter=today"));
 
         // A new query keeps the page (its screen is updated, not rebuilt).
-        const quint64 key = r.branchStack(1).first().key;
+        const quint64 key = r.tabStack(1).first().key;
+        QSignalSpy changed(bookings, &PageModel::dataChanged);
+        QSignalSpy removed(bookings, &PageModel::rowsRemoved);
         r.go(QStringLiteral("/bookings?filter=all"));
-        QCOMPARE(r.branchStack(1).first().key, key);
-        page = r.branchPages(1).first().toMap();
-        QCOMPARE(page.value("props").toMap().value("filter").toString(), QStringLiteral("all"));
+        QCOMPARE(r.tabStack(1).first().key, key);
+        QCOMPARE(screenArguments(r.tabStack(1).first()).value("filter").toString(), QStringLiteral("all"));
+        QCOMPARE(role(bookings, 0, PageModel::LocationRole).toString(), QStringLiteral("/bookings?filter=all"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(removed.count(), 0);
         r.go(QStringLiteral("/bookings"));
-        QVERIFY(!r.branchPages(1).first().toMap().value("props").toMap().value("filter").isValid());
+        QVERIFY(!screenArguments(r.tabStack(1).first()).value("filter").isValid());
 
         const QVariantMap item{{"label", "Gift cards"}, {"subtitle", "Soon"}};
         QVERIFY(r.push(QStringLiteral("/more/item"), item));
-        QCOMPARE(r.currentBranch(), 4);
-        QCOMPARE(paths(r.branchStack(4)), (QStringList{"/more", "/more/item"}));
-        QCOMPARE(r.branchStack(4).last().location.extra.toMap(), item);
-        QCOMPARE(r.branchPages(4).last().toMap().value("props").toMap().value("item").toMap(), item);
+        QCOMPARE(r.currentTab(), 4);
+        QCOMPARE(paths(r.tabStack(4)), (QStringList{"/more", "/more/item"}));
+        QCOMPARE(r.tabStack(4).last().location.extra.toMap(), item);
+        QCOMPARE(arguments(r.tabPages(4), 1).value("item").toMap(), item);
         QVERIFY(r.rootStack().isEmpty());
 
         // The redirect reads the path alone; its target carries no query.
@@ -366,17 +398,17 @@ private slots:
         Router &r = router(withBranch());
         r.go(QStringLiteral("/more"));
         r.push(QStringLiteral("/more/item"));
-        const QList<Page> more = r.branchStack(4);
+        const QList<Page> more = r.tabStack(4);
         r.go(QStringLiteral("/customers"));
-        QCOMPARE(r.currentBranch(), 3);
-        r.goBranch(0);
+        QCOMPARE(r.currentTab(), 3);
+        r.goTab(0);
         QCOMPARE(r.path(), QStringLiteral("/home"));
-        r.goBranch(4);
+        r.goTab(4);
         QCOMPARE(r.path(), QStringLiteral("/more/item"));
-        QCOMPARE(r.branchStack(4).size(), 2);
-        QCOMPARE(r.branchStack(4).at(1).key, more.at(1).key);
-        QCOMPARE(paths(r.branchStack(3)), QStringList{"/customers"});
-        QVERIFY(r.branchStack(2).isEmpty()); // never shown, never built
+        QCOMPARE(r.tabStack(4).size(), 2);
+        QCOMPARE(r.tabStack(4).at(1).key, more.at(1).key);
+        QCOMPARE(paths(r.tabStack(3)), QStringList{"/customers"});
+        QVERIFY(r.tabStack(2).isEmpty()); // never shown, never built
 
         // A full-screen page above the shell leaves the tabs alone.
         r.push(QStringLiteral("/bookings/5"));
@@ -387,26 +419,26 @@ private slots:
         // Going to a tab path resets that tab's stack only.
         r.go(QStringLiteral("/customers"));
         r.go(QStringLiteral("/more"));
-        QCOMPARE(paths(r.branchStack(4)), QStringList{"/more"});
-        QCOMPARE(r.branchStack(4).first().key, more.first().key);
-        QCOMPARE(paths(r.branchStack(3)), QStringList{"/customers"});
+        QCOMPARE(paths(r.tabStack(4)), QStringList{"/more"});
+        QCOMPARE(r.tabStack(4).first().key, more.first().key);
+        QCOMPARE(paths(r.tabStack(3)), QStringList{"/customers"});
     }
 
     void reTapReturnsToTheFirstScreen()
     {
         Router &r = router(withBranch());
         r.go(QStringLiteral("/bookings?filter=all"));
-        const quint64 root = r.branchStack(1).first().key;
+        const quint64 root = r.tabStack(1).first().key;
         r.go(QStringLiteral("/more"));
         r.push(QStringLiteral("/more/item"));
         r.push(QStringLiteral("/more/item"));
-        r.goBranch(4);
-        QCOMPARE(paths(r.branchStack(4)), QStringList{"/more"});
-        r.goBranch(1);
+        r.goTab(4);
+        QCOMPARE(paths(r.tabStack(4)), QStringList{"/more"});
+        r.goTab(1);
         QCOMPARE(r.location().uri(), QStringLiteral("/bookings?filter=all")); // as it was left
-        r.goBranch(1);
+        r.goTab(1);
         QCOMPARE(r.location().uri(), QStringLiteral("/bookings"));
-        QCOMPARE(r.branchStack(1).first().key, root);
+        QCOMPARE(r.tabStack(1).first().key, root);
     }
 
     void popHandsBackItsResult()
@@ -472,9 +504,6 @@ private slots:
         QVERIFY(r.go(QStringLiteral("/nowhere?x=1")));
         QCOMPARE(r.rootStack().size(), 1);
         QVERIFY(!r.rootStack().first().route);
-        const QVariantMap page = r.rootPages().last().toMap();
-        QVERIFY(page.value("url").toString().endsWith(QLatin1String("NotFoundScreen.qml")));
-        QCOMPARE(page.value("props").toMap().value("path").toString(), QStringLiteral("/nowhere"));
         QVERIFY(r.pop());
         QCOMPARE(r.path(), QStringLiteral("/calendar"));
 
@@ -486,22 +515,176 @@ private slots:
         QCOMPARE(r.path(), QStringLiteral("/calendar"));
     }
 
-    void placeholdersNameTheirRoute()
+    // What a view is told to show for a page: the screen file, its arguments
+    // and whether it stands in the wide frame.
+    void rowsDescribeTheirPages_data()
     {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("screen"); // the file's name
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("built screen") << "/notifications" << "NotificationsScreen.qml" << QVariantMap{} << true;
+        QTest::newRow("not built yet, with an id")
+            << "/bookings/a%2Fb" << "PlaceholderScreen.qml"
+            << QVariantMap{{"screenName", "BookingDetailScreen"}, {"routePath", "/bookings/a%2Fb"}} << true;
+        QTest::newRow("not built yet, unframed")
+            << "/staff" << "PlaceholderScreen.qml"
+            << QVariantMap{{"screenName", "StaffScreen"}, {"routePath", "/staff"}} << false;
+        QTest::newRow("unknown path") << "/nowhere?x=1" << "NotFoundScreen.qml" << QVariantMap{{"path", "/nowhere"}}
+                                      << true;
+    }
+    void rowsDescribeTheirPages()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, screen);
+        QFETCH(QVariantMap, expected);
+        QFETCH(bool, framed);
         Router &r = router(withBranch());
-        r.push(QStringLiteral("/bookings/a%2Fb"));
-        const QVariantMap page = r.rootPages().last().toMap();
-        QVERIFY(page.value("url").toString().startsWith(QLatin1String("qrc:/Quilvane/")));
-        QCOMPARE(page.value("props").toMap().value("bookingId").toString(), QStringLiteral("a/b"));
-        QCOMPARE(page.value("screenName").toString(), QStringLiteral("BookingDetailScreen"));
-        QCOMPARE(page.value("uri").toString(), QStringLiteral("/bookings/a%2Fb"));
-        if (page.value("placeholder").toBool())
-            QVERIFY(page.value("url").toString().endsWith(QLatin1String("PlaceholderScreen.qml")));
-        QCOMPARE(page.value("framed").toBool(), true);
-        const QVariantList root = r.rootPages();
-        QCOMPARE(root.first().toMap().value("shell").toBool(), true);
-        QVERIFY(r.go(QStringLiteral("/staff")));
-        QCOMPARE(r.rootPages().last().toMap().value("framed").toBool(), false);
+        r.go(QStringLiteral("/customers"));
+        QVERIFY(r.push(uri));
+        const PageModel *pages = r.pages();
+        // The shell first, then the pushed page.
+        QCOMPARE(pages->count(), 2);
+        QCOMPARE(screenFile(pages, 0), QStringLiteral("qrc:/Quilvane/core/shell/AppShell.qml"));
+        QCOMPARE(role(pages, 0, PageModel::FramedRole).toBool(), false);
+        QVERIFY2(screenFile(pages, 1).startsWith(QLatin1String("qrc:/Quilvane/")), qPrintable(screenFile(pages, 1)));
+        QVERIFY2(screenFile(pages, 1).endsWith(QLatin1Char('/') + screen), qPrintable(screenFile(pages, 1)));
+        QCOMPARE(arguments(pages, 1), expected);
+        QCOMPARE(role(pages, 1, PageModel::FramedRole).toBool(), framed);
+        QCOMPARE(role(pages, 1, PageModel::LocationRole).toString(), uri);
+        QCOMPARE(role(pages, 1, PageModel::KeyRole).toULongLong(), r.rootStack().last().key);
+        // Tab screens are never framed by their page: the shell frames its content.
+        QCOMPARE(r.tabPages(3)->count(), 1);
+        QCOMPARE(role(r.tabPages(3), 0, PageModel::FramedRole).toBool(), false);
+    }
+
+    // Every route whose screen is built names a file that exists; a route
+    // marked not built has no file yet (otherwise its screen would never show).
+    void everyScreenFileExists()
+    {
+        QStringList missing;
+        QStringList builtButMarkedNot;
+        QHash<QString, QString> moduleFiles; // file name -> path in the module
+        QDirIterator it(QStringLiteral(":/Quilvane"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            moduleFiles.insert(QFileInfo(file).fileName(), file);
+        }
+        QVERIFY(moduleFiles.contains(QStringLiteral("RoutePage.qml")));
+        const RouteTable table = appRouteTable();
+        for (const auto &route : table.routes()) {
+            if (route->isBuilt()) {
+                if (!QFile::exists(QStringLiteral(":/Quilvane/") + route->screenPath))
+                    missing << route->pattern + QStringLiteral(" -> ") + route->screenPath;
+            } else if (moduleFiles.contains(route->screenName + QStringLiteral(".qml"))) {
+                builtButMarkedNot << route->pattern + QStringLiteral(" -> ") + moduleFiles.value(route->screenName + QStringLiteral(".qml"));
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("screen files missing: ") + missing.join(QStringLiteral(", "))));
+        QVERIFY2(builtButMarkedNot.isEmpty(),
+                 qPrintable(QStringLiteral("routes marked not built whose screen exists: ")
+                            + builtButMarkedNot.join(QStringLiteral(", "))));
+    }
+
+    // A stack's new pages reach its model as the least change: the pages kept
+    // at the bottom stay rows (reporting new data), the others are removed and
+    // the new ones inserted, never a reset.
+    void pageModelAppliesTheDifference_data()
+    {
+        QTest::addColumn<QList<int>>("before"); // keys; a negative key: same page, new data
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("first page") << QList<int>{} << QList<int>{1} << QStringList{"insert 0-0"};
+        QTest::newRow("push") << QList<int>{1} << QList<int>{1, 2} << QStringList{"insert 1-1"};
+        QTest::newRow("push two") << QList<int>{1} << QList<int>{1, 2, 3} << QStringList{"insert 1-2"};
+        QTest::newRow("pop") << QList<int>{1, 2} << QList<int>{1} << QStringList{"remove 1-1"};
+        QTest::newRow("pop to first") << QList<int>{1, 2, 3} << QList<int>{1} << QStringList{"remove 1-2"};
+        QTest::newRow("replace top") << QList<int>{1, 2} << QList<int>{1, 3}
+                                     << QStringList{"remove 1-1", "insert 1-1"};
+        QTest::newRow("replace all") << QList<int>{1} << QList<int>{2} << QStringList{"remove 0-0", "insert 0-0"};
+        QTest::newRow("clear") << QList<int>{1, 2} << QList<int>{} << QStringList{"remove 0-1"};
+        QTest::newRow("new arguments in place") << QList<int>{1} << QList<int>{-1} << QStringList{"data 0-0"};
+        QTest::newRow("new arguments, then pop") << QList<int>{1, 2} << QList<int>{-1}
+                                                 << QStringList{"data 0-0", "remove 1-1"};
+        QTest::newRow("nothing changed") << QList<int>{1, 2} << QList<int>{1, 2} << QStringList{};
+        QTest::newRow("a middle page changed") << QList<int>{1, 2, 3} << QList<int>{1, 4, 3}
+                                               << QStringList{"remove 1-2", "insert 1-2"};
+    }
+    void pageModelAppliesTheDifference()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        QFETCH(QStringList, expected);
+        const auto rows = [](const QList<int> &keys) {
+            QList<PageRow> out;
+            for (const int key : keys) {
+                PageRow row;
+                row.key = quint64(std::abs(key));
+                row.location = QStringLiteral("/p%1").arg(std::abs(key));
+                row.arguments = {{QStringLiteral("version"), key < 0 ? 2 : 1}};
+                out.append(row);
+            }
+            return out;
+        };
+        PageModel model;
+        model.apply(rows(before));
+        QStringList seen;
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex &, int first, int last) { seen << QStringLiteral("insert %1-%2").arg(first).arg(last); });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this,
+                [&](const QModelIndex &, int first, int last) { seen << QStringLiteral("remove %1-%2").arg(first).arg(last); });
+        connect(&model, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex &from, const QModelIndex &to) {
+            seen << QStringLiteral("data %1-%2").arg(from.row()).arg(to.row());
+        });
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy counts(&model, &PageModel::countChanged);
+        model.apply(rows(after));
+        QCOMPARE(seen, expected);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(counts.count(), before.size() == after.size() ? 0 : 1);
+        QCOMPARE(model.rows(), rows(after));
+    }
+
+    // The tabs come from the route table: path, label in the language in
+    // force, the outlined and the filled icon, and the stack's page model.
+    void tabsComeFromTheRouteTable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("en") << "en" << QStringList{"Home", "Bookings", "Calendar", "Clients", "More"};
+        QTest::newRow("el") << "el"
+                            << QStringList{QString::fromUtf8("Αρχική"), QString::fromUtf8("Κρατήσεις"),
+                                           QString::fromUtf8("Ημερολόγιο"), QString::fromUtf8("Πελάτες"),
+                                           QString::fromUtf8("Περισσότερα")};
+        QTest::newRow("sq") << "sq"
+                            << QStringList{"Ballina", "Rezervimet", "Kalendari", QString::fromUtf8("Klientët"),
+                                           QString::fromUtf8("Më shumë")};
+    }
+    void tabsComeFromTheRouteTable()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, labels);
+        Router &r = router(withBranch());
+        TabModel *tabs = r.tabs();
+        QSignalSpy relabelled(tabs, &TabModel::labelsChanged);
+        qv::Translations::instance().setLanguage(language);
+        auto restore = qScopeGuard([] { qv::Translations::instance().setLanguage(QStringLiteral("en")); });
+        QCOMPARE(relabelled.isEmpty(), language == QLatin1String("en"));
+        QCOMPARE(tabs->labels(), labels);
+
+        const QStringList paths{"/home", "/bookings", "/calendar", "/customers", "/more"};
+        const QStringList icons{"home", "event_note", "calendar_month", "people", "menu"};
+        QCOMPARE(tabs->rowCount(), Router::tabCount);
+        for (int i = 0; i < Router::tabCount; ++i) {
+            const QModelIndex at = tabs->index(i);
+            QCOMPARE(tabs->data(at, TabModel::PathRole).toString(), paths.at(i));
+            QCOMPARE(tabs->data(at, TabModel::LabelRole).toString(), labels.at(i));
+            QCOMPARE(tabs->data(at, TabModel::IconRole).toString(), icons.at(i));
+            QCOMPARE(tabs->data(at, TabModel::SelectedIconRole).toString(), icons.at(i));
+            QCOMPARE(tabs->data(at, TabModel::PagesRole).value<PageModel *>(), r.tabPages(i));
+            QCOMPARE(r.tabPath(i), paths.at(i));
+        }
     }
 
     void serverRoutes_data()
@@ -553,8 +736,9 @@ private slots:
         r.setRedirect([](const RouteSession &, const QString &) { return std::optional<QString>(); });
         r.go(QStringLiteral("/salon-select"));
         QVERIFY(!r.shellActive());
-        QCOMPARE(r.rootPages().size(), 1);
-        QVERIFY(r.branchStack(3).isEmpty());
+        QCOMPARE(r.pages()->count(), 1);
+        QVERIFY(r.tabStack(3).isEmpty());
+        QCOMPARE(r.tabPages(3)->count(), 0);
     }
 };
 

@@ -14,6 +14,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QElapsedTimer>
+#include <QImage>
 
 using namespace qv::routing;
 using qv::shell::ShellLayoutKind;
@@ -40,7 +42,7 @@ QObject *topScreen(QQuickItem *stackView)
     if (!stackView)
         return nullptr;
     auto *page = stackView->property("currentItem").value<QQuickItem *>();
-    return page ? page->property("screen").value<QQuickItem *>() : nullptr;
+    return page ? page->property("screenItem").value<QQuickItem *>() : nullptr;
 }
 } // namespace
 
@@ -75,6 +77,7 @@ class AppShellTest : public QObject {
 private slots:
     void cleanup()
     {
+        m_session = {false, true, true, true};
         m_view.reset();
         Router::setQmlInstance(nullptr);
         m_router.reset();
@@ -117,7 +120,7 @@ private slots:
         QVERIFY(moreStack->isVisible());
 
         // Another tab: the More stack stays as it was, hidden.
-        m_router->goBranch(0);
+        m_router->goTab(0);
         QQuickItem *homeStack = item("tabStackView0");
         QVERIFY(homeStack);
         QTRY_VERIFY(!moreStack->isVisible());
@@ -138,13 +141,13 @@ private slots:
         resize(2000);
         QTRY_COMPARE(item("shellContent")->width(), 1560.0);
 
-        m_router->goBranch(4);
+        m_router->goTab(4);
         QTRY_VERIFY(moreStack->isVisible());
         QCOMPARE(topScreen(moreStack), stub);
         QCOMPARE(moreStack->property("depth").toInt(), 2);
 
         // The same tab again: back to its first screen.
-        m_router->goBranch(4);
+        m_router->goTab(4);
         QTRY_COMPARE(moreStack->property("depth").toInt(), 1);
     }
 
@@ -169,22 +172,91 @@ private slots:
         QTRY_COMPARE(caller->property("result").toString(), QStringLiteral("saved"));
     }
 
+    // Rail labels are 13 and stop growing at 1.2 times; bar labels are 11
+    // and stop at 1.08 times.
+    void labelsStopGrowingAtTheirCaps_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("rail");
+        QTest::addColumn<int>("bar");
+        QTest::newRow("1.0") << 1.0 << 13 << 11;
+        QTest::newRow("1.1") << 1.1 << 14 << 12; // rail 14.3, bar 11.88 (capped)
+        QTest::newRow("1.2") << 1.2 << 16 << 12; // bar 13.2 uncapped
+        QTest::newRow("2.0") << 2.0 << 16 << 12; // rail 13 x 1.2
+    }
     void labelsStopGrowingAtTheirCaps()
     {
+        QFETCH(double, scale);
+        QFETCH(int, rail);
+        QFETCH(int, bar);
         load("core/shell/AppShell.qml", 1000);
-        auto pixelSize = [this](const char *name) {
-            return item(QString::fromLatin1(name))->property("font").value<QFont>().pixelSize();
-        };
-        qv::theme::AppTypography::setScale(1.0);
-        QCOMPARE(pixelSize("railLabel0"), 13);
-        QCOMPARE(pixelSize("barLabel0"), 12);
-        qv::theme::AppTypography::setScale(1.1);
-        QCOMPARE(pixelSize("railLabel0"), 14); // 14.3: below the cap
-        QCOMPARE(pixelSize("barLabel0"), 13); // 12.96: capped at 1.08
-        qv::theme::AppTypography::setScale(2.0);
-        QCOMPARE(pixelSize("railLabel0"), 16); // 13 x 1.2
-        QCOMPARE(pixelSize("barLabel0"), 13); // 12 x 1.08
-        qv::theme::AppTypography::setScale(1.0);
+        auto restore = qScopeGuard([] { qv::theme::AppTypography::setScale(1.0); });
+        qv::theme::AppTypography::setScale(scale);
+        auto font = [this](const char *name) { return item(QString::fromLatin1(name))->property("font").value<QFont>(); };
+        QCOMPARE(font("railLabel0").pixelSize(), rail);
+        QCOMPARE(font("barLabel0").pixelSize(), bar);
+    }
+
+    // Unselected tabs show the outlined glyph, the selected one the filled
+    // glyph; the bar's icons are 22 and its labels spaced 0.2, the rail's
+    // icons 24.
+    void tabIconsAndSizes_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("iconSize");
+        QTest::addColumn<qreal>("letterSpacing");
+        QTest::newRow("bar") << "bar" << 800 << 22.0 << 0.2;
+        QTest::newRow("compact rail") << "rail" << 1000 << 24.0 << 0.0;
+        QTest::newRow("extended rail") << "rail" << 1300 << 24.0 << 0.0;
+    }
+    void tabIconsAndSizes()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, width);
+        QFETCH(qreal, iconSize);
+        QFETCH(qreal, letterSpacing);
+        load("core/shell/AppShell.qml", width);
+        m_router->goTab(2);
+        const QString outlined = qv::theme::AppTypography::outlinedIconFamily();
+        const QString filled = qv::theme::AppTypography::iconFamily();
+        QVERIFY(outlined != filled); // both faces are bundled
+        const QStringList glyphs{"home", "event_note", "calendar_month", "people", "menu"};
+        for (int i = 0; i < 5; ++i) {
+            QQuickItem *popIn = item(prefix + QStringLiteral("Icon%1").arg(i));
+            QVERIFY(popIn);
+            QCOMPARE(popIn->width(), iconSize);
+            auto *glyph = popIn->childItems().value(0);
+            QVERIFY(glyph);
+            QCOMPARE(glyph->property("text").toString(), glyphs.at(i));
+            QCOMPARE(glyph->property("font").value<QFont>().family(), i == 2 ? filled : outlined);
+            const QFont label = item(prefix + QStringLiteral("Label%1").arg(i))->property("font").value<QFont>();
+            QVERIFY(qAbs(label.letterSpacing() - letterSpacing) <= 1.0 / 64); // QFont keeps 1/64 steps
+            QCOMPARE(label.weight(), i == 2 ? QFont::Bold : QFont::Medium);
+        }
+    }
+
+    // The brand mark tops the rail at every rail width, also after the window
+    // went through the bar and both rails any number of times.
+    void brandMarkStaysOnTheRail()
+    {
+        load("core/shell/AppShell.qml", 1000);
+        QQuickItem *rail = item("navigationRail");
+        QVERIFY(rail);
+        for (const int width : {1000, 1300, 1000, 899, 1000, 899, 1300, 1250, 900, 1200, 1199}) {
+            resize(width);
+            if (width < 900) {
+                QVERIFY(!rail->isVisible());
+                continue;
+            }
+            QQuickItem *brand = item("railBrandMark");
+            QVERIFY2(brand && brand->isVisible(), qPrintable(QString::number(width)));
+            QCOMPARE(brand->width(), 40.0);
+            const QRectF inRail = brand->mapRectToItem(rail, QRectF(0, 0, brand->width(), brand->height()));
+            const qreal expectedX = width >= 1200 ? 24 : (rail->width() - 40) / 2;
+            QVERIFY2(qAbs(inRail.x() - expectedX) < 0.5 && qAbs(inRail.y() - 20) < 0.5,
+                     qPrintable(QStringLiteral("%1: brand at %2,%3").arg(width).arg(inRail.x()).arg(inRail.y())));
+        }
     }
 
     // A newly selected tab's icon rises and grows into place; with reduced
@@ -215,7 +287,7 @@ private slots:
         QQuickItem *icon = item(QStringLiteral("railIcon1"));
         QVERIFY(icon);
         QCOMPARE(icon->property("value").toReal(), 1.0);
-        m_router->goBranch(1);
+        m_router->goTab(1);
         if (reduced) {
             QCOMPARE(icon->property("value").toReal(), 1.0);
         } else {
@@ -254,7 +326,7 @@ private slots:
         QVERIFY(rail && rail->isVisible());
         for (int i = 0; i < 5; ++i) {
             // The selected tab's bold label is the widest form of each.
-            m_router->goBranch(i);
+            m_router->goTab(i);
             QQuickItem *label = item(QStringLiteral("railLabel%1").arg(i));
             QVERIFY(label);
             QVERIFY2(!label->property("truncated").toBool(), qPrintable(label->property("text").toString()));
@@ -265,17 +337,32 @@ private slots:
             QCOMPARE(rail->width() > 88, width == 1);
     }
 
-    void aNewQueryUpdatesTheTabScreenInPlace()
+    // Going again to the location a page shows, with another query or
+    // extra, keeps the page and its screen and hands the screen its new
+    // arguments.
+    void newArgumentsReachTheScreenInPlace()
     {
         load("core/shell/AppShell.qml", 800);
         m_router->go(QStringLiteral("/bookings?filter=today"));
-        QQuickItem *stack = item("tabStackView1");
-        QVERIFY(stack);
-        QTRY_COMPARE(stack->property("depth").toInt(), 1);
-        auto *page = stack->property("currentItem").value<QQuickItem *>();
+        QQuickItem *bookings = item("tabStackView1");
+        QVERIFY(bookings);
+        QTRY_COMPARE(bookings->property("depth").toInt(), 1);
+        auto *page = bookings->property("currentItem").value<QQuickItem *>();
         m_router->go(QStringLiteral("/bookings?filter=all"));
-        QCOMPARE(stack->property("currentItem").value<QQuickItem *>(), page);
-        QCOMPARE(page->property("descriptor").toMap().value("props").toMap().value("filter").toString(), QStringLiteral("all"));
+        QCOMPARE(bookings->property("currentItem").value<QQuickItem *>(), page);
+        QCOMPARE(page->property("location").toString(), QStringLiteral("/bookings?filter=all"));
+
+        m_router->go(QStringLiteral("/more/item"), QVariantMap{{"label", "Gift cards"}});
+        QQuickItem *more = item("tabStackView4");
+        QVERIFY(more);
+        QTRY_COMPARE(more->property("depth").toInt(), 2);
+        QObject *stub = topScreen(more);
+        QVERIFY(stub);
+        QCOMPARE(stub->property("title").toString(), QStringLiteral("Gift cards"));
+        m_router->go(QStringLiteral("/more/item"), QVariantMap{{"label", "Loyalty"}});
+        QCOMPARE(topScreen(more), stub);
+        QCOMPARE(more->property("depth").toInt(), 2);
+        QCOMPARE(stub->property("title").toString(), QStringLiteral("Loyalty"));
     }
 
     void rootShowsSplashThenTheSessionsScreens()
@@ -286,18 +373,18 @@ private slots:
         QVERIFY(root);
         QTRY_COMPARE(root->property("depth").toInt(), 1);
         auto *page = root->property("currentItem").value<QQuickItem *>();
-        QVERIFY(page->property("descriptor").toMap().value("url").toString().endsWith(QLatin1String("_BootSplash.qml")));
+        QVERIFY(page->property("screen").toUrl().toString().endsWith(QLatin1String("_BootSplash.qml")));
 
         m_session = {false, false, false, false};
-        m_router->refresh();
-        QTRY_COMPARE(root->property("currentItem").value<QQuickItem *>()->property("descriptor").toMap().value("path").toString(),
+        m_router->reapplyRedirect();
+        QTRY_COMPARE(root->property("currentItem").value<QQuickItem *>()->property("location").toString(),
                      QStringLiteral("/login"));
         QCOMPARE(root->property("depth").toInt(), 1);
 
         m_session = {false, true, true, true};
-        m_router->refresh();
+        m_router->reapplyRedirect();
         QTRY_VERIFY(item("navigationRail"));
-        QObject *shell = root->property("currentItem").value<QQuickItem *>()->property("screen").value<QObject *>();
+        QObject *shell = root->property("currentItem").value<QQuickItem *>()->property("screenItem").value<QObject *>();
         QVERIFY(shell);
 
         // A theme flip repaints in place: the shell and its screens stay.
@@ -306,7 +393,7 @@ private slots:
         const bool wasDark = qv::theme::AppColors::isDark();
         qv::theme::AppColors::setDark(!wasDark);
         QCoreApplication::processEvents();
-        QCOMPARE(root->property("currentItem").value<QQuickItem *>()->property("screen").value<QObject *>(), shell);
+        QCOMPARE(root->property("currentItem").value<QQuickItem *>()->property("screenItem").value<QObject *>(), shell);
         QCOMPARE(topScreen(item("tabStackView0")), home);
         qv::theme::AppColors::setDark(wasDark);
 
@@ -315,7 +402,81 @@ private slots:
         QTRY_COMPARE(root->property("depth").toInt(), 2);
         QVERIFY(m_router->pop());
         QTRY_COMPARE(root->property("depth").toInt(), 1);
-        QCOMPARE(root->property("currentItem").value<QQuickItem *>()->property("screen").value<QObject *>(), shell);
+        QCOMPARE(root->property("currentItem").value<QQuickItem *>()->property("screenItem").value<QObject *>(), shell);
+    }
+
+    // A framed full-screen route stands in the wide frame from 900 wide:
+    // at most 860 in the middle; below 900, and for unframed routes, it
+    // takes the whole window.
+    void framedPagesStandInTheWideFrame_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("screenWidth");
+        QTest::addColumn<qreal>("screenX");
+        QTest::newRow("899") << "/notifications" << 899 << 899.0 << 0.0;
+        QTest::newRow("900") << "/notifications" << 900 << 860.0 << 20.0;
+        QTest::newRow("1000") << "/notifications" << 1000 << 860.0 << 70.0;
+        QTest::newRow("unframed at 1000") << "/staff" << 1000 << 1000.0 << 0.0;
+    }
+    void framedPagesStandInTheWideFrame()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, width);
+        QFETCH(qreal, screenWidth);
+        QFETCH(qreal, screenX);
+        load("QuilvaneBrandsApp.qml", width);
+        QVERIFY(m_router->push(route));
+        QQuickItem *root = item("rootStack");
+        QTRY_COMPARE(root->property("depth").toInt(), 2);
+        QTRY_VERIFY(!root->property("busy").toBool());
+        auto *page = root->property("currentItem").value<QQuickItem *>();
+        auto *screen = page->property("screenItem").value<QQuickItem *>();
+        QVERIFY(screen);
+        const QRectF placed = screen->mapRectToItem(page, QRectF(0, 0, screen->width(), screen->height()));
+        QCOMPARE(placed.width(), screenWidth);
+        QCOMPARE(placed.x(), screenX);
+        QCOMPARE(placed.height(), page->height());
+    }
+
+    // While the splash slides away to the sign-in screen, the two move
+    // together: the window's left edge never shows the light page background
+    // between them.
+    void splashGivesWayWithoutALightStrip()
+    {
+        auto *desktop = qv::theme::DesktopSettings::instance();
+        desktop->applySetting(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"),
+                              QVariant(true));
+        const bool wasDark = qv::theme::AppColors::isDark();
+        qv::theme::AppColors::setDark(false);
+        auto restore = qScopeGuard([wasDark] { qv::theme::AppColors::setDark(wasDark); });
+        m_session = {true, false, false, false};
+        load("QuilvaneBrandsApp.qml", 1000);
+        QQuickItem *root = item("rootStack");
+        QTRY_COMPARE(root->property("depth").toInt(), 1);
+
+        m_session = {false, false, false, false};
+        m_router->reapplyRedirect();
+        const QColor light = qv::theme::AppColors::background();
+        int frames = 0;
+        QElapsedTimer clock;
+        clock.start();
+        bool sawSlide = false;
+        while (clock.elapsed() < 600) {
+            const QImage frame = m_view->grabWindow();
+            ++frames;
+            sawSlide = sawSlide || root->property("busy").toBool();
+            for (const int y : {10, frame.height() / 2, frame.height() - 10}) {
+                const QColor left = frame.pixelColor(1, y);
+                QVERIFY2(qGray(left.rgb()) < 128,
+                         qPrintable(QStringLiteral("frame %1: light %2 at the left edge (page background %3)")
+                                        .arg(frames).arg(left.name(), light.name())));
+            }
+            QTest::qWait(16);
+        }
+        QVERIFY(sawSlide); // the slide was seen, not only its end
+        QTRY_COMPARE(root->property("currentItem").value<QQuickItem *>()->property("location").toString(),
+                     QStringLiteral("/login"));
     }
 };
 

@@ -67,6 +67,13 @@ QCoro::Task<int> computeProbe(state::AsyncRef<int>, AuthSession)
 }
 const SessionProvider<int> scopedProbeProvider{SessionCacheRank::appointments, WhenNotReady::emptySignedOut,
                                                &computeProbe, SessionWatch::salonOnly};
+
+// One provider per not-ready rule; each gives 1 when it really computed.
+QCoro::Task<int> computeOne(state::AsyncRef<int>, AuthSession) { co_return 1; }
+const SessionProvider<int> emptyRuleProvider{SessionCacheRank::appointments, WhenNotReady::empty, &computeOne};
+const SessionProvider<int> signedInRuleProvider{SessionCacheRank::appointments, WhenNotReady::emptySignedOut,
+                                                &computeOne};
+const SessionProvider<int> failRuleProvider{SessionCacheRank::appointments, WhenNotReady::fail, &computeOne};
 } // namespace
 
 class TestAuthSession : public QObject {
@@ -313,6 +320,31 @@ private slots:
         await(m_session.container().future(branchesProvider));
         QTRY_COMPARE(countRequests("GET", "/branches"), 2);
         QCOMPARE(g_pushCalls, (QList<bool>{false, true})); // selectSalon tells the push service nothing
+    }
+
+    // What each not-ready rule gives signed out, signed in without a branch,
+    // and at a branch ("fail" is ApiException "Not ready", shown as -1).
+    void notReadyRulesFollowTheSession()
+    {
+        auto outcome = [this](const SessionProvider<int> &p) {
+            try {
+                return await(m_session.container().future(p));
+            } catch (const ApiException &e) {
+                return e.message() == QLatin1String("Not ready") ? -1 : -2;
+            }
+        };
+        auto outcomes = [&] {
+            return QList<int>{outcome(emptyRuleProvider), outcome(signedInRuleProvider), outcome(failRuleProvider)};
+        };
+        startAndSettle();
+        QCOMPARE(outcomes(), (QList<int>{0, 0, -1}));
+        await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
+        QCOMPARE(outcomes(), (QList<int>{0, 1, -1}));
+        const QList<SalonOption> branches = await(m_session.container().future(branchesProvider));
+        await(holder().selectSalon(branches.at(0)));
+        QCOMPARE(outcomes(), (QList<int>{1, 1, 1}));
+        await(holder().logout());
+        QCOMPARE(outcomes(), (QList<int>{0, 0, -1}));
     }
 
     void selectSalonFailureKeepsState()

@@ -1,52 +1,44 @@
 import QtQuick
 import Quilvane
 
-// One page of a router stack: builds the route's screen from its
-// description ({url, props, framed, placeholder, screenName, uri}) and hands
-// it new arguments while the page is kept. Full-screen routes that ask for it
-// stand in the wide frame.
+// One page of a router stack: builds the row's screen with its arguments (the
+// screen's initial properties) and hands it new ones while the page is kept. A framed page stands in the
+// wide frame.
 Item {
     id: page
 
     property real pageKey: -1
-    property var descriptor: ({})
-    readonly property Item screen: loader.item
+    property url screen
+    property var screenArguments: ({})
+    property bool framed: false
+    property string location // path and query
+    // The screen built from `screen`.
+    readonly property Item screenItem: loader.item
 
-    onDescriptorChanged: _update()
-
-    function _properties() {
-        if (descriptor.placeholder)
-            return { screenName: descriptor.screenName, routePath: descriptor.uri }
-        return descriptor.props || {}
-    }
-
-    function _update() {
-        if (!loader.item)
+    onScreenArgumentsChanged: {
+        const item = loader.item
+        const values = screenArguments
+        if (!item || !values)
             return
-        const props = _properties()
-        for (const name in props) {
-            if (loader.item[name] !== props[name])
-                loader.item[name] = props[name]
+        for (const name in values) {
+            if (item[name] !== values[name])
+                item[name] = values[name]
         }
     }
 
-    Component.onCompleted: loader.setSource(descriptor.url, _properties())
-
-    // Framing (stands in for WideFrame(860)): from 900 wide the screen is at
-    // most 860 wide in the middle, on the page background.
-    readonly property bool _framed: page.descriptor.framed === true && page.width >= 900
-
-    Rectangle {
-        anchors.fill: parent
-        visible: page._framed
-        color: AppColors.background
-    }
+    Component.onCompleted: loader.setSource(screen, screenArguments || {})
 
     Loader {
         id: loader
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: page._framed ? Math.min(860, page.width) : Math.max(0, page.width)
+        // Unframed it fills the page; framed, the frame places it.
+        anchors.fill: page.framed ? undefined : page
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: page.framed
+        sourceComponent: WideFrame {
+            child: loader
+        }
     }
 }

@@ -3,16 +3,29 @@
 #include "core/routing/router.h"
 
 #include <QCoreApplication>
+#include <QtGlobal>
 
 namespace qv::routing {
 
 namespace {
+// A route whose screen exists: features/<feature>/presentation/<name>.qml.
 RouteDef screen(const char *pattern, const char *name, const char *feature, bool framed = true)
 {
     RouteDef route;
     route.pattern = QString::fromLatin1(pattern);
     route.screenName = QString::fromLatin1(name);
     route.screenPath = QStringLiteral("features/%1/presentation/%2.qml").arg(QLatin1String(feature), route.screenName);
+    route.framed = framed;
+    return route;
+}
+
+// A route whose screen is not built yet: the placeholder stands in, naming it.
+// When the screen lands, write screen(...) with its feature folder instead.
+RouteDef notBuilt(const char *pattern, const char *name, bool framed = true)
+{
+    RouteDef route;
+    route.pattern = QString::fromLatin1(pattern);
+    route.screenName = QString::fromLatin1(name);
     route.framed = framed;
     return route;
 }
@@ -27,11 +40,15 @@ RouteDef withParam(RouteDef route, const char *param, const char *property)
     return route;
 }
 
-RouteDef tab(const char *pattern, int branch, const char *name, const char *feature)
+// The first screen of a shell tab, with how the tab shows in the rail and the bar.
+RouteDef tab(RouteDef route, int index, const char *label, const char *icon, const char *selectedIcon)
 {
-    RouteDef route = screen(pattern, name, feature, false);
-    route.kind = RouteKind::branchRoot;
-    route.branch = branch;
+    route.kind = RouteKind::tabRoot;
+    route.tab = index;
+    route.framed = false;
+    route.look.label = label;
+    route.look.icon = QString::fromLatin1(icon);
+    route.look.selectedIcon = QString::fromLatin1(selectedIcon);
     return route;
 }
 
@@ -65,48 +82,52 @@ RouteTable appRouteTable()
 
     table.add(screen("/login", "LoginScreen", "auth", false));
     table.add(screen("/salon-select", "SalonSelectScreen", "auth"));
-    table.add(screen("/bookings/new", "NewBookingScreen", "bookings"));
-    table.add(withParam(screen("/bookings/:id", "BookingDetailScreen", "bookings"), "id", "bookingId"));
-    table.add(screen("/customers/new", "AddClientScreen", "clients"));
-    table.add(withParam(screen("/customers/:id", "ClientDetailScreen", "clients"), "id", "clientId"));
-    table.add(screen("/staff", "StaffScreen", "staff", false));
-    table.add(screen("/services", "ServicesScreen", "services"));
-    table.add(screen("/company", "CompanyScreen", "company"));
-    table.add(screen("/branches", "BranchesScreen", "branches"));
-    table.add(screen("/categories", "CategoriesScreen", "services"));
-    table.add(screen("/subcategories", "SubcategoriesScreen", "services"));
-    table.add(screen("/settings", "SettingsScreen", "settings"));
-    table.add(screen("/settings/appearance", "AppearanceScreen", "settings"));
-    table.add(screen("/subscription", "SubscriptionScreen", "settings"));
-    table.add(screen("/integrations", "IntegrationsScreen", "integrations"));
-    table.add(screen("/integrations/booking-link", "BookingLinkScreen", "integrations"));
-    table.add(screen("/integrations/embed", "EmbedScreen", "integrations"));
-    table.add(screen("/integrations/whatsapp", "WhatsAppIntegrationScreen", "integrations"));
-    table.add(screen("/integrations/google", "GoogleIntegrationScreen", "integrations"));
-    table.add(screen("/integrations/stripe", "StripeIntegrationScreen", "integrations"));
-    table.add(screen("/payments/new", "RecordPaymentScreen", "payments"));
-    table.add(screen("/reports/daily", "DailyReportScreen", "reports"));
-    table.add(screen("/reports/overall", "OverallReportScreen", "reports"));
-    table.add(screen("/offers/new", "CreateOfferScreen", "offers"));
+    table.add(notBuilt("/bookings/new", "NewBookingScreen"));
+    table.add(withParam(notBuilt("/bookings/:id", "BookingDetailScreen"), "id", "bookingId"));
+    table.add(notBuilt("/customers/new", "AddClientScreen"));
+    table.add(withParam(notBuilt("/customers/:id", "ClientDetailScreen"), "id", "clientId"));
+    table.add(notBuilt("/staff", "StaffScreen", false));
+    table.add(notBuilt("/services", "ServicesScreen"));
+    table.add(notBuilt("/company", "CompanyScreen"));
+    table.add(notBuilt("/branches", "BranchesScreen"));
+    table.add(notBuilt("/categories", "CategoriesScreen"));
+    table.add(notBuilt("/subcategories", "SubcategoriesScreen"));
+    table.add(notBuilt("/settings", "SettingsScreen"));
+    table.add(notBuilt("/settings/appearance", "AppearanceScreen"));
+    table.add(notBuilt("/subscription", "SubscriptionScreen"));
+    table.add(notBuilt("/integrations", "IntegrationsScreen"));
+    table.add(notBuilt("/integrations/booking-link", "BookingLinkScreen"));
+    table.add(notBuilt("/integrations/embed", "EmbedScreen"));
+    table.add(notBuilt("/integrations/whatsapp", "WhatsAppIntegrationScreen"));
+    table.add(notBuilt("/integrations/google", "GoogleIntegrationScreen"));
+    table.add(notBuilt("/integrations/stripe", "StripeIntegrationScreen"));
+    table.add(notBuilt("/payments/new", "RecordPaymentScreen"));
+    table.add(notBuilt("/reports/daily", "DailyReportScreen"));
+    table.add(notBuilt("/reports/overall", "OverallReportScreen"));
+    table.add(notBuilt("/offers/new", "CreateOfferScreen"));
     table.add(screen("/notifications", "NotificationsScreen", "notifications"));
-    table.add(screen("/reviews", "ReviewsScreen", "reviews"));
-    table.add(screen("/inquiries", "InquiriesScreen", "inquiries"));
+    table.add(notBuilt("/reviews", "ReviewsScreen"));
+    table.add(notBuilt("/inquiries", "InquiriesScreen"));
 
-    // The shell's tabs, in tab order.
-    table.add(tab("/home", 0, "DashboardScreen", "dashboard"));
-    RouteDef bookings = tab("/bookings", 1, "BookingsScreen", "bookings");
+    // The shell's tabs, in tab order. Unselected icons are drawn outlined,
+    // selected ones filled; "menu" is the same glyph in both faces.
+    table.add(tab(notBuilt("/home", "DashboardScreen"), 0, QT_TRANSLATE_NOOP("AppShell", "Home"), "home", "home"));
+    RouteDef bookings = tab(notBuilt("/bookings", "BookingsScreen"), 1, QT_TRANSLATE_NOOP("AppShell", "Bookings"),
+                            "event_note", "event_note");
     bookings.properties = [](const Location &location, const RouteParams &) {
         const auto it = location.query.constFind(QStringLiteral("filter"));
         return QVariantMap{{QStringLiteral("filter"), it != location.query.cend() ? QVariant(*it) : QVariant()}};
     };
     table.add(bookings);
-    table.add(tab("/calendar", 2, "CalendarScreen", "calendar"));
-    table.add(tab("/customers", 3, "ClientsScreen", "clients"));
-    table.add(tab("/more", 4, "MoreScreen", "more"));
+    table.add(tab(notBuilt("/calendar", "CalendarScreen"), 2, QT_TRANSLATE_NOOP("AppShell", "Calendar"),
+                  "calendar_month", "calendar_month"));
+    table.add(tab(notBuilt("/customers", "ClientsScreen"), 3, QT_TRANSLATE_NOOP("AppShell", "Clients"), "people",
+                  "people"));
+    table.add(tab(notBuilt("/more", "MoreScreen"), 4, QT_TRANSLATE_NOOP("AppShell", "More"), "menu", "menu"));
 
     RouteDef menuItem = screen("/more/item", "MenuStubScreen", "more", false);
-    menuItem.kind = RouteKind::branchChild;
-    menuItem.branch = 4;
+    menuItem.kind = RouteKind::tabChild;
+    menuItem.tab = 4;
     menuItem.properties = [](const Location &location, const RouteParams &) {
         return QVariantMap{{QStringLiteral("item"), location.extra}};
     };

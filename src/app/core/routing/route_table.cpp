@@ -67,10 +67,10 @@ RouteMatch RouteTable::match(const QString &path) const
     return result;
 }
 
-const RouteDef *RouteTable::branchRoot(int index) const
+const RouteDef *RouteTable::tabRoot(int index) const
 {
     for (const auto &route : m_routes) {
-        if (route->kind == RouteKind::branchRoot && route->branch == index)
+        if (route->kind == RouteKind::tabRoot && route->tab == index)
             return route.get();
     }
     return nullptr;

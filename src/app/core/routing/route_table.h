@@ -19,8 +19,18 @@ namespace qv::routing {
 
 enum class RouteKind {
     fullScreen, // above the shell, without tabs
-    branchRoot, // the first screen of a shell tab
-    branchChild, // inside a tab's stack, above its first screen
+    tabRoot, // the first screen of a shell tab
+    tabChild, // inside a tab's stack, above its first screen
+};
+
+// How a tab shows in the rail and the bottom bar; given on the tab's first
+// screen's route. Icons are Material ligatures: `icon` is drawn in the
+// outlined face while the tab is not selected, `selectedIcon` in the filled
+// face while it is.
+struct TabLook {
+    const char *label = nullptr; // English source text, translated in the context "AppShell"
+    QString icon;
+    QString selectedIcon;
 };
 
 using RouteParams = QMap<QString, QString>;
@@ -30,11 +40,16 @@ using PropertyBuilder = std::function<QVariantMap(const Location &location, cons
 struct RouteDef {
     QString pattern;
     RouteKind kind = RouteKind::fullScreen;
-    int branch = -1; // the tab of a branch route
+    int tab = -1; // the tab whose stack a tab route is on
+    TabLook look; // tab roots only
     QString screenName; // the screen's type name, shown by the placeholder
-    QString screenPath; // QML file inside the module, e.g. "features/x/presentation/XScreen.qml"
+    // The QML file inside the module, e.g. "features/x/presentation/XScreen.qml";
+    // empty while the screen is not built yet: the placeholder stands in.
+    QString screenPath;
     bool framed = false; // inside WideFrame(860) on wide windows
     PropertyBuilder properties;
+
+    bool isBuilt() const { return !screenPath.isEmpty(); }
 
     QStringList segments() const;
 };
@@ -64,7 +79,7 @@ public:
 
     const QList<std::shared_ptr<const RouteDef>> &routes() const { return m_routes; }
     // The first screen of tab `index`, or null.
-    const RouteDef *branchRoot(int index) const;
+    const RouteDef *tabRoot(int index) const;
     const RouteDef *find(const QString &pattern) const;
 
 private:

@@ -6,6 +6,7 @@
 #include <QJSEngine>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QUrl>
 
 #include <coroutine>
 
@@ -71,14 +72,22 @@ Router::Router(RouteTable table, SessionSource session, QObject *parent)
     : QObject(parent)
     , m_table(std::move(table))
     , m_session(std::move(session))
+    , m_pageModel(new PageModel(this))
 {
+    QList<TabModel::Tab> tabs;
+    for (int i = 0; i < tabCount; ++i) {
+        m_tabPageModels[i] = new PageModel(this);
+        const RouteDef *root = m_table.tabRoot(i);
+        tabs.append({root ? root->pattern : QString(), root ? root->look : TabLook{}, m_tabPageModels[i]});
+    }
+    m_tabModel = new TabModel(std::move(tabs), this);
     navigate(Location::parse(QStringLiteral("/boot")), Mode::go, 0, {});
 }
 
 Router::~Router()
 {
     completeAll(m_root);
-    for (const auto &stack : m_branches)
+    for (const auto &stack : m_tabs)
         completeAll(stack);
 }
 
@@ -97,7 +106,7 @@ void Router::setQmlInstance(Router *router)
 void Router::setSessionSource(SessionSource session)
 {
     m_session = std::move(session);
-    refresh();
+    reapplyRedirect();
 }
 
 void Router::setRedirect(Redirect redirect)
@@ -186,23 +195,23 @@ bool Router::navigate(Location location, Mode mode, int redirects, const std::sh
             m_root.append(page);
         else
             setStack(m_root, {page});
-    } else if (route->kind == RouteKind::branchRoot) {
+    } else if (route->kind == RouteKind::tabRoot) {
         ensureShell();
         setStack(m_root, {});
-        setStack(m_branches[route->branch], {makePage(location, match)});
-        m_branch = route->branch;
+        setStack(m_tabs[route->tab], {makePage(location, match)});
+        m_tab = route->tab;
         // A pushed tab path is a go; nothing is waiting on it.
         if (result)
             result->complete({});
-    } else if (route->kind == RouteKind::branchChild) {
+    } else if (route->kind == RouteKind::tabChild) {
         ensureShell();
         setStack(m_root, {});
-        m_branch = route->branch;
+        m_tab = route->tab;
         if (mode == Mode::push) {
-            ensureBranch(route->branch);
-            m_branches[route->branch].append(makePage(location, match, result));
+            ensureTab(route->tab);
+            m_tabs[route->tab].append(makePage(location, match, result));
         } else {
-            setStack(m_branches[route->branch], {branchRootPage(route->branch), makePage(location, match, result)});
+            setStack(m_tabs[route->tab], {tabRootPage(route->tab), makePage(location, match, result)});
         }
     } else if (mode == Mode::push) {
         m_root.append(makePage(location, match, result));
@@ -213,7 +222,7 @@ bool Router::navigate(Location location, Mode mode, int redirects, const std::sh
             // A screen reached by going to it still has the tabs below it, so
             // back always leads somewhere.
             ensureShell();
-            ensureBranch(m_branch);
+            ensureTab(m_tab);
         }
         setStack(m_root, {makePage(location, match, result)});
     }
@@ -232,9 +241,9 @@ Page Router::makePage(const Location &location, const RouteMatch &match, std::sh
     return page;
 }
 
-Page Router::branchRootPage(int index)
+Page Router::tabRootPage(int index)
 {
-    const RouteDef *route = m_table.branchRoot(index);
+    const RouteDef *route = m_table.tabRoot(index);
     const Location location = Location::parse(route ? route->pattern : QStringLiteral("/home"));
     return makePage(location, m_table.match(location.path));
 }
@@ -273,7 +282,7 @@ void Router::ensureShell()
         return;
     m_shell = true;
     m_shellKey = m_nextKey++;
-    m_branch = 0;
+    m_tab = 0;
 }
 
 void Router::dropShell()
@@ -281,15 +290,15 @@ void Router::dropShell()
     if (!m_shell)
         return;
     m_shell = false;
-    for (auto &stack : m_branches)
+    for (auto &stack : m_tabs)
         truncate(stack, 0);
-    m_branch = 0;
+    m_tab = 0;
 }
 
-void Router::ensureBranch(int index)
+void Router::ensureTab(int index)
 {
-    if (m_branches[index].isEmpty())
-        m_branches[index].append(branchRootPage(index));
+    if (m_tabs[index].isEmpty())
+        m_tabs[index].append(tabRootPage(index));
 }
 
 bool Router::pop(const QVariant &result)
@@ -298,8 +307,8 @@ bool Router::pop(const QVariant &result)
     if (!m_root.isEmpty()) {
         if (m_root.size() > 1 || m_shell)
             stack = &m_root;
-    } else if (m_shell && m_branches[m_branch].size() > 1) {
-        stack = &m_branches[m_branch];
+    } else if (m_shell && m_tabs[m_tab].size() > 1) {
+        stack = &m_tabs[m_tab];
     }
     if (!stack)
         return false;
@@ -314,33 +323,69 @@ bool Router::canPop() const
 {
     if (!m_root.isEmpty())
         return m_root.size() > 1 || m_shell;
-    return m_shell && m_branches[m_branch].size() > 1;
+    return m_shell && m_tabs[m_tab].size() > 1;
 }
 
-void Router::goBranch(int index)
+void Router::goTab(int index)
 {
     if (!m_shell || index < 0 || index >= tabCount)
         return;
     truncate(m_root, 0);
-    if (index == m_branch && !m_branches[index].isEmpty()) {
+    if (index == m_tab && !m_tabs[index].isEmpty()) {
         // Back to the tab's first screen at its own path (a query it was
         // opened with is dropped, the screen itself is kept).
-        truncate(m_branches[index], 1);
-        m_branches[index].first().location = Location::parse(branchPath(index));
+        truncate(m_tabs[index], 1);
+        m_tabs[index].first().location = Location::parse(tabPath(index));
     }
-    m_branch = index;
-    ensureBranch(index);
+    m_tab = index;
+    ensureTab(index);
     notify();
-    refresh();
+    reapplyRedirect();
 }
 
 void Router::notify()
 {
-    ++m_revision;
+    syncModels();
     emit changed();
 }
 
-void Router::refresh()
+void Router::syncModels()
+{
+    // A view may navigate while it follows a change (a screen built by a
+    // push can go elsewhere at once): the models are brought up to date
+    // again until nothing changed underneath.
+    if (m_syncing) {
+        m_resync = true;
+        return;
+    }
+    m_syncing = true;
+    do {
+        m_resync = false;
+        QList<PageRow> rows;
+        if (m_shell) {
+            PageRow shell;
+            shell.key = m_shellKey;
+            shell.screen = QUrl(modulePrefix + shellPath);
+            rows.append(shell);
+        }
+        for (const Page &page : m_root)
+            rows.append(rowOf(page));
+        m_pageModel->apply(std::move(rows));
+        for (int i = 0; i < tabCount; ++i) {
+            QList<PageRow> tabRows;
+            for (const Page &page : m_tabs[i]) {
+                PageRow row = rowOf(page);
+                // Tab screens fill the shell's content area; the shell frames it.
+                row.framed = false;
+                tabRows.append(std::move(row));
+            }
+            m_tabPageModels[i]->apply(std::move(tabRows));
+        }
+    } while (m_resync);
+    m_syncing = false;
+}
+
+void Router::reapplyRedirect()
 {
     const Location current = location();
     const auto target = m_redirect(session(), current.path);
@@ -372,80 +417,53 @@ Location Router::location() const
 {
     if (!m_root.isEmpty())
         return m_root.last().location;
-    if (m_shell && !m_branches[m_branch].isEmpty())
-        return m_branches[m_branch].last().location;
+    if (m_shell && !m_tabs[m_tab].isEmpty())
+        return m_tabs[m_tab].last().location;
     return Location::parse(QStringLiteral("/boot"));
 }
 
-const QList<Page> &Router::branchStack(int index) const
+const QList<Page> &Router::tabStack(int index) const
 {
     static const QList<Page> none;
-    return index >= 0 && index < tabCount ? m_branches[index] : none;
+    return index >= 0 && index < tabCount ? m_tabs[index] : none;
 }
 
-QString Router::branchPath(int index) const
+PageModel *Router::tabPages(int index) const
 {
-    const RouteDef *route = m_table.branchRoot(index);
+    return index >= 0 && index < tabCount ? m_tabPageModels[index] : nullptr;
+}
+
+QString Router::tabPath(int index) const
+{
+    const RouteDef *route = m_table.tabRoot(index);
     return route ? route->pattern : QString();
 }
 
-QVariantMap Router::describe(const Page &page) const
+PageRow Router::rowOf(const Page &page) const
 {
-    QVariantMap props;
-    QString url;
-    bool framed = true;
-    bool placeholder = false;
+    PageRow row;
+    row.key = page.key;
+    row.location = page.location.uri();
+    row.framed = true;
     if (!page.route) {
-        url = modulePrefix + notFoundPath;
-        props.insert(QStringLiteral("path"), page.location.path);
-    } else {
-        framed = page.route->framed;
+        row.screen = QUrl(modulePrefix + notFoundPath);
+        row.arguments.insert(QStringLiteral("path"), page.location.path);
+        return row;
+    }
+    row.framed = page.route->framed;
+    if (page.route->isBuilt() && resourceExists(page.route->screenPath)) {
+        row.screen = QUrl(modulePrefix + page.route->screenPath);
         if (page.route->properties)
-            props = page.route->properties(page.location, page.params);
-        if (resourceExists(page.route->screenPath)) {
-            url = modulePrefix + page.route->screenPath;
-        } else {
-            url = modulePrefix + placeholderPath;
-            placeholder = true;
-        }
+            row.arguments = page.route->properties(page.location, page.params);
+        return row;
     }
-    return {{QStringLiteral("key"), double(page.key)},
-            {QStringLiteral("placeholder"), placeholder},
-            {QStringLiteral("screenName"), page.route ? page.route->screenName : QString()},
-            {QStringLiteral("uri"), page.location.uri()},
-            {QStringLiteral("url"), url},
-            {QStringLiteral("props"), props},
-            {QStringLiteral("framed"), framed},
-            {QStringLiteral("path"), page.location.path},
-            {QStringLiteral("shell"), false}};
-}
-
-QVariantList Router::rootPages() const
-{
-    QVariantList pages;
-    if (m_shell) {
-        pages.append(QVariantMap{{QStringLiteral("key"), double(m_shellKey)},
-                                 {QStringLiteral("url"), modulePrefix + shellPath},
-                                 {QStringLiteral("props"), QVariantMap{}},
-                                 {QStringLiteral("framed"), false},
-                                 {QStringLiteral("path"), QString()},
-                                 {QStringLiteral("shell"), true}});
-    }
-    for (const Page &page : m_root)
-        pages.append(describe(page));
-    return pages;
-}
-
-QVariantList Router::branchPages(int index) const
-{
-    QVariantList pages;
-    for (const Page &page : branchStack(index)) {
-        QVariantMap description = describe(page);
-        // Tab screens fill the shell's content area; the shell frames it.
-        description.insert(QStringLiteral("framed"), false);
-        pages.append(description);
-    }
-    return pages;
+    if (page.route->isBuilt())
+        qWarning().noquote() << "Router: no screen file" << page.route->screenPath << "for" << page.route->pattern;
+    // Not built yet: the placeholder names the route and its screen.
+    row.screen = QUrl(modulePrefix + placeholderPath);
+    row.arguments = {{QStringLiteral("screenName"), page.route->screenName},
+                     {QStringLiteral("routePath"), row.location}};
+    return row;
 }
 
 } // namespace qv::routing

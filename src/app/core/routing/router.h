@@ -12,18 +12,22 @@
 //  pop(v)     removes the top page; whoever pushed it with pushForResult gets v.
 //
 // The redirect runs before every go and push (a push that is redirected
-// becomes a go) and again on the current location whenever refresh() is
-// called, which the owner does on every new session value. At most 5
-// redirects follow each other; more show the not-found page.
+// becomes a go) and again on the current location whenever
+// reapplyRedirect() is called, which the owner does on every new session
+// value. At most 5 redirects follow each other; more show the not-found page.
+//
+// Views see the stacks as page models (PageModel): `pages` for the stack
+// around the shell, and one per tab through `tabs`.
 
 #include "core/routing/location.h"
+#include "core/routing/page_model.h"
 #include "core/routing/redirect.h"
 #include "core/routing/route_table.h"
+#include "core/routing/tab_model.h"
 
 #include <QCoro/QCoroQmlTask>
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -54,14 +58,13 @@ class Router : public QObject {
     Q_PROPERTY(QString location READ locationUri NOTIFY changed)
     Q_PROPERTY(QString path READ path NOTIFY changed)
     Q_PROPERTY(bool shellActive READ shellActive NOTIFY changed)
-    Q_PROPERTY(int currentBranch READ currentBranch NOTIFY changed)
+    Q_PROPERTY(int currentTab READ currentTab NOTIFY changed)
     Q_PROPERTY(bool canPop READ canPop NOTIFY changed)
-    // Page descriptions for the views: {key, url, props, framed, path, uri,
-    // shell, placeholder, screenName}. A placeholder page shows url with
-    // screenName and uri instead of props.
-    Q_PROPERTY(QVariantList rootPages READ rootPages NOTIFY changed)
-    // Grows with every change (bindings on branchPages() read it to follow changes).
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    // The stack above and around the shell: the shell itself (while it is
+    // there) and the full-screen pages.
+    Q_PROPERTY(qv::routing::PageModel *pages READ pages CONSTANT)
+    // The shell's tabs, each with the page model of its stack.
+    Q_PROPERTY(qv::routing::TabModel *tabs READ tabs CONSTANT)
 
 public:
     static constexpr int tabCount = 5;
@@ -94,51 +97,52 @@ public:
     // In QML: AppRouter.pushForResult(uri).then(function (result) { ... })
     Q_INVOKABLE QCoro::QmlTask pushForResult(const QString &uri, const QVariant &extra = {});
     Q_INVOKABLE bool pop(const QVariant &result = {});
-    // The tab bar: another tab shows as it was left; the current tab returns to its first screen.
-    Q_INVOKABLE void goBranch(int index);
+    // The rail and the bar: another tab shows as it was left; the current tab
+    // returns to its first screen.
+    Q_INVOKABLE void goTab(int index);
     // A route sent by the service (a notification's): pushed for a booking,
     // "/payments/new" and "/reviews", gone to otherwise; anything outside the
     // route table goes to "/home".
     Q_INVOKABLE void openServerRoute(const QString &route);
     Q_INVOKABLE bool isKnownRoute(const QString &uri) const;
-    Q_INVOKABLE QVariantList branchPages(int index) const;
-    Q_INVOKABLE QString branchPath(int index) const;
+    Q_INVOKABLE QString tabPath(int index) const;
 
     Location location() const;
     QString locationUri() const { return location().uri(); }
     QString path() const { return location().path; }
     bool shellActive() const { return m_shell; }
-    int currentBranch() const { return m_branch; }
+    int currentTab() const { return m_tab; }
     bool canPop() const;
-    QVariantList rootPages() const;
-    int revision() const { return m_revision; }
+    PageModel *pages() const { return m_pageModel; }
+    TabModel *tabs() const { return m_tabModel; }
+    // The page model of tab `index`'s stack, or null.
+    PageModel *tabPages(int index) const;
 
     // The stacks as they are (for tests and tools).
     const QList<Page> &rootStack() const { return m_root; }
-    const QList<Page> &branchStack(int index) const;
+    const QList<Page> &tabStack(int index) const;
 
-public slots:
-    // Re-runs the redirect on the current location (a new session value).
-    void refresh();
+    // Runs the redirect again on the current location and follows it; the
+    // owner calls it on every new session value.
+    void reapplyRedirect();
 
 signals:
     void changed();
-
-private:
-    void notify();
 
 private:
     enum class Mode { go, push };
     bool navigate(Location location, Mode mode, int redirects, const std::shared_ptr<PendingResult> &result);
     RouteSession session() const;
     Page makePage(const Location &location, const RouteMatch &match, std::shared_ptr<PendingResult> result = {});
-    Page branchRootPage(int index);
+    Page tabRootPage(int index);
     void setStack(QList<Page> &stack, QList<Page> pages);
     void truncate(QList<Page> &stack, qsizetype size);
     void ensureShell();
     void dropShell();
-    void ensureBranch(int index);
-    QVariantMap describe(const Page &page) const;
+    void ensureTab(int index);
+    void notify();
+    void syncModels();
+    PageRow rowOf(const Page &page) const;
 
     RouteTable m_table;
     SessionSource m_session;
@@ -146,10 +150,15 @@ private:
     QList<Page> m_root; // above the shell, or everything while there is no shell
     bool m_shell = false;
     quint64 m_shellKey = 0;
-    std::array<QList<Page>, tabCount> m_branches;
-    int m_branch = 0;
+    std::array<QList<Page>, tabCount> m_tabs;
+    int m_tab = 0;
     quint64 m_nextKey = 1;
-    int m_revision = 0;
+
+    PageModel *m_pageModel = nullptr;
+    std::array<PageModel *, tabCount> m_tabPageModels{};
+    TabModel *m_tabModel = nullptr;
+    bool m_syncing = false;
+    bool m_resync = false;
 };
 
 // The application's router, made on first use with the full route table.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Quilvane
 
 // The frame around the five tabs: a navigation rail from 900 wide (extended
@@ -11,24 +12,20 @@ Item {
     readonly property int layoutKind: ShellLayout.layoutFor(width)
     readonly property bool wide: layoutKind !== ShellLayout.BottomBar
     readonly property bool extended: layoutKind === ShellLayout.ExtendedRail
-    readonly property int currentIndex: AppRouter.currentBranch
+    readonly property int currentIndex: AppRouter.currentTab
 
-    readonly property var tabs: [
-        { icon: "home", label: qsTr("Home") },
-        { icon: "event_note", label: qsTr("Bookings") },
-        { icon: "calendar_month", label: qsTr("Calendar") },
-        { icon: "people", label: qsTr("Clients") },
-        { icon: "menu", label: qsTr("More") }
-    ]
+    // The tabs as the route table gives them (label, icons, the stack's pages).
+    readonly property TabModel tabs: AppRouter.tabs
 
     // The compact rail is 88 wide, wider when a label (in bold, as when
     // selected) would not fit under its icon, e.g. "Περισσότερα".
     readonly property real compactRailWidth: {
-        // Measured again when the text scale (the font) or the language (the tabs) changes.
+        // Measured again when the text scale (the font) or the language (the labels) changes.
         const size = railLabelMetrics.font.pixelSize
+        const labels = tabs.labels
         let widest = 0
-        for (let i = 0; i < tabs.length; ++i)
-            widest = Math.max(widest, railLabelMetrics.advanceWidth(tabs[i].label))
+        for (let i = 0; i < labels.length; ++i)
+            widest = Math.max(widest, railLabelMetrics.advanceWidth(labels[i]))
         return size > 0 ? Math.max(88, Math.ceil(widest) + 16) : 88
     }
 
@@ -40,7 +37,7 @@ Item {
     // Both the rail and the bar: another tab shows as it was left, the
     // current one goes back to its first screen.
     function _onTap(index) {
-        AppRouter.goBranch(index)
+        AppRouter.goTab(index)
     }
 
     // The selected icon rises into place while it grows (still under reduced motion).
@@ -48,6 +45,7 @@ Item {
         id: popIn
 
         property string name
+        property bool outlined: false
         property color color
         property real size: 24
         property real value: 1
@@ -77,6 +75,7 @@ Item {
         Icon {
             anchors.centerIn: parent
             name: popIn.name
+            outlined: popIn.outlined
             size: popIn.size
             color: popIn.color
             scale: popIn.value
@@ -84,26 +83,43 @@ Item {
         }
     }
 
-    // One destination of the rail or the bar.
-    component Destination: Item {
+    // One destination of the rail or the bar: a tab in the Tab order that
+    // Enter, Return and Space switch to, with a focus ring.
+    component Destination: AbstractButton {
         id: destination
 
-        property int index
+        required property int index
+        required property string label
+        required property string iconName
+        required property string selectedIconName
         property bool horizontal: false // label beside the icon (extended rail)
         property real textScaleCap: 1
         property real labelSize: 13
+        property real labelSpacing: 0
+        property real iconSize: 24
         property string namePrefix
         readonly property bool selected: index === shell.currentIndex
-        readonly property var tab: shell.tabs[index]
 
+        objectName: namePrefix.replace("Label", "Tab") + index
+        padding: 0
+        hoverEnabled: true
+        // Reached with Tab; a click leaves the focus where it was.
+        focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.PageTab
-        Accessible.name: tab.label
+        Accessible.name: label
+        Accessible.selectable: true
+        Accessible.selected: selected
+        Accessible.checkable: true
         Accessible.checked: selected
+
+        onClicked: shell._onTap(index)
+        Keys.onReturnPressed: shell._onTap(index)
+        Keys.onEnterPressed: shell._onTap(index)
 
         // Each time a selected icon is built (also the first tab's, and after a
         // switch between rail and bar) and each time a tab becomes selected.
-        onSelectedChanged: if (selected) icon.play()
-        Component.onCompleted: if (selected) icon.play()
+        onSelectedChanged: if (selected) tabIcon.play()
+        Component.onCompleted: if (selected) tabIcon.play()
 
         Rectangle {
             id: indicator
@@ -122,35 +138,46 @@ Item {
             anchors.verticalCenter: destination.horizontal ? parent.verticalCenter : undefined
             anchors.left: destination.horizontal ? parent.left : undefined
             anchors.leftMargin: destination.horizontal ? 28 : 0
-            width: destination.horizontal ? destination.width - 40 : Math.max(icon.width, label.implicitWidth)
-            height: destination.horizontal ? icon.height : icon.height + 4 + label.implicitHeight
+            width: destination.horizontal ? destination.width - 40 : Math.max(tabIcon.width, labelText.implicitWidth)
+            height: destination.horizontal ? tabIcon.height : tabIcon.height + 4 + labelText.implicitHeight
 
             PopIn {
-                id: icon
+                id: tabIcon
                 objectName: destination.namePrefix.replace("Label", "Icon") + destination.index
-                name: destination.tab.icon
+                name: destination.selected ? destination.selectedIconName : destination.iconName
+                outlined: !destination.selected
+                size: destination.iconSize
                 color: destination.selected ? AppColors.tealDark : AppColors.textMuted
                 x: destination.horizontal ? 0 : (content.width - width) / 2
             }
             Text {
-                id: label
+                id: labelText
                 objectName: destination.namePrefix + destination.index
-                text: destination.tab.label
+                text: destination.label
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: destination.selected ? AppColors.tealDark : AppColors.textMuted
-                font: Typography.make(Typography.Ui, destination.labelSize, destination.selected ? 700 : 500, 0,
-                                      Math.min(Typography.scale, destination.textScaleCap))
-                x: destination.horizontal ? icon.width + 12 : (content.width - width) / 2
-                y: destination.horizontal ? (icon.height - height) / 2 : icon.height + 4
-                width: destination.horizontal ? content.width - icon.width - 12 : Math.min(implicitWidth, destination.width - 4)
+                font: Typography.make(Typography.Ui, destination.labelSize, destination.selected ? 700 : 500,
+                                      destination.labelSpacing, Math.min(Typography.scale, destination.textScaleCap))
+                x: destination.horizontal ? tabIcon.width + 12 : (content.width - width) / 2
+                y: destination.horizontal ? (tabIcon.height - height) / 2 : tabIcon.height + 4
+                width: destination.horizontal ? content.width - tabIcon.width - 12 : Math.min(implicitWidth, destination.width - 4)
             }
         }
 
-        MouseArea {
+        Rectangle {
+            objectName: destination.namePrefix.replace("Label", "FocusRing") + destination.index
             anchors.fill: parent
+            anchors.margins: 2
+            radius: 12
+            color: "transparent"
+            border.width: 2
+            border.color: AppColors.teal
+            visible: destination.visualFocus
+        }
+
+        HoverHandler {
             cursorShape: Qt.PointingHandCursor
-            onClicked: shell._onTap(destination.index)
         }
     }
 
@@ -177,13 +204,13 @@ Item {
             color: AppColors.border
         }
 
+        // Placed by x, not by switching anchors: a switch that sets the left
+        // anchor before it clears the centre one stretches the mark between them.
         QvBrandMark {
             id: brand
-            anchors.top: parent.top
-            anchors.topMargin: 20
-            anchors.horizontalCenter: shell.extended ? undefined : parent.horizontalCenter
-            anchors.left: shell.extended ? parent.left : undefined
-            anchors.leftMargin: 24
+            objectName: "railBrandMark"
+            x: shell.extended ? 24 : Math.max(0, (rail.width - width) / 2)
+            y: 20
             size: 40
         }
 
@@ -196,10 +223,8 @@ Item {
             spacing: shell.extended ? 4 : 12
 
             Repeater {
-                model: shell.tabs.length
+                model: shell.tabs
                 delegate: Destination {
-                    required property int modelData
-                    index: modelData
                     width: parent.width
                     height: shell.extended ? 52 : 64
                     horizontal: shell.extended
@@ -227,18 +252,18 @@ Item {
             clip: true
 
             Repeater {
-                model: shell.tabs.length
+                model: shell.tabs
                 delegate: Loader {
                     id: tabLoader
-                    required property int modelData
-                    // The tab's stack exists once the tab has been shown.
-                    readonly property var pages: AppRouter.revision >= 0 ? AppRouter.branchPages(modelData) : []
-                    objectName: "tabStack" + modelData
+                    required property int index
+                    required property PageModel pages
+                    objectName: "tabStack" + index
                     anchors.fill: parent
-                    active: pages.length > 0
-                    visible: modelData === shell.currentIndex
+                    // The tab's stack exists once the tab has been shown.
+                    active: pages.count > 0
+                    visible: index === shell.currentIndex
                     sourceComponent: RouteStackView {
-                        objectName: "tabStackView" + tabLoader.modelData
+                        objectName: "tabStackView" + tabLoader.index
                         pages: tabLoader.pages
                     }
                 }
@@ -269,13 +294,13 @@ Item {
             anchors.topMargin: 1
 
             Repeater {
-                model: shell.tabs.length
+                model: shell.tabs
                 delegate: Destination {
-                    required property int modelData
-                    index: modelData
-                    width: bar.width / shell.tabs.length
+                    width: bar.width / shell.tabs.count
                     height: bar.height - 1
-                    labelSize: 12
+                    labelSize: ShellLayout.barLabelSize
+                    labelSpacing: ShellLayout.barLabelLetterSpacing
+                    iconSize: ShellLayout.barIconSize
                     textScaleCap: ShellLayout.barTextScaleCap
                     namePrefix: "barLabel"
                 }

@@ -25,6 +25,9 @@ inline constexpr qreal contentMaxWidth = 1560;
 inline constexpr qreal railTextScaleCap = 1.2;
 inline constexpr qreal barTextScaleCap = 1.08;
 inline constexpr qreal barHeight = 64;
+inline constexpr qreal barLabelSize = 11;
+inline constexpr qreal barLabelLetterSpacing = 0.2;
+inline constexpr qreal barIconSize = 22;
 inline constexpr qreal extendedRailMinWidth = 220;
 
 // The same for QML.
@@ -36,6 +39,9 @@ class ShellLayout : public QObject {
     Q_PROPERTY(qreal railTextScaleCap READ railTextScaleCapValue CONSTANT)
     Q_PROPERTY(qreal barTextScaleCap READ barTextScaleCapValue CONSTANT)
     Q_PROPERTY(qreal barHeight READ barHeightValue CONSTANT)
+    Q_PROPERTY(qreal barLabelSize READ barLabelSizeValue CONSTANT)
+    Q_PROPERTY(qreal barLabelLetterSpacing READ barLabelLetterSpacingValue CONSTANT)
+    Q_PROPERTY(qreal barIconSize READ barIconSizeValue CONSTANT)
     Q_PROPERTY(qreal extendedRailMinWidth READ extendedRailMinWidthValue CONSTANT)
 
 public:
@@ -50,6 +56,9 @@ public:
     qreal railTextScaleCapValue() const { return railTextScaleCap; }
     qreal barTextScaleCapValue() const { return barTextScaleCap; }
     qreal barHeightValue() const { return barHeight; }
+    qreal barLabelSizeValue() const { return barLabelSize; }
+    qreal barLabelLetterSpacingValue() const { return barLabelLetterSpacing; }
+    qreal barIconSizeValue() const { return barIconSize; }
     qreal extendedRailMinWidthValue() const { return extendedRailMinWidth; }
 
 private:

@@ -12,6 +12,7 @@ QtObject {
     readonly property string displayFamily: Typography.displayFamily
     readonly property string uiFamily: Typography.uiFamily
     readonly property string iconFamily: Typography.iconFamily
+    readonly property string outlinedIconFamily: Typography.outlinedIconFamily
 
     readonly property font ui: style("ui")
     readonly property font sectionTitle: style("sectionTitle")

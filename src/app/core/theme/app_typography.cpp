@@ -21,6 +21,9 @@ const QString displayFace = QStringLiteral("Fraunces");
 const QString uiFace = QStringLiteral("Outfit");
 const QString extSuffix = QStringLiteral(" Ext");
 QString iconFace = QStringLiteral("Material Icons Round");
+// The outlined icons; the round (filled) face stands in while it is missing,
+// so a ligature never shows as its name.
+QString outlinedIconFace;
 
 // Greek (and anything else outside latin and latin-ext) is drawn by a system
 // face. These are tried in order; the first installed one that covers Greek is
@@ -196,7 +199,11 @@ void AppTypography::loadFonts()
         }
         if (fileName.startsWith(QLatin1String("material-icons"))) {
             const QStringList names = QFontDatabase::applicationFontFamilies(id);
-            if (!names.isEmpty())
+            if (names.isEmpty())
+                continue;
+            if (fileName.startsWith(QLatin1String("material-icons-outlined")))
+                outlinedIconFace = names.first();
+            else if (fileName.startsWith(QLatin1String("material-icons-round")))
                 iconFace = names.first();
         }
     }
@@ -226,6 +233,7 @@ void AppTypography::setScale(qreal scale)
 QString AppTypography::displayFamily() { return displayFace; }
 QString AppTypography::uiFamily() { return uiFace; }
 QString AppTypography::iconFamily() { return iconFace; }
+QString AppTypography::outlinedIconFamily() { return outlinedIconFace.isEmpty() ? iconFace : outlinedIconFace; }
 QStringList AppTypography::families(Face face) { return familyList(face); }
 
 QFont AppTypography::font(Face face, qreal size, int weight, qreal letterSpacing)

@@ -39,6 +39,7 @@ class AppTypography : public QObject {
     Q_PROPERTY(QString displayFamily READ displayFamily CONSTANT)
     Q_PROPERTY(QString uiFamily READ uiFamily CONSTANT)
     Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
+    Q_PROPERTY(QString outlinedIconFamily READ outlinedIconFamily CONSTANT)
 
 public:
     enum Face { Display, Ui };
@@ -56,10 +57,12 @@ public:
     static void setScale(qreal scale);
 
     // "Fraunces" / "Outfit" (their fallbacks for Greek and other scripts
-    // follow in each font's family list) and the Material icon family.
+    // follow in each font's family list) and the Material icon families:
+    // round (filled) and outlined.
     static QString displayFamily();
     static QString uiFamily();
     static QString iconFamily();
+    static QString outlinedIconFamily();
     // The families of a face, first the face, then its fallbacks.
     static QStringList families(Face face);
 

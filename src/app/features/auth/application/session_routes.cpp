@@ -25,7 +25,7 @@ state::Subscription followSessionInRouter(routing::Router &router, state::Contai
     QPointer<routing::Router> target(&router);
     return container.listen(authSessionProvider, [target](const std::optional<AuthSession> &, const AuthSession &) {
         if (target)
-            target->refresh();
+            target->reapplyRedirect();
     });
 }
 
