@@ -57,7 +57,7 @@ private slots:
     void initTestCase() { m_session.installStore(); }
     void init()
     {
-        m_session.setUp(true);
+        m_session.setUp();
         m_host = std::make_unique<SnackHost>(nullptr);
     }
     void cleanup()

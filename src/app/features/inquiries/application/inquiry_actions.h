@@ -4,7 +4,6 @@
 
 #include "core/widgets/snack_host.h"
 
-#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QString>
@@ -16,7 +15,6 @@ class Container;
 }
 
 class InquiryActions {
-    Q_DECLARE_TR_FUNCTIONS(InquiryActions)
 public:
     // Flips an inquiry between read and unread on the service and reloads the
     // list. Nothing changes on screen before the reloaded list arrives; while

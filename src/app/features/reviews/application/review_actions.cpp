@@ -1,6 +1,7 @@
 #include "features/reviews/application/review_actions.h"
 
 #include "core/api/errors.h"
+#include "core/screen/user_action.h"
 #include "core/state/provider_container.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/pending_changes.h"
@@ -13,11 +14,6 @@
 namespace qv {
 
 namespace {
-
-QString genericFailure()
-{
-    return QCoreApplication::translate("ReviewActions", "Something went wrong. Please try again.");
-}
 
 // Who a change belongs to: it is sent only while this is still the session.
 struct SessionKey {
@@ -65,27 +61,31 @@ QCoro::Task<void> send(std::shared_ptr<PendingDeletion> pending)
         co_return;
     pending->sent = true;
     const QPointer<state::Container> container = pending->container;
+    bool otherSession = false;
     try {
-        if (container && SessionKey::of(container->read(authSessionProvider)) != pending->session) {
-            // Not this session's to send any more (the flush before the change did not run).
-            qDebug() << "Review deletion dropped: the session changed";
-            showHidden(container, pending->id);
-            co_return;
-        }
-        co_await pending->api->remove(pending->id);
-        if (container)
-            container->invalidate(reviewsListProvider);
-    } catch (const ApiException &error) {
-        showHidden(container, pending->id);
-        tell(pending->host, error.displayMessage());
+        otherSession = container && SessionKey::of(container->read(authSessionProvider)) != pending->session;
     } catch (...) {
-        qDebug().noquote() << "Review deletion failed:" << errorText(std::current_exception());
+        otherSession = true;
+    }
+    if (otherSession) {
+        // Not this session's to send any more (the flush before the change did not run).
+        qDebug() << "Review deletion dropped: the session changed";
         showHidden(container, pending->id);
-        // The request may have reached the service: the list is read again.
+        co_return;
+    }
+    const std::function<void()> reload = [container] {
         if (container)
             container->invalidate(reviewsListProvider);
-        tell(pending->host, genericFailure());
+    };
+    QCoro::Task<ActionOutcome> sending = runUserAction(
+        "Review deletion", [pending]() { return pending->api->remove(pending->id); }, reload);
+    const ActionOutcome outcome = co_await std::move(sending);
+    if (outcome.ok) {
+        reload(); // the review stays hidden
+        co_return;
     }
+    showHidden(container, pending->id);
+    tell(pending->host, outcome.message());
 }
 
 // Before a session change or quit: the deletion goes out now, and its snack bar closes.
@@ -117,7 +117,7 @@ QCoro::Task<void> ReviewActions::deleteWithUndo(QPointer<state::Container> conta
     } catch (...) {
         qDebug().noquote() << "Review deletion could not start:" << errorText(std::current_exception());
         showHidden(container, id);
-        tell(host, genericFailure());
+        tell(host, genericErrorText());
         co_return;
     }
 
@@ -138,47 +138,42 @@ QCoro::Task<void> ReviewActions::deleteWithUndo(QPointer<state::Container> conta
 QCoro::Task<void> ReviewActions::toggleVisibility(QPointer<state::Container> container, QString id,
                                                   QPointer<QObject> screen, QPointer<SnackHost> host)
 {
-    if (!container)
-        co_return;
-    state::InFlightIds *guard = nullptr;
+    QPointer<state::InFlightIds> guard;
     try {
-        guard = &container->notifier(reviewTogglesInFlightProvider);
+        if (container)
+            guard = &container->notifier(reviewTogglesInFlightProvider);
     } catch (...) {
-        co_return;
     }
-    if (!guard->begin(id))
+    if (!guard || !guard->begin(id))
         co_return;
-    const QPointer<state::InFlightIds> guardAlive(guard);
 
-    QString failure;
-    bool reload = false;
-    try {
+    const std::function<void()> reload = [container] {
+        if (container)
+            container->invalidate(reviewsListProvider);
+    };
+    std::function<QCoro::Task<void>()> work = [container, id]() -> QCoro::Task<void> {
+        if (!container)
+            throw StateError(QStringLiteral("Not ready"));
         const std::shared_ptr<ReviewsApi> api = container->read(reviewsApiProvider);
         co_await api->toggleVisibility(id);
-        reload = true;
-    } catch (const ApiException &error) {
-        failure = error.displayMessage();
-    } catch (...) {
-        qDebug().noquote() << "Review visibility change failed:" << errorText(std::current_exception());
-        failure = genericFailure();
-        reload = true; // it may have reached the service
-    }
-
-    if (reload && container) {
-        container->invalidate(reviewsListProvider);
+    };
+    QCoro::Task<ActionOutcome> flipping = runUserAction("Review visibility change", std::move(work), reload);
+    const ActionOutcome outcome = co_await std::move(flipping);
+    if (outcome.ok)
+        reload();
+    if ((outcome.ok || outcome.unexpected) && container && screen) {
         // Held until the new state is on screen, so a second tap answers what it shows.
-        if (screen) {
-            try {
-                (void)co_await container->future(reviewsListProvider);
-            } catch (...) {
-                // The list shows its own error.
-            }
+        try {
+            QCoro::Task<ReviewsPayload> next = container->future(reviewsListProvider);
+            (void)co_await std::move(next);
+        } catch (...) {
+            // The list shows its own error.
         }
     }
-    if (guardAlive)
-        guardAlive->end(id);
-    if (!failure.isEmpty() && screen)
-        tell(host, failure);
+    if (guard)
+        guard->end(id);
+    if (!outcome.ok && screen)
+        tell(host, outcome.message());
 }
 
 } // namespace qv
