@@ -212,7 +212,13 @@ Rectangle {
             objectName: "addReviewButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 16
+            anchors.rightMargin: 16
+            // Rises above a snack bar (which floats 12 above the bottom) instead of hiding under it.
+            anchors.bottomMargin: SnackHost.showing ? 76 : 16
+            Behavior on anchors.bottomMargin {
+                enabled: !Motion.reduced
+                NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+            }
             height: 52
             iconName: "add"
             text: qsTr("Add review")
