@@ -18,6 +18,7 @@
 #include <QCoro/QCoroQml>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QUrl>
@@ -48,11 +49,20 @@ void tryInitialisePush()
         qDebug().noquote() << "Push initialisation skipped:" << error.what();
     }
 }
-// The application's one container; it lives as long as the application object.
+// The container this file made for the app, until released.
+QPointer<state::Container> &ownedContainer()
+{
+    static QPointer<state::Container> container;
+    return container;
+}
+
+// The application's one container; it lives until the host releases it (or,
+// failing that, as long as the application object).
 state::Container &appContainer()
 {
-    static state::Container *container = new state::Container(QCoreApplication::instance());
-    return *container;
+    if (!ownedContainer())
+        ownedContainer() = new state::Container(QCoreApplication::instance());
+    return *ownedContainer();
 }
 
 // Changes waiting in an undo window are sent before the process ends, for at
@@ -115,6 +125,12 @@ state::Subscription connectRootView(state::Container &container, routing::Router
     followAppLocale(container);
     // The router re-runs its redirect on every new session value.
     return followSessionInRouter(router, container);
+}
+
+void releaseAppContainer()
+{
+    state::Container *container = ownedContainer();
+    delete container; // null when none was made, or it went already
 }
 
 void showRootView(QQuickView &view)

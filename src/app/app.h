@@ -36,6 +36,11 @@ void prepareEngine(QQmlEngine &engine, state::Container &container, routing::Rou
 // Loads the root view into the host's window.
 void showRootView(QQuickView &view);
 
+// Destroys the application's container made by the root view (its providers,
+// the REST client and its connections), if it is still the app's. Nothing
+// else may use it afterwards.
+void releaseAppContainer();
+
 inline const QString applicationTitle = QStringLiteral("Quilvane Orv");
 
 } // namespace qv

@@ -13,4 +13,6 @@ QCoro::Task<void> appMain(QQuickView &view)
     showRootView(view);
 }
 
+void appShutdown() { releaseAppContainer(); }
+
 } // namespace qv

@@ -12,4 +12,9 @@ namespace qv {
 // then the root view inside the state container, shown in `view`.
 QCoro::Task<void> appMain(QQuickView &view);
 
+// Ends the library's run once the host's window is gone: its state and the
+// network connections it holds are released while the application object
+// still exists (a TLS connection closed after it has gone writes warnings).
+void appShutdown();
+
 } // namespace qv

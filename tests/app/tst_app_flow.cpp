@@ -9,12 +9,37 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
 
 using qv::test::AppHarness;
 using qv::test::ScriptedReply;
+using qv::test::textOf;
+
+namespace {
+// A descendant of that objectName (visible or not).
+QQuickItem *childNamed(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *deeper = childNamed(child, name))
+            return deeper;
+    }
+    return nullptr;
+}
+
+// Whether the item shows its keyboard focus ring.
+bool ringShown(QQuickItem *item)
+{
+    QQuickItem *ring = childNamed(item, QStringLiteral("focusRing"));
+    return ring && ring->isVisible();
+}
+} // namespace
 
 class AppFlowTest : public QObject {
     Q_OBJECT
@@ -115,6 +140,132 @@ private slots:
         QTRY_COMPARE(email->property("text").toString(), app.service().ownerEmail());
     }
 
+    // Sign-in and the branch choice with the keyboard alone, through the
+    // window: the form starts in the e-mail field, Tab walks the fields, the
+    // eye and the button, Space and Enter work the eye, Enter signs in.
+    void signInFromTheKeyboardAlone()
+    {
+        AppHarness &app = make();
+        QVERIFY(app.start());
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+        QQuickItem *email = app.waitFor(QStringLiteral("loginEmail"));
+        QVERIFY(email);
+        QTRY_VERIFY(email->hasActiveFocus());
+
+        app.typeKeys(app.service().ownerEmail());
+        app.pressKey(Qt::Key_Tab);
+        QCOMPARE(app.focusItem(), app.find(QStringLiteral("loginPassword")));
+        app.typeKeys(app.service().ownerPassword());
+
+        app.pressKey(Qt::Key_Tab);
+        QQuickItem *eye = app.find(QStringLiteral("loginPasswordToggle"));
+        QCOMPARE(app.focusItem(), eye);
+        QVERIFY(ringShown(eye));
+        // (Return on the eye must not reach the field around it, which would sign in.)
+        QPointer<QQuickItem> password = app.find(QStringLiteral("loginPassword"));
+        const int hidden = password->property("echoMode").toInt();
+        app.pressKey(Qt::Key_Space);
+        QTRY_VERIFY(password && password->property("echoMode").toInt() != hidden);
+        app.pressKey(Qt::Key_Return);
+        QTRY_VERIFY(password && password->property("echoMode").toInt() == hidden);
+        QCOMPARE(app.route(), QStringLiteral("/login"));
+
+        app.pressKey(Qt::Key_Tab);
+        QCOMPARE(app.focusItem(), app.find(QStringLiteral("loginSubmit")));
+        app.pressKey(Qt::Key_Return);
+        QVERIFY(app.waitForRoute(QStringLiteral("/salon-select")));
+        const auto sent = app.service().requestsTo("POST", QStringLiteral("/auth/login"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().json().at("email").as_string(), app.service().ownerEmail().toStdString());
+        QCOMPARE(sent.first().json().at("password").as_string(), app.service().ownerPassword().toStdString());
+
+        // Tab reaches the first branch card; Enter chooses it.
+        QQuickItem *card = app.waitFor(QStringLiteral("branchCard_0"));
+        QVERIFY(card);
+        for (int i = 0; i < 12 && app.focusItem() != card; ++i)
+            app.pressKey(Qt::Key_Tab);
+        QCOMPARE(app.focusItem(), card);
+        app.pressKey(Qt::Key_Return);
+        QVERIFY(app.waitForRoute(QStringLiteral("/home")));
+        QCOMPARE(app.store().entries.value(qv::storageKeys::branchId), QStringLiteral("1"));
+    }
+
+    // Return and keypad Enter press the focused button, whatever kind it is.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        for (const auto &[keyName, key] : {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter}}) {
+            QTest::addRow("language button, %s", keyName) << "loginLanguageButton" << int(key) << "/login" << "";
+            QTest::addRow("bell (icon button), %s", keyName)
+                << "placeholderNotifications" << int(key) << "/home" << "/notifications";
+            QTest::addRow("back (icon button), %s", keyName) << "appBarBack" << int(key) << "/notifications" << "/home";
+            QTest::addRow("sign out (text button), %s", keyName) << "placeholderSignOut" << int(key) << "/home" << "/login";
+        }
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        AppHarness &app = make();
+        if (before != QLatin1String("/login"))
+            app.storeSession(app.service().ownerEmail(), QStringLiteral("1"));
+        QVERIFY(app.start());
+        QVERIFY(app.waitForRoute(before == QLatin1String("/notifications") ? QStringLiteral("/home") : before));
+        if (before == QLatin1String("/notifications")) {
+            app.router().push(before, QVariant());
+            QVERIFY(app.waitForRoute(before));
+            QVERIFY(app.waitFor(QStringLiteral("notificationCard")));
+        }
+        QQuickItem *target = app.waitFor(button);
+        QVERIFY(target);
+        QTest::qWait(400); // page transitions end
+        target->forceActiveFocus(Qt::TabFocusReason);
+        QCOMPARE(app.focusItem(), target);
+        const bool keypad = key == Qt::Key_Enter;
+        app.pressKey(Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        if (after.isEmpty())
+            QVERIFY(app.waitFor(QStringLiteral("languageRow_en")));
+        else
+            QVERIFY2(app.waitForRoute(after), qPrintable(app.route()));
+    }
+
+    // The language sheet from the keyboard: the language in force has the
+    // focus, the arrows and Tab move between rows (with a visible ring),
+    // Enter chooses.
+    void languageSheetFromTheKeyboard()
+    {
+        AppHarness &app = make();
+        QVERIFY(app.start());
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+        QQuickItem *opener = app.waitFor(QStringLiteral("loginLanguageButton"));
+        QVERIFY(opener);
+        opener->forceActiveFocus(Qt::TabFocusReason);
+        app.pressKey(Qt::Key_Return);
+        QQuickItem *english = app.waitFor(QStringLiteral("languageRow_en"));
+        QVERIFY(english);
+        QTRY_COMPARE(app.focusItem(), english);
+
+        app.pressKey(Qt::Key_Down);
+        QQuickItem *greek = app.find(QStringLiteral("languageRow_el"));
+        QCOMPARE(app.focusItem(), greek);
+        QVERIFY(ringShown(greek));
+        QVERIFY(!ringShown(english));
+        app.pressKey(Qt::Key_Tab);
+        QCOMPARE(app.focusItem(), app.find(QStringLiteral("languageRow_sq")));
+        app.pressKey(Qt::Key_Up);
+        QCOMPARE(app.focusItem(), greek);
+
+        app.pressKey(Qt::Key_Return);
+        QTRY_COMPARE(app.store().entries.value(qv::storageKeys::locale), QStringLiteral("el"));
+        QTRY_VERIFY(!app.find(QStringLiteral("languageRow_en")));
+        QTRY_COMPARE(textOf(app.find(QStringLiteral("loginTitle"))), QStringLiteral("Σύνδεση"));
+    }
+
     void restoreWithStoredBranchOpensHome()
     {
         AppHarness &app = startAtHome();
@@ -170,6 +321,45 @@ private slots:
         QVERIFY(!app.find(QStringLiteral("navigationBar")));
         QCOMPARE(app.route(), QStringLiteral("/more/item"));
         QCOMPARE(app.router().tabStack(4).size(), 2);
+    }
+
+    // A menu entry without a screen of its own: its label and its own
+    // subtitle, or the coming-soon line when it has none; "Menu" without an entry.
+    void menuStubShowsTheEntry_data()
+    {
+        QTest::addColumn<QVariant>("entry");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        const QString soon = QStringLiteral("This section is coming soon — check back shortly.");
+        QTest::newRow("no entry") << QVariant() << "en" << QStringList{"Menu", "Menu", soon};
+        QTest::newRow("entry with a subtitle")
+            << QVariant(QVariantMap{{"label", "Subscription"}, {"subtitle", "Plan & renewals"}, {"icon", "workspace_premium"}})
+            << "en" << QStringList{"Subscription", "Subscription", "Plan & renewals"};
+        QTest::newRow("entry without a subtitle") << QVariant(QVariantMap{{"label", "Staff"}, {"icon", "badge"}}) << "en"
+                                                  << QStringList{"Staff", "Staff", soon};
+        QTest::newRow("no entry, Greek") << QVariant() << "el"
+                                         << QStringList{"Μενού", "Μενού", "Αυτή η ενότητα έρχεται σύντομα."};
+    }
+    void menuStubShowsTheEntry()
+    {
+        QFETCH(QVariant, entry);
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        AppHarness &app = startAtHome();
+        app.setLanguage(language);
+        app.router().push(QStringLiteral("/more/item"), entry);
+        QVERIFY(app.waitForRoute(QStringLiteral("/more/item")));
+        QQuickItem *subtitle = app.waitFor(QStringLiteral("menuStubSubtitle"));
+        QVERIFY(subtitle);
+        QQuickItem *screen = subtitle->parentItem()->parentItem();
+        QStringList shown = app.visibleTexts(screen);
+        shown.removeAll(QString()); // the icon's glyph name is not a text a reader sees here
+        shown.removeAll(QStringLiteral("menu"));
+        shown.removeAll(QStringLiteral("badge"));
+        shown.removeAll(QStringLiteral("workspace_premium"));
+        shown.removeAll(QStringLiteral("arrow_back"));
+        QCOMPARE(shown, texts);
+        app.setLanguage(QStringLiteral("en"));
     }
 
     // Each tab keeps its stack while another shows; tapping the current tab

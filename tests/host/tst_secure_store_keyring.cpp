@@ -34,11 +34,12 @@ QStringList filesHolding(const QString &secret)
     return found;
 }
 
-// Items of the keyring whose attributes name this service and key.
+// Items of the keyring whose attributes name this service and key. The
+// service name is written out: it is what users' keyrings already hold.
 int keyringItemsFor(const QString &key)
 {
     QMap<QString, QString> attributes;
-    attributes.insert(QStringLiteral("server"), qv::host::SecureStorePlugin::serviceName);
+    attributes.insert(QStringLiteral("server"), QStringLiteral("quilvane-orv"));
     attributes.insert(QStringLiteral("user"), key);
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),

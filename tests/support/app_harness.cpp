@@ -132,7 +132,8 @@ QQuickItem *AppHarness::find(const QString &objectName) const
 QQuickItem *AppHarness::waitFor(const QString &objectName, int timeoutMs) const
 {
     QQuickItem *item = nullptr;
-    QTest::qWaitFor([&] { return (item = find(objectName)) != nullptr; }, timeoutMs);
+    // The item found (or none) is the answer; whether the wait timed out adds nothing.
+    (void)QTest::qWaitFor([&] { return (item = find(objectName)) != nullptr; }, timeoutMs);
     return item;
 }
 
@@ -159,7 +160,7 @@ bool AppHarness::click(QQuickItem *item)
     if (!item || !m_view)
         return false;
     // A stack view takes no input while a page transition runs.
-    QTest::qWaitFor([this] { return !anyBusy(m_view->contentItem()); }, 3000);
+    (void)QTest::qWaitFor([this] { return !anyBusy(m_view->contentItem()); }, 3000);
     // Wait until the item stands still (a page transition may still move it).
     QPointer<QQuickItem> guard(item);
     QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -208,6 +209,12 @@ bool AppHarness::typeInto(const QString &objectName, const QString &text)
         QTest::keyClick(m_view.get(), Qt::Key_Backspace);
         return true;
     }
+    typeKeys(text);
+    return true;
+}
+
+void AppHarness::typeKeys(const QString &text)
+{
     for (const QChar c : text) {
         const char latin = c.toLatin1();
         if (latin >= 'a' && latin <= 'z')
@@ -215,12 +222,16 @@ bool AppHarness::typeInto(const QString &objectName, const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, m_view.get(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    return true;
 }
 
-void AppHarness::pressKey(Qt::Key key)
+void AppHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(m_view.get(), key);
+    QTest::keyClick(m_view.get(), key, modifiers);
+}
+
+QQuickItem *AppHarness::focusItem() const
+{
+    return m_view ? m_view->activeFocusItem() : nullptr;
 }
 
 void AppHarness::resize(int width, int height)
@@ -228,7 +239,7 @@ void AppHarness::resize(int width, int height)
     if (!m_view)
         return;
     m_view->resize(width, height > 0 ? height : m_view->height());
-    QTest::qWaitFor([&] { return m_view->rootObject() && int(m_view->rootObject()->width()) == width; }, 2000);
+    (void)QTest::qWaitFor([&] { return m_view->rootObject() && int(m_view->rootObject()->width()) == width; }, 2000);
 }
 
 void AppHarness::setLanguage(const QString &code)

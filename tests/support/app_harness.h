@@ -70,7 +70,11 @@ public:
     // Focuses the field, selects what it holds and types `text` key by key.
     bool typeInto(const QString &objectName, const QString &text);
     // A key press on whatever has the focus.
-    void pressKey(Qt::Key key);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types `text` key by key into whatever has the focus.
+    void typeKeys(const QString &text);
+    // The item that has the keyboard focus.
+    QQuickItem *focusItem() const;
 
     // Sets the window width (the height stays).
     void resize(int width, int height = 0);

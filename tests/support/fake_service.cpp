@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qv::test {
@@ -354,6 +355,7 @@ void FakeService::handle(QSslSocket *socket, RecordedRequest request, bool close
     m_requests.append(request);
     emit requestReceived(request);
     const FakeResponse response = answer(request);
+    emit requestAnswered(request, response.status);
     socket->setProperty("qv_busy", true);
     if (response.delayMs > 0) {
         QPointer<QSslSocket> guard(socket);
@@ -377,7 +379,11 @@ void FakeService::send(QSslSocket *socket, const FakeResponse &response, bool cl
         head += "Content-Type: " + response.contentType + "\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
-    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    // Without a declared length only the end of the connection ends the body.
+    if (!response.declareLength)
+        closeAfter = true;
+    else
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += closeAfter ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     head += "\r\n";
     if (response.drop == FakeResponse::Drop::InBody) {
@@ -385,7 +391,17 @@ void FakeService::send(QSslSocket *socket, const FakeResponse &response, bool cl
         socket->disconnectFromHost(); // after the pending bytes are out
         return;
     }
+    if (response.trickleMs > 0 || !response.declareLength) {
+        socket->write(head);
+        sendInPieces(socket, response.body, response.trickleMs, std::max(1, response.trickleBytes), closeAfter);
+        return;
+    }
     socket->write(head + response.body);
+    finishSend(socket, closeAfter);
+}
+
+void FakeService::finishSend(QSslSocket *socket, bool closeAfter)
+{
     socket->setProperty("qv_busy", false);
     if (closeAfter)
         socket->disconnectFromHost();
@@ -394,6 +410,39 @@ void FakeService::send(QSslSocket *socket, const FakeResponse &response, bool cl
             if (guard)
                 onReadable(guard);
         });
+}
+
+void FakeService::sendInPieces(QSslSocket *socket, const QByteArray &body, int intervalMs, int pieceBytes,
+                               bool closeAfter)
+{
+    m_partial = PartialSend{body.size(), 0, false};
+    auto *timer = new QTimer(socket);
+    timer->setInterval(intervalMs);
+    QPointer<QSslSocket> guard(socket);
+    const auto step = [this, guard, timer, body, pieceBytes, closeAfter] {
+        if (!guard || guard->state() != QAbstractSocket::ConnectedState) {
+            m_partial.clientClosed = true;
+            timer->stop();
+            return;
+        }
+        // Only what the client has taken counts as sent.
+        if (guard->encryptedBytesToWrite() + guard->bytesToWrite() > 4 * pieceBytes + 65536)
+            return;
+        const QByteArray piece = body.mid(m_partial.written, pieceBytes);
+        guard->write(piece);
+        m_partial.written += piece.size();
+        if (m_partial.written >= body.size()) {
+            timer->stop();
+            finishSend(guard, closeAfter);
+        }
+    };
+    connect(timer, &QTimer::timeout, this, step);
+    connect(socket, &QAbstractSocket::disconnected, timer, [this, timer] {
+        if (m_partial.written < m_partial.bodySize)
+            m_partial.clientClosed = true;
+        timer->stop();
+    });
+    timer->start();
 }
 
 FakeResponse FakeService::answer(const RecordedRequest &request)
@@ -421,6 +470,9 @@ FakeResponse FakeService::answer(const RecordedRequest &request)
         r.headers = reply.headers;
         r.delayMs = reply.delayMs;
         r.drop = reply.drop;
+        r.trickleMs = reply.trickleMs;
+        r.trickleBytes = reply.trickleBytes;
+        r.declareLength = reply.declareLength;
         if (reply.rawBody) {
             r.body = *reply.rawBody;
         } else if (reply.json) {

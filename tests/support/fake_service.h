@@ -12,8 +12,8 @@
 //
 // Paths given to script() and route() are API paths ("/branches"), without "/api/v1".
 
-#include "core/api/errors.h"
 #include "core/config/app_settings.h"
+#include "core/errors/errors.h"
 #include "fake_seed.h"
 
 #include <QByteArray>
@@ -69,6 +69,11 @@ struct FakeResponse {
     HeaderList headers; // extra headers (Location, ...)
     int delayMs = 0;
     Drop drop = Drop::None;
+    // Body sent `trickleBytes` at a time, one piece every `trickleMs` (0: at once).
+    int trickleMs = 0;
+    int trickleBytes = 1;
+    // Without a Content-Length header: the body ends when the connection closes.
+    bool declareLength = true;
 
     static FakeResponse json(const boost::json::value &value, int status = 200);
     // {"message": message, "errors": {...}} (errors only when given), in order.
@@ -86,6 +91,9 @@ struct ScriptedReply {
     HeaderList headers;
     int delayMs = 0;
     FakeResponse::Drop drop = FakeResponse::Drop::None;
+    int trickleMs = 0;          // as in FakeResponse
+    int trickleBytes = 1;
+    bool declareLength = true;
     // When set, the service answers as usual and this edits the JSON body of
     // its reply (to put a wrong-typed member in); the fields above other than
     // delayMs and drop are then ignored.
@@ -125,6 +133,13 @@ public:
     void revokeToken(const QString &token) { m_tokens.remove(token); }
     void revokeAllTokens();
     bool isTokenValid(const QString &token) const;
+    // The valid tokens and their users' ids (the demo keeps them between runs).
+    QHash<QString, int> tokens() const { return m_tokens; }
+    void restoreToken(const QString &token, int userId) { m_tokens.insert(token, userId); }
+
+    // The reply the service gives to `request`, without recording it (the
+    // demo replays the changes of earlier runs through it).
+    FakeResponse respond(const RecordedRequest &request) { return answer(request); }
 
     // Every request, in arrival order.
     QList<RecordedRequest> requests() const { return m_requests; }
@@ -146,8 +161,19 @@ public:
     // Counters a test can read.
     int connectionCount() const { return m_connections; }
 
+    // The last body sent piece by piece (trickled, or without a declared
+    // length): how much of it went out, and whether the client hung up first.
+    struct PartialSend {
+        qint64 bodySize = 0;
+        qint64 written = 0;
+        bool clientClosed = false;
+    };
+    PartialSend lastPartialSend() const { return m_partial; }
+
 signals:
     void requestReceived(const qv::test::RecordedRequest &request);
+    // Once the reply to a request is decided (before any delay in sending it).
+    void requestAnswered(const qv::test::RecordedRequest &request, int status);
 
 private:
     struct Route {
@@ -169,6 +195,8 @@ private:
     void handle(QSslSocket *socket, RecordedRequest request, bool closeAfter);
     FakeResponse answer(const RecordedRequest &request);
     void send(QSslSocket *socket, const FakeResponse &response, bool closeAfter);
+    void sendInPieces(QSslSocket *socket, const QByteArray &body, int intervalMs, int pieceBytes, bool closeAfter);
+    void finishSend(QSslSocket *socket, bool closeAfter);
 
     FakeSeed m_seed;
     QString m_appKey;
@@ -181,6 +209,7 @@ private:
     QList<Route> m_routes;
     QHash<QString, int> m_tokens; // token -> user id
     int m_connections = 0;
+    PartialSend m_partial;
 };
 
 // The built-in endpoints (session, branches, dashboard, notifications).

@@ -17,7 +17,10 @@ void SessionFixture::setUp()
     m_store.entries.clear();
     m_store.failing = false;
     m_store.failingReads.clear();
+    m_store.failingWrites.clear();
     m_store.failingDeletes.clear();
+    m_store.failingCode = QStringLiteral("store_error");
+    m_store.writeDelayMs = 0;
     m_store.calls.clear();
     m_service = std::make_unique<FakeService>();
     setAppSettingsOverride(m_service->settings());

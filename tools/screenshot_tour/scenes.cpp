@@ -210,6 +210,33 @@ const QList<Scene> &scenes()
                      restPointer(app);
                      return reach(app, QString(), QStringLiteral("loginError"), error);
                  }),
+        // From the keyboard: the password typed, Tab on to the eye (its
+        // focus ring), and the language sheet opened with Enter, the Greek
+        // row reached with the arrow (its ring).
+        appScene("sign-in-keyboard", desktop, {},
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/login"), QStringLiteral("loginEmail"), error))
+                         return false;
+                     app.typeKeys(app.service().ownerEmail());
+                     app.pressKey(Qt::Key_Tab);
+                     app.typeKeys(QStringLiteral("not-my-password"));
+                     app.pressKey(Qt::Key_Tab);
+                     QTest::qWait(200);
+                     return true;
+                 }),
+        appScene("sign-in-keyboard-language", desktop, {},
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/login"), QStringLiteral("loginLanguageButton"), error))
+                         return false;
+                     app.find(QStringLiteral("loginLanguageButton"))->forceActiveFocus(Qt::TabFocusReason);
+                     app.pressKey(Qt::Key_Return);
+                     if (!reach(app, QString(), QStringLiteral("languageRow_sq"), error))
+                         return false;
+                     QTest::qWait(400);
+                     app.pressKey(Qt::Key_Down);
+                     QTest::qWait(100);
+                     return true;
+                 }),
         appScene("sign-in-language-picker", desktop, {},
                  [](AppHarness &app, QString *error) {
                      if (!reach(app, QStringLiteral("/login"), QStringLiteral("loginLanguageButton"), error))

@@ -23,6 +23,10 @@
         <source>Password</source>
         <translation>Κωδικός</translation>
     </message>
+    <message>
+        <source>Show password</source>
+        <translation>Εμφάνιση κωδικού</translation>
+    </message>
 </context>
 <context>
     <name>SalonSelectScreen</name>

@@ -23,6 +23,10 @@
         <source>Password</source>
         <translation>Fjalëkalimi</translation>
     </message>
+    <message>
+        <source>Show password</source>
+        <translation>Shfaq fjalëkalimin</translation>
+    </message>
 </context>
 <context>
     <name>SalonSelectScreen</name>

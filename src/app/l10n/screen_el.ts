@@ -7,5 +7,9 @@
         <source>Something went wrong. Please try again.</source>
         <translation>Κάτι πήγε στραβά. Δοκιμάστε ξανά.</translation>
     </message>
+    <message>
+        <source>The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.</source>
+        <translation>Η κλειδοθήκη της επιφάνειας εργασίας δεν μπόρεσε να κρατήσει τη σύνδεσή σας. Βεβαιωθείτε ότι λειτουργεί και είναι ξεκλείδωτη και δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 </TS>

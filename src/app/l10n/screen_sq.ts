@@ -7,5 +7,9 @@
         <source>Something went wrong. Please try again.</source>
         <translation>Diçka shkoi keq. Provoni përsëri.</translation>
     </message>
+    <message>
+        <source>The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.</source>
+        <translation>Mbajtësja e çelësave e desktopit nuk mundi ta ruante hyrjen tuaj. Sigurohuni që është në punë dhe e shkyçur, pastaj provoni përsëri.</translation>
+    </message>
 </context>
 </TS>

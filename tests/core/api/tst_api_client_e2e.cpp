@@ -4,9 +4,9 @@
 
 #include "await.h"
 #include "core/api/api_client.h"
-#include "core/api/errors.h"
 #include "core/api/idempotency_key.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 #include "core/platform/method_channel.h"
 #include "fake_secure_store.h"
 #include "fake_service.h"
@@ -366,6 +366,62 @@ private slots:
         timer.start();
         expectUnreachable(client->get(QStringLiteral("/slow")));
         QVERIFY2(timer.elapsed() < 2500, "the time-out did not end the request");
+    }
+
+    // A reply that keeps trickling in ends at the overall limit, although
+    // each byte comes well within the transfer time-out.
+    void aTricklingReplyEndsAtTheOverallLimit()
+    {
+        QCOMPARE(client->overallLimit(), std::chrono::milliseconds(120000));
+        client->setTransferTimeout(std::chrono::milliseconds(400));
+        client->setOverallLimit(std::chrono::milliseconds(600));
+        ScriptedReply trickle = jsonReply("{}");
+        trickle.rawBody = QByteArray("{\"data\":\"") + QByteArray(300, 'x') + QByteArray("\"}");
+        trickle.trickleMs = 50; // 15 s for the whole body
+        service->script("GET", "/trickle", trickle);
+        expectUnreachable(client->get(QStringLiteral("/trickle")));
+        QTRY_VERIFY(service->lastPartialSend().clientClosed);
+        QVERIFY(service->lastPartialSend().written < service->lastPartialSend().bodySize);
+    }
+
+    // Bodies above the limit end as the unreachable service, cut off as soon
+    // as they pass it; one at the limit is read.
+    void repliesAreBounded_data()
+    {
+        QTest::addColumn<int>("bodySize");
+        QTest::addColumn<bool>("declareLength");
+        QTest::addColumn<bool>("accepted");
+        const int limit = 256 * 1024;
+        QTest::newRow("at the limit") << limit << true << true;
+        QTest::newRow("declared length over the limit") << limit + 1 << true << false;
+        QTest::newRow("undeclared length, at the limit") << limit << false << true;
+        QTest::newRow("undeclared length, far over the limit") << 24 * 1024 * 1024 << false << false;
+    }
+    void repliesAreBounded()
+    {
+        QFETCH(int, bodySize);
+        QFETCH(bool, declareLength);
+        QFETCH(bool, accepted);
+        QCOMPARE(client->replyLimit(), qint64(32) * 1024 * 1024);
+        client->setReplyLimit(256 * 1024);
+        ScriptedReply big;
+        const QByteArray head = "{\"data\":\"";
+        const QByteArray tail = "\"}";
+        big.rawBody = head + QByteArray(bodySize - head.size() - tail.size(), 'x') + tail;
+        big.declareLength = declareLength;
+        big.trickleBytes = 64 * 1024;
+        service->script("GET", "/big", big);
+        if (accepted) {
+            const auto reply = test::await(client->get(QStringLiteral("/big")));
+            QCOMPARE(json::text(reply, "data").size(), bodySize - head.size() - tail.size());
+            return;
+        }
+        expectUnreachable(client->get(QStringLiteral("/big")));
+        if (!declareLength) {
+            QTRY_VERIFY(service->lastPartialSend().clientClosed);
+            QVERIFY2(service->lastPartialSend().written < bodySize / 2,
+                     qPrintable(QString::number(service->lastPartialSend().written)));
+        }
     }
 
     void signInAndSummaryFromTheSeed()

@@ -1,8 +1,8 @@
 #include "test_main.h"
 
 #include "core/api/api_client.h"
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 
 using qv::ApiClient;
 using qv::ApiException;
@@ -70,6 +70,59 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, expected);
         QCOMPARE(qv::json::serialize(ApiClient::decode(status, "application/json", body)), expected);
+    }
+
+    // Decoding holds at most a few times the reply's size: real replies stay
+    // well inside, and a reply made of tiny values (which would take many
+    // times its size) ends as the unreachable service instead.
+    void decodingIsBoundedByTheReplySize_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("accepted");
+
+        const char *booking =
+            "{\"id\":%1,\"client_name\":\"Μαρία Κωνσταντίνου\",\"client_phone\":\"+30 694 112 3344\",\"service\":\"Women's cut & blow-dry\",\"staff\":\"Σοφία Δημητρίου\",\"starts_at\":\"2026-03-14T10:30:00\",\"ends_at\":\"2026-03-14T11:30:00\",\"duration_min\":60,\"status\":\"confirmed\",\"price\":45.5,\"price_formatted\":\"€45.50\",\"paid\":false,\"notes\":null,\"branch_id\":1,\"day_label\":\"Today\"}";
+        QByteArray bookings = "{\"data\":[";
+        for (int i = 0; i < 5000; ++i) {
+            if (i)
+                bookings += ',';
+            bookings += QString::fromUtf8(booking).arg(i).toUtf8();
+        }
+        bookings += "]}";
+        QTest::newRow("5,000 bookings") << 200 << bookings << true;
+        QTest::newRow("long texts") << 200 << QByteArray("{\"data\":[\"") + QByteArray(3 << 20, 'a') + QByteArray("\"]}") << true;
+
+        QByteArray zeros = "[0";
+        for (int i = 0; i < (1 << 20); ++i)
+            zeros += ",0";
+        zeros += ']';
+        QTest::newRow("a million zeros") << 200 << zeros << false;
+        QByteArray empties = "{\"data\":[{}";
+        for (int i = 0; i < (1 << 19); ++i)
+            empties += ",{}";
+        empties += "]}";
+        QTest::newRow("empty objects in an error reply") << 500 << empties << false;
+    }
+    void decodingIsBoundedByTheReplySize()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, accepted);
+        std::size_t peak = 0;
+        try {
+            const boost::json::object object = ApiClient::decode(status, "application/json", body, &peak);
+            QVERIFY(accepted);
+            QVERIFY(!object.empty());
+            QVERIFY2(peak <= 3 * std::size_t(body.size()), qPrintable(QStringLiteral("%1 bytes for %2").arg(peak).arg(body.size())));
+        } catch (const ApiException &e) {
+            QVERIFY2(!accepted || status >= 300, qPrintable(e.toString()));
+            if (accepted)
+                return;
+            QCOMPARE(e.message(), qv::unreachableMessage);
+            QVERIFY(!e.statusCode());
+            QVERIFY(peak <= ApiClient::decodeMemoryFactor * std::size_t(body.size()));
+        }
     }
 
     void errorReplies_data()

@@ -1,7 +1,7 @@
 #include "test_main.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 
 namespace js = qv::json;
 
@@ -134,6 +134,42 @@ private slots:
         QCOMPARE(js::textForms(o, "roles"), QStringList({"owner", "7"}));
         QVERIFY(js::textForms(o, "single").isEmpty());
         QVERIFY(js::dataObject(o).empty());
+    }
+
+    // Request bodies carry money: numbers go out as plain decimals, never in
+    // exponent form, and read back as the same number.
+    void serializeWritesPlainDecimals_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("money") << 12.5 << QByteArray("12.5");
+        QTest::newRow("whole amount keeps its point") << 45.0 << QByteArray("45.0");
+        QTest::newRow("cents") << 0.1 << QByteArray("0.1");
+        QTest::newRow("negative") << -45.55 << QByteArray("-45.55");
+        QTest::newRow("large") << 1234567.89 << QByteArray("1234567.89");
+        QTest::newRow("beyond exponent threshold") << 1e21 << QByteArray("1000000000000000000000.0");
+        QTest::newRow("tiny") << 1.5e-7 << QByteArray("0.00000015");
+        QTest::newRow("shortest digits") << 0.1 + 0.2 << QByteArray("0.30000000000000004");
+        QTest::newRow("zero") << 0.0 << QByteArray("0.0");
+    }
+    void serializeWritesPlainDecimals()
+    {
+        QFETCH(double, number);
+        QFETCH(QByteArray, expected);
+        const QByteArray text = js::serialize(js::object{{"amount", number}});
+        QCOMPARE(text, QByteArray("{\"amount\":") + expected + '}');
+        QCOMPARE(js::parseObject(text).at("amount").as_double(), number);
+    }
+
+    void serializeKeepsOrderTypesAndEscapes()
+    {
+        js::object body;
+        body["z_amount"] = 99.9;
+        body["count"] = 3;
+        body["note"] = js::fromQString(QStringLiteral("a \"quote\"\n και ë"));
+        body["items"] = js::array{js::object{{"price", 1e2}, {"paid", true}}, nullptr};
+        const char *expected = "{\"z_amount\":99.9,\"count\":3,\"note\":\"a \\\"quote\\\"\\n και ë\",\"items\":[{\"price\":100.0,\"paid\":true},null]}";
+        QCOMPARE(js::serialize(body), QByteArray(expected));
     }
 
     void parsingAndMemberOrder()

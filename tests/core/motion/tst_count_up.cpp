@@ -37,7 +37,12 @@ private slots:
         QTest::newRow("no-break space groups") << QString::fromUtf8("1\u00A0234,5 €") << true << "" << QString::fromUtf8(" €")
                                                 << 1234.5 << 1 << "," << QString(QChar(0x00A0));
         QTest::newRow("trailing stop is not part of it") << "Total: 42." << true << "Total: " << "." << 42.0 << 0 << "" << "";
-        QTest::newRow("stops on both sides") << "12.345.67" << true << "" << "" << 12345.67 << 2 << "." << ".";
+        // The group separator is removed wherever it stands, also where it is
+        // the decimal separator too.
+        QTest::newRow("stops on both sides") << "12.345.67" << true << "" << "" << 1234567.0 << 2 << "." << ".";
+        QTest::newRow("commas on both sides") << "1,234,56" << true << "" << "" << 123456.0 << 2 << "," << ",";
+        QTest::newRow("comma groups, stop decimals") << "$1,234,567.5" << true << "$" << "" << 1234567.5 << 1 << "." << ",";
+        QTest::newRow("space groups, comma decimals") << "1 234 567,89 Lek" << true << "" << " Lek" << 1234567.89 << 2 << "," << " ";
         QTest::newRow("mixed separators without decimals") << "1.234,567" << false << "" << "" << 0.0 << 0 << "" << "";
         QTest::newRow("sign stays in the prefix") << "-5 €" << true << "-" << " €" << 5.0 << 0 << "" << "";
     }
@@ -73,8 +78,11 @@ private slots:
         QTest::newRow("zero") << "€0" << 0.0 << "€0";
         QTest::newRow("halves away from zero") << "1,5" << 0.25 << "0,3";
         QTest::newRow("rounds the count") << "12" << 11.6 << "12";
+        // The sign goes between the prefix and the number, whenever the value is below zero.
         QTest::newRow("negative") << "12" << -3.0 << "-3";
-        QTest::newRow("no minus zero") << "12" << -0.2 << "0";
+        QTest::newRow("negative after the prefix") << "€1.234,56" << -1234.5 << "€-1.234,50";
+        QTest::newRow("negative that rounds to zero") << "12" << -0.2 << "-0";
+        QTest::newRow("minus in the text stays in the prefix") << "-5 €" << 3.0 << "-3 €";
         QTest::newRow("keeps its suffix") << "10:30" << 5.0 << "5:30";
     }
 

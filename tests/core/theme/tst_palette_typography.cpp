@@ -9,9 +9,13 @@
 #include "core/theme/font_rebuilder.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -121,6 +125,71 @@ private slots:
             QCOMPARE(metrics.horizontalAdvance(QString::fromLatin1(digits)), one);
     }
 
+    // The measure of how heavy text looks grows with the weight.
+    void heavinessGrowsWithWeight()
+    {
+        qreal previous = 0;
+        for (int weight : {300, 400, 500, 600, 700}) {
+            const QRawFont face = QRawFont::fromFont(AppTypography::font(AppTypography::Ui, 100, weight, 0),
+                                                     QFontDatabase::Latin);
+            const qreal heaviness = AppTypography::heaviness(face);
+            QVERIFY2(heaviness > previous, qPrintable(QString::number(weight)));
+            previous = heaviness;
+        }
+    }
+
+    // Greek has no glyphs in either face: each weight of the type scale
+    // draws it in a system face that looks as heavy as the face does at that
+    // weight (the closest of the system family's weights), so "Ελληνικά"
+    // at 600 is as bold as "English" at 600, not regular beside it.
+    void greekLooksAsHeavyAsEachWeight_data()
+    {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<int>("weight");
+        for (int weight : {500, 600, 700})
+            QTest::addRow("Outfit %d", weight) << int(AppTypography::Ui) << weight;
+        for (int weight : {600, 700})
+            QTest::addRow("Fraunces %d", weight) << int(AppTypography::Display) << weight;
+    }
+    void greekLooksAsHeavyAsEachWeight()
+    {
+        QFETCH(int, face);
+        QFETCH(int, weight);
+        const auto f = AppTypography::Face(face);
+        // The system family behind the face's Greek (the last named family before the generic one).
+        const QStringList families = AppTypography::families(f);
+        QVERIFY(families.size() >= 2);
+        const QString system = families.at(families.size() - 2);
+        if (!QFontDatabase::writingSystems(system).contains(QFontDatabase::Greek))
+            QSKIP("No Greek-capable system face installed");
+
+        const QFont font = AppTypography::font(f, 100, weight, 0);
+        const qreal latin = AppTypography::heaviness(QRawFont::fromFont(font, QFontDatabase::Latin));
+        QTextLayout layout(QStringLiteral("Ελληνικά"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        const qreal greek = AppTypography::heaviness(runs.first().rawFont());
+        QVERIFY(latin > 0 && greek > 0);
+
+        // No upright style of the system family comes closer.
+        const QStringList styles = QFontDatabase::styles(system);
+        for (const QString &style : styles) {
+            if (QFontDatabase::italic(system, style) || style.contains(QLatin1String("Condensed")))
+                continue;
+            QFont candidate(system);
+            candidate.setStyleName(style);
+            candidate.setPixelSize(100);
+            const qreal other = AppTypography::heaviness(QRawFont::fromFont(candidate, QFontDatabase::Greek));
+            if (other > 0)
+                QVERIFY2(std::abs(greek - latin) <= std::abs(other - latin) + 1e-6,
+                         qPrintable(QStringLiteral("%1 %2 (%3) is closer to %4 than the face used (%5)")
+                                        .arg(system, style).arg(other).arg(latin).arg(greek)));
+        }
+    }
+
     // The rewritten faces are kept between runs: the second start reads the
     // first one's copy, a damaged copy is made again on request, and another
     // family is another copy.
@@ -150,6 +219,35 @@ private slots:
         QCOMPARE(fonts.entryList(QDir::Files).size(), 2);
         // No folder: made each time, nothing written.
         QCOMPARE(cachedRebuild(woff2, QStringLiteral("Outfit"), QString()), made);
+    }
+
+    // A system face standing in for a weight of one of our families: kept
+    // between runs too, and declared to be of that weight.
+    void systemFaceServesTheWeightAskedFor()
+    {
+        const QStringList families = AppTypography::families(AppTypography::Ui);
+        const QString system = families.at(families.size() - 2);
+        QFont regular(system);
+        regular.setPixelSize(40);
+        const QRawFont face = QRawFont::fromFont(regular, QFontDatabase::Greek);
+        QVERIFY(face.isValid());
+        QTemporaryDir cache;
+        QVERIFY(cache.isValid());
+        const QByteArray made = cachedRebuild(face, QStringLiteral("Serving Test"), 600, cache.path());
+        if (made.isEmpty())
+            QSKIP("The system face is not TrueType");
+        QCOMPARE(QDir(cache.path() + QStringLiteral("/fonts")).entryList(QDir::Files).size(), 1);
+        QCOMPARE(cachedRebuild(face, QStringLiteral("Serving Test"), 600, cache.path()), made);
+        QVERIFY(cachedRebuild(face, QStringLiteral("Serving Test"), 700, cache.path()) != made);
+        QCOMPARE(QDir(cache.path() + QStringLiteral("/fonts")).entryList(QDir::Files).size(), 2);
+
+        const int id = QFontDatabase::addApplicationFontFromData(made);
+        QVERIFY(id >= 0);
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("Serving Test")});
+        const QStringList styles = QFontDatabase::styles(QStringLiteral("Serving Test"));
+        QCOMPARE(styles.size(), 1);
+        QCOMPARE(QFontDatabase::weight(QStringLiteral("Serving Test"), styles.first()), 600);
+        QFontDatabase::removeApplicationFont(id);
     }
 
     void scaleReachesEveryStyle()

@@ -8,6 +8,7 @@
 #include "core/theme/app_typography.h"
 #include "core/theme/appearance_controller.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -99,9 +100,162 @@ QvThemeRoot {
 class TestThemeControls : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<QQuickView> m_view;
+
+    // Shows `qml` (an item) in a window of its own; its root object, or null.
+    QQuickItem *show(const QByteArray &qml, QSize size = QSize(480, 320))
+    {
+        m_view = std::make_unique<QQuickView>();
+        qv::prepareEngine(*m_view->engine());
+        QQmlComponent component(m_view->engine());
+        component.setData(qml, QUrl(QStringLiteral("qrc:/Quilvane/tests/Snippet.qml")));
+        auto *root = qobject_cast<QQuickItem *>(component.create());
+        if (!root) {
+            qWarning().noquote() << component.errorString();
+            return nullptr;
+        }
+        m_view->setContent(QUrl(), &component, root);
+        m_view->resize(size);
+        m_view->show();
+        return QTest::qWaitForWindowExposed(m_view.get()) ? root : nullptr;
+    }
+
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(collect); }
+    void initTestCase()
+    {
+        previousHandler = qInstallMessageHandler(collect);
+        QAccessible::setActive(true);
+    }
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+    void init()
+    {
+        warnings.clear();
+        AppColors::setDark(false);
+    }
+    void cleanup() { m_view.reset(); }
+
+    // A busy button takes no press (mouse or key) and is exposed as
+    // unavailable; when the work ends it is as its user made it again, and the
+    // keyboard focus it had comes back.
+    void busyButtonIsUnavailableAndGetsItsFocusBack_data()
+    {
+        QTest::addColumn<bool>("enabledByUser");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("disabled by its user meanwhile") << false;
+    }
+    void busyButtonIsUnavailableAndGetsItsFocusBack()
+    {
+        QFETCH(bool, enabledByUser);
+        QQuickItem *root = show(R"(
+import QtQuick
+import Quilvane
+Column {
+    property alias button: button
+    property bool allowed: true
+    property int presses: 0
+    QvButton { id: button; text: "Sign out"; enabled: parent.allowed; onClicked: parent.presses++ }
+    QvButton { text: "Other" }
+})");
+        QVERIFY(root);
+        auto *button = root->property("button").value<QQuickItem *>();
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasActiveFocus());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(iface);
+        QVERIFY(!iface->state().disabled);
+
+        button->setProperty("busy", true);
+        QVERIFY(!button->isEnabled());
+        QVERIFY(iface->state().disabled);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Sign out"));
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, button->mapToScene(QPointF(10, 10)).toPoint());
+        QCOMPARE(root->property("presses").toInt(), 0);
+
+        root->setProperty("allowed", enabledByUser);
+        button->setProperty("busy", false);
+        QCOMPARE(button->isEnabled(), enabledByUser);
+        QCOMPARE(iface->state().disabled, !enabledByUser);
+        QCOMPARE(button->hasActiveFocus(), enabledByUser);
+        if (enabledByUser) {
+            QTest::keyClick(m_view.get(), Qt::Key_Return);
+            QCOMPARE(root->property("presses").toInt(), 1);
+        }
+    }
+
+    // Views take the colours the themes give the styles: every text-theme
+    // role AppColors.text (body-small and label-small too), the overline muted.
+    void textStylesTakeTheThemesColours_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("colour");
+        for (bool dark : {false, true}) {
+            const char *theme = dark ? "dark" : "light";
+            const QColor text = dark ? QColor(0xFFE7EDF6) : QColor(0xFF0F172A);
+            const QColor muted = dark ? QColor(0xFF9AA8BD) : QColor(0xFF64748B);
+            QTest::addRow("ui %s", theme) << "ui" << dark << text;
+            QTest::addRow("bodySmall %s", theme) << "bodySmall" << dark << text;
+            QTest::addRow("labelSmall %s", theme) << "labelSmall" << dark << text;
+            QTest::addRow("titleMedium %s", theme) << "titleMedium" << dark << text;
+            QTest::addRow("overline %s", theme) << "overline" << dark << muted;
+        }
+    }
+    void textStylesTakeTheThemesColours()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+        QFETCH(QColor, colour);
+        AppColors::setDark(dark);
+        QQuickItem *root = show("import QtQuick\nimport Quilvane\nQvText { text: \"Label\"; textStyle: \""
+                                + style.toUtf8() + "\" }");
+        QVERIFY(root);
+        QCOMPARE(root->property("color").value<QColor>(), colour);
+        AppColors::setDark(false);
+    }
+
+    // Wrapped text gets the style's line pitch, a single line its natural
+    // box; the choice never feeds back into itself, also where the line
+    // height decides how many lines fit (a fixed height with eliding).
+    void lineHeightFollowsWrappingWithoutALoop_data()
+    {
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<bool>("multiLine");
+        const QByteArray longText = "text: \"These credentials do not match our records, please check them and try again.\"; ";
+        QTest::newRow("one line") << QByteArray("text: \"Sign in\"; wrapMode: Text.WordWrap") << false;
+        QTest::newRow("wrapped") << longText + "wrapMode: Text.WordWrap" << true;
+        QTest::newRow("line break") << QByteArray("text: \"First\\nSecond\"") << true;
+        QTest::newRow("not wrapping") << longText + "elide: Text.ElideRight" << false;
+        QTest::newRow("fixed height, elided")
+            << longText + "wrapMode: Text.WordWrap; elide: Text.ElideRight; height: natural.height * 2 + 1" << true;
+    }
+    void lineHeightFollowsWrappingWithoutALoop()
+    {
+        QFETCH(QByteArray, properties);
+        QFETCH(bool, multiLine);
+        QQuickItem *root = show(R"(
+import QtQuick
+import Quilvane
+Item {
+    width: 240; height: 200
+    property alias label: label
+    QvText { id: natural; visible: false; text: "Ag"; size: 14 }
+    QvText { id: label; width: 240; size: 14; )" + properties + R"( }
+})");
+        QVERIFY(root);
+        auto *label = root->property("label").value<QQuickItem *>();
+        QTest::qWait(50);
+        if (multiLine)
+            QVERIFY(label->property("lineHeight").toReal() != 1.0);
+        else
+            QCOMPARE(label->property("lineHeight").toReal(), 1.0);
+        // Across the wrapping width and back.
+        for (int width : {120, 600, 60, 240})
+            label->setWidth(width);
+        QTest::qWait(50);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
 
     void galleryLoadsAndFlipsInPlace()
     {

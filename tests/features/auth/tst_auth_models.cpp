@@ -2,8 +2,8 @@
 
 #include "test_main.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 #include "features/auth/data/auth_models.h"
 
 using namespace qv;
@@ -132,6 +132,14 @@ private slots:
         QTest::newRow("one letter") << QVariant("x") << "X";
         QTest::newRow("one word") << QVariant("ana") << "A";
         QTest::newRow("surrogate pair kept whole") << QVariant(QString::fromUtf8("\xF0\x9D\x90\x80x y")) << QString::fromUtf8("\xF0\x9D\x90\x80Y");
+        // Any Unicode space separates words, also at the ends.
+        QTest::newRow("no-break space") << QVariant(QStringLiteral("maria\u00A0lopez")) << "ML";
+        QTest::newRow("narrow no-break space") << QVariant(QStringLiteral("maria\u202Flopez")) << "ML";
+        QTest::newRow("thin space") << QVariant(QStringLiteral("maria\u2009lopez")) << "ML";
+        QTest::newRow("ideographic space") << QVariant(QStringLiteral("maria\u3000lopez")) << "ML";
+        QTest::newRow("line separator") << QVariant(QStringLiteral("maria\u2028lopez")) << "ML";
+        QTest::newRow("no-break spaces around one word") << QVariant(QStringLiteral("\u00A0\uFEFFana\u00A0")) << "A";
+        QTest::newRow("only no-break spaces") << QVariant(QStringLiteral("\u00A0\u3000")) << "?";
     }
     void ownerInitials()
     {

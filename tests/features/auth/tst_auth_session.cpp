@@ -11,17 +11,19 @@
 #include "fake_service.h"
 
 #include "core/api/api_providers.h"
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
 #include "core/api/token_storage.h"
 #include "core/cache/disk_cache.h"
+#include "core/errors/errors.h"
 #include "core/platform/method_channel.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/pending_changes.h"
 #include "features/auth/data/session_cache.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <memory>
 
@@ -34,6 +36,14 @@ using namespace std::chrono_literals;
 
 namespace {
 QCoro::Task<void> done() { co_return; }
+
+QCoro::Task<void> waitMs(int ms)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(std::chrono::milliseconds(ms));
+    co_await timer;
+}
 
 QList<bool> g_pushCalls;
 
@@ -471,6 +481,127 @@ private slots:
         await(holder().logout());
         QCOMPARE(flushed.last(), QStringLiteral("logout:token=yes"));
         QCOMPARE(PendingChanges::count(), 0);
+    }
+
+    void restoreFlushesPendingChangesFirst()
+    {
+        m_session.storeSignIn(0);
+        startAndSettle();
+        QStringList flushed;
+        PendingChanges::add([&flushed, this] {
+            flushed << (session().isAuthenticated ? QStringLiteral("signed in") : QStringLiteral("not signed in"));
+            return done();
+        });
+        await(holder().restore());
+        QCOMPARE(flushed, QStringList{"signed in"}); // under the session that is ending
+        QVERIFY(session().hasSalon());
+        QCOMPARE(PendingChanges::count(), 0);
+    }
+
+    // A sign-out that starts while pending changes flush before a restore or
+    // a branch switch wins, whichever of the two ends first.
+    void signOutDuringAFlushWins_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("flushMs");
+        QTest::addColumn<int>("logoutReplyMs");
+        QTest::newRow("restore, the flush ends first") << "restore" << 50 << 400;
+        QTest::newRow("restore, the sign-out ends first") << "restore" << 400 << 0;
+        QTest::newRow("branch switch, the flush ends first") << "switch" << 50 << 400;
+        QTest::newRow("branch switch, the sign-out ends first") << "switch" << 400 << 0;
+    }
+    void signOutDuringAFlushWins()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, flushMs);
+        QFETCH(int, logoutReplyMs);
+        m_session.storeSignIn(0);
+        startAndSettle();
+        const QList<SalonOption> branches = await(m_session.container().future(branchesProvider));
+        QList<AuthSession> seen;
+        state::Subscription sub = m_session.container().listen(
+            authSessionProvider, [&seen](const auto &, const AuthSession &next) { seen << next; });
+        PendingChanges::add([flushMs] { return waitMs(flushMs); });
+        m_session.service().script("POST", "/auth/logout", ScriptedReply{.delayMs = logoutReplyMs});
+
+        QCoro::Task<void> first = change == "restore" ? holder().restore() : holder().selectSalon(branches.at(1));
+        QCoro::Task<void> signOut = holder().logout();
+        await(std::move(signOut));
+        await(std::move(first));
+        QTest::qWait(100);
+
+        QCOMPARE(session(), AuthSession::signedOut());
+        QCOMPARE(seen.last(), AuthSession::signedOut());
+        for (const AuthSession &s : seen) {
+            QVERIFY(!s.isRestoring);
+            QVERIFY(s.salonId != std::optional<QString>(branchId(1)));
+        }
+        QVERIFY(!m_session.store().entries.contains(storageKeys::token));
+        QVERIFY(!m_session.store().entries.contains(storageKeys::branchId));
+        QVERIFY(!m_session.store().entries.contains(storageKeys::profile));
+    }
+
+    // A sign-in that a newer session change overtakes fails and leaves no
+    // token of its own behind.
+    void overtakenSignInFailsAndKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<int>("loginReplyMs");
+        QTest::addColumn<int>("storeWriteMs");
+        QTest::newRow("a sign-out, while the service answers") << "sign-out" << 300 << 0;
+        QTest::newRow("a sign-out, while the token is stored") << "sign-out" << 0 << 300;
+        QTest::newRow("another sign-in, while the token is stored") << "sign-in" << 0 << 300;
+    }
+    void overtakenSignInFailsAndKeepsNothing()
+    {
+        QFETCH(QString, by);
+        QFETCH(int, loginReplyMs);
+        QFETCH(int, storeWriteMs);
+        startAndSettle();
+        if (loginReplyMs)
+            m_session.service().script("POST", "/auth/login",
+                                       ScriptedReply{.delayMs = loginReplyMs, .edit = [](boost::json::object &) {}, .times = 1});
+        m_session.store().writeDelayMs = storeWriteMs;
+        QCoro::Task<void> overtaken = holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword());
+        if (storeWriteMs)
+            QTRY_VERIFY(m_session.store().calls.contains(QStringLiteral("write qv_brands_token")));
+        else
+            QTRY_COMPARE(countRequests("POST", "/auth/login"), 1);
+
+        if (by == "sign-out") {
+            await(holder().logout());
+        } else {
+            await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
+        }
+        QVERIFY_THROWS_EXCEPTION(SessionOvertaken, await(std::move(overtaken)));
+        QTest::qWait(storeWriteMs + 100);
+
+        const QList<RecordedRequest> logins = m_session.service().requestsTo("POST", "/auth/login");
+        if (by == "sign-out") {
+            QCOMPARE(session(), AuthSession::signedOut());
+            QVERIFY(!m_session.store().entries.contains(storageKeys::token));
+        } else {
+            // The newer sign-in holds the session, with its own token.
+            QVERIFY(session().isAuthenticated);
+            const QString stored = m_session.store().entries.value(storageKeys::token);
+            QVERIFY(m_session.service().isTokenValid(stored));
+            QCOMPARE(logins.size(), 2);
+        }
+    }
+
+    // The choice fetches the branch list again at once, also when no screen
+    // watches it any more, so the next one to open it finds it fresh.
+    void choosingABranchRefreshesTheList()
+    {
+        startAndSettle();
+        await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
+        const QList<SalonOption> branches = await(m_session.container().future(branchesProvider));
+        QCOMPARE(countRequests("GET", "/branches"), 1);
+        await(holder().selectSalon(branches.at(0)));
+        QTRY_COMPARE(countRequests("GET", "/branches"), 2);
+        QCOMPARE(await(m_session.container().future(branchesProvider)).size(), branches.size());
+        QTest::qWait(50);
+        QCOMPARE(countRequests("GET", "/branches"), 2);
     }
 
     void guardClearsDiskCacheOnSignOut()

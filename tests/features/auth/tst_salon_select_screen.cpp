@@ -56,6 +56,23 @@ private slots:
                                      QStringLiteral("Limassol Marina"), QStringLiteral("Limassol, Cyprus · Branch")}));
     }
 
+    // Choosing a branch fetches the list again although the screen is gone
+    // by then; the next one to open the list finds it fresh, without a wait.
+    void choosingRefreshesTheBranchList()
+    {
+        AppHarness &app = make();
+        QVERIFY(app.start());
+        signIn(app);
+        QVERIFY(app.waitFor(QStringLiteral("branchCard_1")));
+        QCOMPARE(branchRequests(), 1);
+        QVERIFY(app.click(QStringLiteral("branchCard_1")));
+        QVERIFY(app.waitForRoute(QStringLiteral("/home")));
+        QTRY_COMPARE(branchRequests(), 2);
+        QTRY_VERIFY(app.container().read(qv::branchesProvider).hasValue()
+                    && !app.container().read(qv::branchesProvider).isLoading());
+        QCOMPARE(branchRequests(), 2);
+    }
+
     // A branch without city and country shows only its badge.
     void branchWithoutLocationShowsOnlyItsBadge()
     {

@@ -172,6 +172,80 @@ private slots:
         QCOMPARE(textOf(error), QStringLiteral("Can't reach Quilvane. Check your internet connection and try again."));
     }
 
+    // A keyring that is missing, locked or refuses (its prompt cancelled)
+    // says so, in the language in force, and follows a switch of language.
+    void keyringFailureSaysSo_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        const QString en = QStringLiteral(
+            "The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.");
+        const QString el = QStringLiteral("Η κλειδοθήκη της επιφάνειας εργασίας δεν μπόρεσε να κρατήσει τη σύνδεσή σας. "
+                                          "Βεβαιωθείτε ότι λειτουργεί και είναι ξεκλείδωτη και δοκιμάστε ξανά.");
+        const QString sq = QStringLiteral("Mbajtësja e çelësave e desktopit nuk mundi ta ruante hyrjen tuaj. "
+                                          "Sigurohuni që është në punë dhe e shkyçur, pastaj provoni përsëri.");
+        QTest::newRow("no keyring, English") << "store_unavailable" << "en" << en;
+        QTest::newRow("refused, English") << "store_error" << "en" << en;
+        QTest::newRow("no keyring, Greek") << "store_unavailable" << "el" << el;
+        QTest::newRow("refused, Albanian") << "store_error" << "sq" << sq;
+    }
+    void keyringFailureSaysSo()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        AppHarness &app = startSignedOut();
+        app.setLanguage(language);
+        app.store().failingCode = code;
+        app.store().failingWrites << QStringLiteral("qv_brands_token");
+        QVERIFY(app.typeInto(QStringLiteral("loginEmail"), app.service().ownerEmail()));
+        QVERIFY(app.typeInto(QStringLiteral("loginPassword"), app.service().ownerPassword()));
+        QVERIFY(app.click(QStringLiteral("loginSubmit")));
+        QQuickItem *error = app.waitFor(QStringLiteral("loginError"));
+        QVERIFY(error);
+        QCOMPARE(textOf(error), shown);
+        QCOMPARE(app.route(), QStringLiteral("/login"));
+        QVERIFY(!app.store().entries.contains(qv::storageKeys::token));
+        if (language != QLatin1String("en")) {
+            app.setLanguage(QStringLiteral("en"));
+            QTRY_COMPARE(textOf(app.find(QStringLiteral("loginError"))),
+                         QStringLiteral("The desktop keyring could not keep your sign-in. Make sure it is running and "
+                                        "unlocked, then try again."));
+        }
+        app.store().failingWrites.clear();
+    }
+
+    // The service's own failure texts speak the user's language too.
+    void unreachableTextInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("el") << "el"
+                            << QStringLiteral("Δεν είναι δυνατή η σύνδεση με το Quilvane. Ελέγξτε τη σύνδεσή σας στο "
+                                              "διαδίκτυο και δοκιμάστε ξανά.");
+        QTest::newRow("sq") << "sq"
+                            << QStringLiteral("Quilvane nuk mund të arrihet. Kontrolloni lidhjen me internetin dhe "
+                                              "provoni përsëri.");
+    }
+    void unreachableTextInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        AppHarness &app = startSignedOut();
+        app.setLanguage(language);
+        ScriptedReply drop;
+        drop.drop = qv::test::FakeResponse::Drop::BeforeReply;
+        app.service().script("POST", QStringLiteral("/auth/login"), drop);
+        QVERIFY(app.typeInto(QStringLiteral("loginEmail"), app.service().ownerEmail()));
+        QVERIFY(app.typeInto(QStringLiteral("loginPassword"), QStringLiteral("pw")));
+        QVERIFY(app.click(QStringLiteral("loginSubmit")));
+        QQuickItem *error = app.waitFor(QStringLiteral("loginError"), 10000);
+        QVERIFY(error);
+        QCOMPARE(textOf(error), shown);
+        app.setLanguage(QStringLiteral("en"));
+    }
+
     void eyeButtonShowsAndHidesThePassword()
     {
         AppHarness &app = startSignedOut();

@@ -10,10 +10,10 @@
 #include "fake_service.h"
 
 #include "core/api/api_providers.h"
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
 #include "core/api/token_storage.h"
 #include "core/cache/disk_cache.h"
+#include "core/errors/errors.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/session_cache.h"
 #include "features/dashboard/data/dashboard_providers.h"
@@ -211,11 +211,27 @@ private slots:
         QCOMPARE(a.endsAt().has_value(), startedMinutesAgo >= 0);
     }
 
-    void initialsAndColours()
+    void initials_data()
     {
-        QCOMPARE(initialsOf(QStringLiteral("   ")), QString());
-        QCOMPARE(initialsOf(QStringLiteral("maria  del   carmen")), QStringLiteral("MD"));
-        QCOMPARE(initialsOf(QStringLiteral("ana")), QStringLiteral("A"));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("initials");
+        QTest::newRow("blank") << QStringLiteral("   ") << QString();
+        QTest::newRow("three words, extra spaces") << QStringLiteral("maria  del   carmen") << QStringLiteral("MD");
+        QTest::newRow("one word") << QStringLiteral("ana") << QStringLiteral("A");
+        QTest::newRow("no-break space") << QStringLiteral("maria\u00A0lopez") << QStringLiteral("ML");
+        QTest::newRow("ideographic space") << QStringLiteral("maria\u3000lopez") << QStringLiteral("ML");
+        QTest::newRow("em space and tab") << QStringLiteral("\u2003maria\t\u2003lopez ") << QStringLiteral("ML");
+        QTest::newRow("only no-break spaces") << QStringLiteral("\u00A0\u00A0") << QString();
+    }
+    void initials()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, initials);
+        QCOMPARE(initialsOf(name), initials);
+    }
+
+    void avatarColours()
+    {
         QCOMPARE(avatarColorIndex(QStringLiteral("ab"), 6), 3);
         QCOMPARE(avatarColorIndex(QString(), 6), 0);
         QCOMPARE(avatarColorIndex(QStringLiteral("anything"), 0), 0);
@@ -294,39 +310,44 @@ private slots:
         QCOMPARE(DashboardSummary::fromJson(*DiskCache::read(todayKey())).revenueFormatted, QStringLiteral("€DISK"));
     }
 
-    void laterLoadFallsBackOnlyOnTransportOrServerErrors_data()
+    // After the first load, any ApiException (unreachable or any error
+    // status) is answered from the disk copy; without a copy it is the error.
+    void laterLoadFallsBackOnAnyApiException_data()
     {
         QTest::addColumn<int>("status"); // 0: connection dropped
-        QTest::addColumn<bool>("fromDisk");
-        QTest::newRow("unreachable") << 0 << true;
-        QTest::newRow("503") << 503 << true;
-        QTest::newRow("500") << 500 << true;
-        QTest::newRow("401") << 401 << false;
-        QTest::newRow("403") << 403 << false;
-        QTest::newRow("404") << 404 << false;
+        QTest::addColumn<bool>("withCopy");
+        for (const int status : {0, 500, 503, 401, 403, 404, 422}) {
+            const QByteArray name = status ? QByteArray::number(status) : QByteArray("unreachable");
+            QTest::newRow(name + ", copy on disk") << status << true;
+            QTest::newRow(name + ", no copy") << status << false;
+        }
     }
-    void laterLoadFallsBackOnlyOnTransportOrServerErrors()
+    void laterLoadFallsBackOnAnyApiException()
     {
         QFETCH(int, status);
-        QFETCH(bool, fromDisk);
+        QFETCH(bool, withCopy);
         signInAtBranch();
         const auto p = dashboardSummaryProvider(QStringLiteral("today"));
         await(m_session.container().future(p));
-        DiskCache::write(todayKey(), diskCopy("€DISK"));
+        if (withCopy)
+            DiskCache::write(todayKey(), diskCopy("€DISK"));
+        else
+            DiskCache::clear();
         ScriptedReply failure;
         if (status)
             failure.status = status;
         else
             failure.drop = FakeResponse::Drop::BeforeReply;
         m_session.service().script("GET", "/dashboard/summary", failure);
-        if (fromDisk) {
+        if (withCopy) {
             QCOMPARE(await(m_session.container().refresh(p)).revenueFormatted, QStringLiteral("€DISK"));
+            QVERIFY(!m_session.container().read(p).hasError());
         } else {
             try {
                 await(m_session.container().refresh(p));
                 QFAIL("no error");
             } catch (const ApiException &e) {
-                QCOMPARE(e.statusCode(), std::optional<int>(status));
+                QCOMPARE(e.statusCode(), status ? std::optional<int>(status) : std::nullopt);
             }
         }
     }
@@ -397,27 +418,26 @@ private slots:
         QVERIFY(DiskCache::read(todayKey()));
     }
 
-    void keysSeparateUsersAndBranches()
+    // One file per branch and period, named "dashboard_<branch>_<period>.json".
+    void diskCopyIsNamedByBranchAndPeriod_data()
     {
-        AuthSession a;
-        a.isAuthenticated = true;
-        a.email = QStringLiteral("a@x");
-        a.tenantName = QStringLiteral("T");
-        a.salonId = QStringLiteral("1");
-        AuthSession b = a;
-        b.email = QStringLiteral("b@x");
-        AuthSession c = a;
-        c.salonId = QStringLiteral("2");
-        AuthSession d = a;
-        d.tenantName = QStringLiteral("U");
-        const QString ka = dashboardDiskKey(a, "today");
-        QVERIFY(ka.startsWith("dashboard_1_today_"));
-        QCOMPARE(DiskCache::safe(ka), ka);
-        QVERIFY(ka != dashboardDiskKey(b, "today"));
-        QVERIFY(ka != dashboardDiskKey(c, "today"));
-        QVERIFY(ka != dashboardDiskKey(d, "today"));
-        QVERIFY(ka != dashboardDiskKey(a, "week"));
-        QCOMPARE(ka, dashboardDiskKey(a, "today"));
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("numeric branch") << "1" << "today" << "dashboard_1_today.json";
+        QTest::newRow("another period") << "12" << "month" << "dashboard_12_month.json";
+        QTest::newRow("unsafe characters") << "a/b c" << "week" << "dashboard_a_b_c_week.json";
+    }
+    void diskCopyIsNamedByBranchAndPeriod()
+    {
+        QFETCH(QString, branch);
+        QFETCH(QString, period);
+        QFETCH(QString, file);
+        AuthSession s;
+        s.isAuthenticated = true;
+        s.email = QStringLiteral("a@x");
+        s.salonId = branch;
+        QCOMPARE(DiskCache::safe(dashboardDiskKey(s, period)) + ".json", file);
     }
 
     void signOutThenSignInFindsNoCopy()

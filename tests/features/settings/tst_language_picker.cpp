@@ -8,7 +8,10 @@
 #include "core/api/token_storage.h"
 #include "core/l10n/app_locale_notifier.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QQuickView>
 
 using qv::test::AppHarness;
@@ -125,6 +128,58 @@ private slots:
         QTest::qWait(100);
         QVERIFY(!app.store().calls.contains(QStringLiteral("write qv_brands_locale")));
         QCOMPARE(app.container().read(qv::appLocaleProvider), QStringLiteral("el"));
+    }
+
+    // Opened without a context (as the settings screen will), the picker
+    // opens over its holder's parent and reports when it is done; with
+    // nothing to open over it reports at once instead of never.
+    void openedWithoutAContext_data()
+    {
+        QTest::addColumn<bool>("withParent");
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("a language chosen") << true << true;
+        QTest::newRow("dismissed") << true << false;
+        QTest::newRow("nothing to open over") << false << false;
+    }
+    void openedWithoutAContext()
+    {
+        QFETCH(bool, withParent);
+        QFETCH(bool, choose);
+        m_app = std::make_unique<AppHarness>();
+        AppHarness &app = *m_app;
+        QVERIFY(app.start());
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+        QQmlComponent component(app.view().engine());
+        component.setData("import Quilvane\nLanguagePicker {}", QUrl());
+        std::unique_ptr<QObject> holder(component.create());
+        QVERIFY2(holder, qPrintable(component.errorString()));
+        if (withParent)
+            qobject_cast<QQuickItem *>(holder.get())->setParentItem(app.find(QStringLiteral("loginScreen")));
+        QSignalSpy done(holder.get(), SIGNAL(done(QVariant)));
+
+        QVariant sheet;
+        QVERIFY(QMetaObject::invokeMethod(holder.get(), "showLanguagePicker", Q_RETURN_ARG(QVariant, sheet),
+                                          Q_ARG(QVariant, QVariant())));
+        if (!withParent) {
+            QVERIFY(sheet.isNull() || !sheet.value<QObject *>());
+            QTRY_COMPARE(done.size(), 1);
+            QVERIFY(done.first().first().isNull() || !done.first().first().isValid());
+            return;
+        }
+        QVERIFY(app.waitFor(QStringLiteral("languagePickerTitle")));
+        QTest::qWait(350); // the sheet's rise
+        if (choose)
+            QVERIFY(app.click(QStringLiteral("languageRow_el")));
+        else
+            app.pressKey(Qt::Key_Escape);
+        QTRY_COMPARE(done.size(), 1);
+        if (choose) {
+            QCOMPARE(done.first().first().toString(), QStringLiteral("el"));
+            QCOMPARE(app.store().entries.value(qv::storageKeys::locale), QStringLiteral("el"));
+        } else {
+            QVERIFY(done.first().first().isNull() || !done.first().first().isValid());
+        }
+        QTRY_VERIFY(!app.find(QStringLiteral("languagePickerTitle")));
     }
 
     // A store that cannot write: the language is in force for this run and nothing escapes.

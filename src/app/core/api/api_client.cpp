@@ -1,8 +1,9 @@
 #include "core/api/api_client.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -11,9 +12,13 @@
 #include <QPointer>
 #include <QSslCertificate>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 
 Q_LOGGING_CATEGORY(lcApi, "qv.api")
 
@@ -77,6 +82,193 @@ std::optional<Charset> charsetByName(QByteArray name)
 
 bool isSuccess(int status) { return status >= 200 && status <= 299; }
 
+// Collects a reply's body as it arrives, and ends the request early when the
+// body passes the size limit (by its declared length or by what came) or the
+// request runs past its overall time limit.
+class ReplyReader : public QObject {
+public:
+    ReplyReader(QNetworkReply *reply, qint64 limit, std::chrono::milliseconds overall) : m_reply(reply), m_limit(limit)
+    {
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { checkDeclaredLength(); });
+        connect(reply, &QIODevice::readyRead, this, [this] { take(); });
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, [this] { stop(m_timedOut); });
+        m_timer.start(overall);
+    }
+
+    // Takes what is left once the reply has finished.
+    void finish()
+    {
+        m_timer.stop();
+        take();
+    }
+    QByteArray takeBody() { return std::exchange(m_body, {}); }
+    bool tooLarge() const { return m_tooLarge; }
+    bool timedOut() const { return m_timedOut; }
+
+private:
+    void checkDeclaredLength()
+    {
+        if (!m_reply || m_stopped)
+            return;
+        bool ok = false;
+        const qint64 declared = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        if (ok && declared > m_limit)
+            stop(m_tooLarge);
+        else if (ok && declared > 0 && m_body.isEmpty())
+            m_body.reserve(declared);
+    }
+
+    void take()
+    {
+        if (!m_reply || m_stopped)
+            return;
+        if (m_body.size() + m_reply->bytesAvailable() > m_limit) {
+            stop(m_tooLarge);
+            return;
+        }
+        m_body += m_reply->readAll();
+    }
+
+    void stop(bool &reason)
+    {
+        if (m_stopped)
+            return;
+        m_stopped = true;
+        reason = true;
+        m_body = QByteArray();
+        // Queued: aborting finishes the reply, which resumes the waiting
+        // request at once, and that must not happen inside our own slot.
+        if (m_reply)
+            QMetaObject::invokeMethod(m_reply.data(), &QNetworkReply::abort, Qt::QueuedConnection);
+    }
+
+    QPointer<QNetworkReply> m_reply;
+    qint64 m_limit;
+    QByteArray m_body;
+    QTimer m_timer;
+    bool m_stopped = false;
+    bool m_tooLarge = false;
+    bool m_timedOut = false;
+};
+
+// The memory the decoded JSON values take: counted, and refused past a limit
+// while a reply is parsed (so a small reply of many tiny values cannot take
+// many times its size); unbounded afterwards, as the values live on.
+struct TooCostly {};
+
+struct Budget {
+    std::size_t limit = 0;
+    std::size_t used = 0;
+    std::size_t peak = 0;
+    bool bounded = true;
+};
+
+class BoundedResource : public boost::json::memory_resource {
+public:
+    explicit BoundedResource(std::shared_ptr<Budget> budget) : m_budget(std::move(budget)) {}
+
+private:
+    void *do_allocate(std::size_t n, std::size_t align) override
+    {
+        Budget &b = *m_budget;
+        if (b.bounded && b.used + n > b.limit)
+            throw TooCostly{};
+        // The JSON values ask for no more than the default alignment (and do
+        // not always repeat the same alignment when they free).
+        void *p = ::operator new(n);
+        b.used += n;
+        b.peak = std::max(b.peak, b.used);
+        return p;
+    }
+    void do_deallocate(void *p, std::size_t n, std::size_t align) override
+    {
+        ::operator delete(p);
+        m_budget->used -= n;
+    }
+    bool do_is_equal(const boost::json::memory_resource &other) const noexcept override { return this == &other; }
+
+    std::shared_ptr<Budget> m_budget;
+};
+
+// The body as UTF-8 bytes by the charset rule, without a text copy: UTF-8 as
+// it came (validated by the parser), US-ASCII checked, ISO-8859-1 converted.
+QByteArray utf8Bytes(const QByteArray &contentType, const QByteArray &body)
+{
+    Charset charset = Charset::Latin1;
+    const QList<QByteArray> parts = contentType.split(';');
+    const QByteArray mediaType = parts.value(0).trimmed().toLower();
+    std::optional<QByteArray> charsetName;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray param = parts[i].trimmed();
+        const qsizetype eq = param.indexOf('=');
+        if (eq > 0 && param.left(eq).trimmed().toLower() == "charset")
+            charsetName = param.mid(eq + 1);
+    }
+    if (charsetName)
+        charset = charsetByName(*charsetName).value_or(Charset::Latin1);
+    else if (mediaType == "application/json")
+        charset = Charset::Utf8;
+
+    switch (charset) {
+    case Charset::Utf8:
+        // A byte-order mark is not part of the text.
+        return body.startsWith("\xEF\xBB\xBF") ? body.mid(3) : body;
+    case Charset::Ascii:
+        for (const char c : body)
+            if (static_cast<unsigned char>(c) > 0x7F)
+                throw FormatError(QStringLiteral("The reply is not valid US-ASCII"));
+        return body;
+    case Charset::Latin1: {
+        const qsizetype high = std::count_if(body.cbegin(), body.cend(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+        if (high == 0)
+            return body;
+        QByteArray out;
+        out.reserve(body.size() + high);
+        for (const char c : body) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x80) {
+                out += c;
+            } else {
+                out += char(0xC0 | (u >> 6));
+                out += char(0x80 | (u & 0x3F));
+            }
+        }
+        return out;
+    }
+    }
+    return body;
+}
+
+// Parses UTF-8 JSON text, its values bounded as above.
+boost::json::value parseBounded(const QByteArray &utf8, std::size_t *peakBytes)
+{
+    const std::size_t limit =
+        std::max(ApiClient::decodeMemoryFloor, ApiClient::decodeMemoryFactor * std::size_t(utf8.size()));
+    auto budget = std::make_shared<Budget>();
+    budget->limit = limit;
+    const boost::json::storage_ptr storage = boost::json::make_shared_resource<BoundedResource>(budget);
+    try {
+        // The parser's working stack comes from the same budget.
+        boost::json::parser parser(storage);
+        parser.reset(storage);
+        boost::system::error_code ec;
+        parser.write(utf8.constData(), size_t(utf8.size()), ec);
+        if (ec)
+            throw FormatError(QStringLiteral("The reply is not JSON"));
+        boost::json::value value = parser.release();
+        budget->bounded = false;
+        if (peakBytes)
+            *peakBytes = budget->peak;
+        return value;
+    } catch (const TooCostly &) {
+        if (peakBytes)
+            *peakBytes = budget->peak;
+        qCDebug(lcApi) << "A reply of" << utf8.size() << "bytes would take more than" << limit << "bytes to decode";
+        throw ApiException(unreachableText());
+    }
+}
+
 // Failures of the connection itself, as opposed to an HTTP status.
 bool isTransportFailure(QNetworkReply::NetworkError error)
 {
@@ -87,6 +279,12 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
 }
 
 } // namespace
+
+QString unreachableText()
+{
+    return QCoreApplication::translate("qv::ApiClient",
+                                       "Can't reach Quilvane. Check your internet connection and try again.");
+}
 
 ApiClient::ApiClient(TokenStorage tokens, AppSettings settings)
     : m_tokens(tokens), m_settings(std::move(settings)), m_tls(QSslConfiguration::defaultConfiguration()),
@@ -163,7 +361,7 @@ QCoro::Task<boost::json::object> ApiClient::send(QByteArray method, QString path
     QByteArray payload;
     if (body) {
         if (!encodable(*body))
-            throw ApiException(unreachableMessage);
+            throw ApiException(unreachableText());
         payload = json::serialize(*body);
     }
 
@@ -179,83 +377,64 @@ QCoro::Task<boost::json::object> ApiClient::send(QByteArray method, QString path
     else
         throw ApiException(QStringLiteral("Unsupported method ") + QString::fromUtf8(method));
     const ReplyGuard guard{raw};
+    ReplyReader reader(raw, m_replyLimit, m_overallLimit);
 
     co_await raw;
 
     QNetworkReply *reply = guard.reply.data();
     if (!reply)
-        throw ApiException(unreachableMessage);
+        throw ApiException(unreachableText());
+    reader.finish();
+    if (reader.tooLarge() || reader.timedOut()) {
+        qCDebug(lcApi).noquote() << method << path << (reader.tooLarge() ? "ended: the reply is too large" : "ended: it took too long");
+        throw ApiException(unreachableText());
+    }
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // No status means no reply; a connection lost after the status line means
     // the body is cut short: both are the unreachable service.
     if (!statusAttribute.isValid() || isTransportFailure(reply->error())) {
         qCDebug(lcApi).noquote() << method << path << "failed:" << reply->error();
-        throw ApiException(unreachableMessage);
+        throw ApiException(unreachableText());
     }
     const int status = statusAttribute.toInt();
     const QByteArray contentType = reply->rawHeader("Content-Type");
-    const QByteArray bytes = reply->readAll();
+    const QByteArray bytes = reader.takeBody();
     co_return decode(status, contentType, bytes);
 }
 
 QString ApiClient::decodeText(const QByteArray &contentType, const QByteArray &body)
 {
-    Charset charset = Charset::Latin1;
-    const QList<QByteArray> parts = contentType.split(';');
-    const QByteArray mediaType = parts.value(0).trimmed().toLower();
-    std::optional<QByteArray> charsetName;
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QByteArray param = parts[i].trimmed();
-        const qsizetype eq = param.indexOf('=');
-        if (eq > 0 && param.left(eq).trimmed().toLower() == "charset")
-            charsetName = param.mid(eq + 1);
-    }
-    if (charsetName)
-        charset = charsetByName(*charsetName).value_or(Charset::Latin1);
-    else if (mediaType == "application/json")
-        charset = Charset::Utf8;
-
-    switch (charset) {
-    case Charset::Latin1: return QString::fromLatin1(body);
-    case Charset::Ascii:
-        for (const char c : body)
-            if (static_cast<unsigned char>(c) > 0x7F)
-                throw FormatError(QStringLiteral("The reply is not valid US-ASCII"));
-        return QString::fromLatin1(body);
-    case Charset::Utf8: {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = decoder.decode(body);
-        if (decoder.hasError())
-            throw FormatError(QStringLiteral("The reply is not valid UTF-8"));
-        return text;
-    }
-    }
-    return {};
+    const QByteArray utf8 = utf8Bytes(contentType, body);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(utf8);
+    if (decoder.hasError())
+        throw FormatError(QStringLiteral("The reply is not valid UTF-8"));
+    return text;
 }
 
-boost::json::object ApiClient::decode(int status, const QByteArray &contentType, const QByteArray &body)
+boost::json::object ApiClient::decode(int status, const QByteArray &contentType, const QByteArray &body,
+                                      std::size_t *peakBytes)
 {
-    boost::json::object object;
+    if (peakBytes)
+        *peakBytes = 0;
+    // The parsed value keeps the memory it was decoded into (a move, never a copy).
+    std::optional<boost::json::value> parsed;
     try {
-        const QString text = decodeText(contentType, body);
-        if (!text.isEmpty()) {
-            const QByteArray utf8 = text.toUtf8();
-            boost::system::error_code ec;
-            boost::json::value value =
-                boost::json::parse(boost::json::string_view(utf8.constData(), size_t(utf8.size())), ec);
-            if (ec)
-                throw FormatError(QStringLiteral("The reply is not JSON"));
-            if (value.is_object())
-                object = std::move(value.get_object());
-        }
+        const QByteArray utf8 = utf8Bytes(contentType, body);
+        if (!utf8.isEmpty())
+            parsed.emplace(parseBounded(utf8, peakBytes));
     } catch (const FormatError &) {
         // An error page that is not JSON (a proxy's HTML) still reports its status.
         if (isSuccess(status))
             throw;
-        object = {};
+        parsed.reset();
     }
+    const bool isObject = parsed && parsed->is_object();
     if (isSuccess(status))
-        return object;
+        return isObject ? boost::json::object(std::move(parsed->get_object())) : boost::json::object();
+
+    static const boost::json::object none;
+    const boost::json::object &object = isObject ? parsed->get_object() : none;
 
     QString message = QStringLiteral("Request failed (") + QString::number(status) + QLatin1Char(')');
     if (const auto *m = object.if_contains("message"); m && m->is_string())

@@ -3,8 +3,10 @@
 // headers, the bearer token (read afresh for every authorised request) and an
 // optional idempotency key, sends the request and returns the reply's
 // top-level JSON object, or fails:
-//   - ApiException "Can't reach Quilvane. ..." (no status) when nothing usable
-//     came back: no network, refused, TLS failure, broken connection, time-out;
+//   - ApiException "Can't reach Quilvane. ..." (no status, in the language in
+//     force) when nothing usable came back: no network, refused, TLS failure,
+//     broken connection, 30 s without progress, 120 s in all, or a reply body
+//     over 32 MB (cut off as soon as it passes) or too costly to decode;
 //   - ApiException with the status, the server's "message" (else
 //     "Request failed (N)") and its ordered "errors" for a status outside 2xx;
 //   - FormatError for a 2xx body that is not valid text or not JSON;
@@ -25,6 +27,7 @@
 #include <boost/json.hpp>
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -32,8 +35,11 @@ class QNetworkAccessManager;
 
 namespace qv {
 
+// The unreachable-service text as written (English); unreachableText() gives
+// it in the language in force, which is what a failed request carries.
 inline const QString unreachableMessage =
     QStringLiteral("Can't reach Quilvane. Check your internet connection and try again.");
+QString unreachableText();
 
 class ApiClient {
 public:
@@ -59,7 +65,14 @@ public:
 
     // The reply's bytes to its object by the charset of `contentType`, then
     // the status: 2xx returns the object, anything else throws ApiException.
-    static boost::json::object decode(int status, const QByteArray &contentType, const QByteArray &body);
+    // The JSON values may take at most decodeMemoryFactor times the body's
+    // size (at least decodeMemoryFloor bytes); a body that needs more ends as
+    // the unreachable service. `peakBytes`, when given, receives the most that
+    // the JSON values held at once.
+    static boost::json::object decode(int status, const QByteArray &contentType, const QByteArray &body,
+                                      std::size_t *peakBytes = nullptr);
+    static constexpr std::size_t decodeMemoryFactor = 8;
+    static constexpr std::size_t decodeMemoryFloor = 1 << 20;
     // The bytes as text by the charset rule (FormatError for invalid bytes).
     static QString decodeText(const QByteArray &contentType, const QByteArray &body);
 
@@ -67,6 +80,13 @@ public:
     // Without any progress for this long a request ends as unreachable (30 s by default).
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
     std::chrono::milliseconds transferTimeout() const { return m_transferTimeout; }
+    // From the start to the last byte a request may take at most this long,
+    // however steadily bytes arrive (120 s by default).
+    void setOverallLimit(std::chrono::milliseconds limit) { m_overallLimit = limit; }
+    std::chrono::milliseconds overallLimit() const { return m_overallLimit; }
+    // A reply body may be at most this large (32 MB by default).
+    void setReplyLimit(qint64 bytes) { m_replyLimit = bytes; }
+    qint64 replyLimit() const { return m_replyLimit; }
 
 private:
     TokenStorage m_tokens;
@@ -74,6 +94,8 @@ private:
     QSslConfiguration m_tls;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::chrono::milliseconds m_transferTimeout{30000};
+    std::chrono::milliseconds m_overallLimit{120000};
+    qint64 m_replyLimit = 32 * 1024 * 1024;
 };
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #include "core/api/json_reader.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -301,9 +301,70 @@ object parseObject(const QByteArray &utf8)
     return std::move(v.get_object());
 }
 
+namespace {
+// A double as a plain decimal: the shortest digits that read back as the same
+// number, never in exponent form ("12.5", not "1.25E1"), with ".0" on whole
+// numbers so the value stays a real number for the reader.
+void writeDouble(std::string &out, double d)
+{
+    if (!std::isfinite(d)) {
+        out += "null"; // JSON has no NaN or infinity (requests with one are refused before this)
+        return;
+    }
+    char buffer[512]; // the longest fixed form of a double has 309 integer digits
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed);
+    if (ec != std::errc()) {
+        out += boost::json::serialize(value(d)); // not reached for a finite double
+        return;
+    }
+    out.append(buffer, end);
+    if (std::find(buffer, end, '.') == end)
+        out += ".0";
+}
+
+void write(std::string &out, const value &v)
+{
+    switch (v.kind()) {
+    case boost::json::kind::double_:
+        writeDouble(out, v.get_double());
+        return;
+    case boost::json::kind::array: {
+        out += '[';
+        bool first = true;
+        for (const value &e : v.get_array()) {
+            if (!first)
+                out += ',';
+            first = false;
+            write(out, e);
+        }
+        out += ']';
+        return;
+    }
+    case boost::json::kind::object: {
+        out += '{';
+        bool first = true;
+        for (const auto &member : v.get_object()) {
+            if (!first)
+                out += ',';
+            first = false;
+            out += boost::json::serialize(member.key());
+            out += ':';
+            write(out, member.value());
+        }
+        out += '}';
+        return;
+    }
+    default:
+        out += boost::json::serialize(v);
+        return;
+    }
+}
+} // namespace
+
 QByteArray serialize(const value &v)
 {
-    const std::string s = boost::json::serialize(v);
+    std::string s;
+    write(s, v);
     return QByteArray(s.data(), qsizetype(s.size()));
 }
 

@@ -66,6 +66,9 @@ inline const object &dataObject(const object &reply) { return objectOf(reply, "d
 
 // JSON text to an object: not JSON is a FormatError, another top-level value a TypeError.
 object parseObject(const QByteArray &utf8);
+// JSON text in member order, numbers in plain decimal form (12.5 as "12.5",
+// never "1.25E1"; a whole double keeps its ".0"). Request bodies and stored
+// copies are written with it.
 QByteArray serialize(const value &v);
 
 } // namespace qv::json

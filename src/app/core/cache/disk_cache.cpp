@@ -1,5 +1,7 @@
 #include "core/cache/disk_cache.h"
 
+#include "core/api/json_reader.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -74,11 +76,11 @@ void DiskCache::write(const QString &key, const boost::json::object &value)
     const QString path = filePath(key);
     if (path.isEmpty())
         return;
-    const std::string text = boost::json::serialize(value);
+    const QByteArray text = json::serialize(value);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(text.data(), qint64(text.size()));
+    file.write(text);
     file.commit(); // flushes and renames; on failure the old copy stays
 }
 

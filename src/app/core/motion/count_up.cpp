@@ -34,14 +34,12 @@ std::optional<Num> Num::parse(const QString &text)
     while (trailing < run.size() && isDigit(run[run.size() - 1 - trailing]))
         ++trailing;
     QString integerPart = run;
-    QString fraction;
     if ((trailing == 1 || trailing == 2) && run.size() > trailing) {
         const QChar sep = run[run.size() - 1 - trailing];
         if (sep == u'.' || sep == u',') {
             num.decimals = int(trailing);
             num.decimalSeparator = QString(sep);
             integerPart = run.left(run.size() - 1 - trailing);
-            fraction = run.right(trailing);
         }
     }
     for (QChar c : integerPart) {
@@ -51,19 +49,19 @@ std::optional<Num> Num::parse(const QString &text)
         }
     }
 
-    // Group separators are removed from the integer part only, so that a
-    // group separator equal to the decimal one ("12.345.67") keeps its
-    // fraction instead of multiplying the value by 100.
-    QString digits = integerPart;
+    // The group separator goes wherever it stands (also after the decimal
+    // one: "12.345.67" reads as 1234567), then the decimal separator becomes
+    // ".", and white space goes.
+    QString digits = run;
     if (!num.groupSeparator.isEmpty())
         digits.remove(num.groupSeparator);
+    if (num.decimals > 0)
+        digits.replace(num.decimalSeparator, QStringLiteral("."));
     QString clean;
-    for (QChar c : digits) {
+    for (QChar c : std::as_const(digits)) {
         if (!c.isSpace())
             clean.append(c);
     }
-    if (num.decimals > 0)
-        clean += u'.' + fraction;
     bool ok = false;
     num.value = clean.toDouble(&ok);
     if (!ok || !std::isfinite(num.value))
@@ -108,9 +106,8 @@ QString Num::render(double x) const
     if (decimals > 0)
         number += decimalSeparator + fractionDigits;
 
-    // No "-0": a value that rounds to zero has no sign.
-    const bool negative = x < 0 && scaled != 0;
-    return prefix + (negative ? QStringLiteral("-") : QString()) + number + suffix;
+    // The sign follows the value itself, also when it rounds to zero.
+    return prefix + (x < 0 ? QStringLiteral("-") : QString()) + number + suffix;
 }
 
 } // namespace qv::motion

@@ -1,6 +1,7 @@
 #include "core/screen/user_action.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
+#include "core/platform/method_channel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -10,6 +11,13 @@ namespace qv {
 QString genericErrorText()
 {
     return QCoreApplication::translate("qv::UserAction", "Something went wrong. Please try again.");
+}
+
+QString keyringErrorText()
+{
+    return QCoreApplication::translate(
+        "qv::UserAction",
+        "The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.");
 }
 
 QCoro::Task<ActionOutcome> runUserAction(const char *what, std::function<QCoro::Task<void>()> work,
@@ -25,6 +33,14 @@ QCoro::Task<ActionOutcome> runUserAction(const char *what, std::function<QCoro::
         outcome.ok = false;
         outcome.serviceMessage = error.displayMessage();
         co_return outcome;
+    } catch (const platform::PlatformError &error) {
+        qDebug().noquote() << what << "failed in the secure store:" << error.message();
+        outcome.ok = false;
+        if (error.code() == platform::PlatformError::storeUnavailable
+            || error.code() == platform::PlatformError::storeError)
+            outcome.keyring = true;
+        else
+            outcome.unexpected = true;
     } catch (...) {
         // The details go to the log only: they may hold what the user must not see.
         qDebug().noquote() << what << "failed:" << errorText(std::current_exception());

@@ -21,17 +21,29 @@ namespace qv {
 // text for every failure that is not the service's own.
 QString genericErrorText();
 
+// The text for a desktop keyring that is missing, locked or refused to keep
+// what was asked of it (its prompt cancelled), in the language in force.
+QString keyringErrorText();
+
 // How a user action ended.
 struct ActionOutcome {
     bool ok = true;
     // The failure was not the service's word (shown as the generic text).
     bool unexpected = false;
+    // The desktop keyring failed (missing, locked, or its prompt cancelled).
+    bool keyring = false;
     // The service's displayMessage when it refused.
     QString serviceMessage;
 
-    // What to show for a failure: the service's message, or the generic text
-    // in the language in force now (read it again after a language switch).
-    QString message() const { return unexpected ? genericErrorText() : serviceMessage; }
+    // What to show for a failure: the service's message, or the keyring's or
+    // the generic text in the language in force now (read it again after a
+    // language switch).
+    QString message() const
+    {
+        if (keyring)
+            return keyringErrorText();
+        return unexpected ? genericErrorText() : serviceMessage;
+    }
 
     static ActionOutcome success() { return {}; }
 };

@@ -4,9 +4,10 @@ import Quilvane
 
 // The text styles for views. Every font here follows the text scale in force:
 // bindings that read these properties or call these functions are re-evaluated
-// when the scale changes. Colours are not part of a font: text takes
-// AppColors.text, except the overline, bodySmall and labelSmall styles, which
-// take AppColors.textMuted (see isMuted). QvText applies all of this at once.
+// when the scale changes. Colours are not part of a font: text takes the
+// colour the themes give its style, AppColors.text, except the overline,
+// which takes AppColors.textMuted (see isMuted). QvText applies all of this
+// at once.
 QtObject {
     readonly property real scale: Typography.scale
     readonly property string displayFamily: Typography.displayFamily

@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QMap>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QQmlEngine>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv::theme {
@@ -26,8 +30,9 @@ QString iconFace = QStringLiteral("Material Icons Round");
 QString outlinedIconFace;
 
 // Greek (and anything else outside latin and latin-ext) is drawn by a system
-// face. These are tried in order; the first installed one that covers Greek is
-// used, chosen to sit well next to each face.
+// face. These are tried in order; the first installed one that covers Greek
+// (and has more than one weight, when one does) is used, chosen to sit well
+// next to each face.
 const QStringList displayFallbacks = {
     QStringLiteral("Noto Serif"), QStringLiteral("Source Serif 4"), QStringLiteral("Source Serif Pro"),
     QStringLiteral("Gentium Book Plus"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
@@ -60,13 +65,153 @@ QStringList &familyList(AppTypography::Face face)
     return face == AppTypography::Display ? display : ui;
 }
 
+// The upright, normal-width styles of a family, one per weight.
+QMap<int, QString> uprightStyles(const QString &family)
+{
+    QMap<int, QString> byWeight;
+    const QStringList styles = QFontDatabase::styles(family);
+    for (const QString &style : styles) {
+        if (QFontDatabase::italic(family, style) || style.contains(QLatin1String("Condensed"), Qt::CaseInsensitive)
+            || style.contains(QLatin1String("Narrow"), Qt::CaseInsensitive))
+            continue;
+        const int weight = QFontDatabase::weight(family, style);
+        if (weight > 0 && !byWeight.contains(weight))
+            byWeight.insert(weight, style);
+    }
+    return byWeight;
+}
+
 QString firstGreekFace(const QStringList &candidates, const QStringList &installed)
 {
-    for (const QString &family : candidates)
-        if (installed.contains(family)
-            && QFontDatabase::writingSystems(family).contains(QFontDatabase::Greek))
+    QString single;
+    for (const QString &family : candidates) {
+        if (!installed.contains(family) || !QFontDatabase::writingSystems(family).contains(QFontDatabase::Greek))
+            continue;
+        if (uprightStyles(family).size() > 1)
             return family;
-    return {};
+        if (single.isEmpty())
+            single = family;
+    }
+    return single;
+}
+
+// How heavy a face's text looks: the thickness of the stem of "l" (or of
+// iota) halfway up, relative to the face's x-height. Comparable across faces
+// where weight classes are not (Outfit SemiBold is as heavy as Open Sans Bold).
+qreal measureHeaviness(const QRawFont &raw)
+{
+    if (!raw.isValid() || raw.xHeight() <= 0)
+        return -1;
+    for (const QChar probe : {QChar(u'l'), QChar(0x03B9)}) {
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString(probe));
+        if (glyphs.isEmpty() || glyphs.first() == 0)
+            continue;
+        const QPainterPath outline = raw.pathForGlyph(glyphs.first());
+        const QRectF box = outline.boundingRect();
+        if (box.isEmpty())
+            continue;
+        // The ink along the horizontal line halfway up: where the outline's
+        // edges cross it, paired up (even-odd).
+        const qreal y = box.center().y();
+        QList<qreal> crossings;
+        const QList<QPolygonF> contours = outline.toSubpathPolygons();
+        for (const QPolygonF &contour : contours) {
+            for (qsizetype i = 0; i + 1 < contour.size(); ++i) {
+                const QPointF a = contour.at(i), b = contour.at(i + 1);
+                if ((a.y() <= y) != (b.y() <= y))
+                    crossings << a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+            }
+        }
+        std::sort(crossings.begin(), crossings.end());
+        qreal stem = 0;
+        for (qsizetype i = 0; i + 1 < crossings.size(); i += 2)
+            stem += crossings.at(i + 1) - crossings.at(i);
+        if (stem > 0)
+            return stem / raw.xHeight();
+    }
+    return -1;
+}
+
+constexpr qreal measureSize = 100;
+
+QRawFont rawFace(const QString &family, const QString &style, QFontDatabase::WritingSystem script)
+{
+    QFont font(family);
+    font.setStyleName(style);
+    font.setPixelSize(int(measureSize));
+    return QRawFont::fromFont(font, script);
+}
+
+// The weights of the type scale; text at another weight takes the nearest.
+QList<int> scaleWeights(AppTypography::Face face)
+{
+    return face == AppTypography::Display ? QList<int>{600, 700} : QList<int>{500, 600, 700};
+}
+
+// Greek for `face` from the system family `fallback`: for each weight of the
+// scale, the fallback's style that looks as heavy as the face does at that
+// weight is registered as that weight of one family of ours, so text at any
+// weight finds a Greek face of the same visual weight. The family's name, or
+// empty when its faces cannot be registered so.
+QString registerGreekFaces(AppTypography::Face face, const QString &fallback)
+{
+    const QMap<int, QString> styles = uprightStyles(fallback);
+    QMap<int, qreal> fallbackHeaviness;
+    for (auto it = styles.cbegin(); it != styles.cend(); ++it) {
+        const qreal h = measureHeaviness(rawFace(fallback, it.value(), QFontDatabase::Greek));
+        if (h > 0)
+            fallbackHeaviness.insert(it.key(), h);
+    }
+    if (fallbackHeaviness.isEmpty())
+        return {};
+
+    const QString family = familyList(face).first() + QStringLiteral(" Greek");
+    const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    bool registered = false;
+    for (const int weight : scaleWeights(face)) {
+        QFont primary;
+        primary.setFamilies({familyList(face).first()});
+        primary.setPixelSize(int(measureSize));
+        primary.setWeight(QFont::Weight(weight));
+        const qreal target = measureHeaviness(QRawFont::fromFont(primary, QFontDatabase::Latin));
+        int best = fallbackHeaviness.firstKey();
+        if (target > 0) {
+            for (auto it = fallbackHeaviness.cbegin(); it != fallbackHeaviness.cend(); ++it)
+                if (std::abs(it.value() - target) < std::abs(fallbackHeaviness.value(best) - target))
+                    best = it.key();
+        } else {
+            // Unmeasurable: the nearest weight class.
+            for (auto it = fallbackHeaviness.cbegin(); it != fallbackHeaviness.cend(); ++it)
+                if (std::abs(it.key() - weight) < std::abs(best - weight))
+                    best = it.key();
+        }
+        const QRawFont source = rawFace(fallback, styles.value(best), QFontDatabase::Greek);
+        QByteArray data = cachedRebuild(source, family, weight, cacheDir);
+        int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+        if (id < 0 && !data.isEmpty()) {
+            // A damaged copy: made again.
+            data = cachedRebuild(source, family, weight, cacheDir, CacheUse::remake);
+            id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+        }
+        if (id >= 0)
+            registered = true;
+        else
+            qDebug().noquote() << "Greek face not registered:" << fallback << styles.value(best) << "for weight" << weight;
+    }
+    return registered ? family : QString();
+}
+
+// Appends the Greek fallback of a face: our per-weight family, then the
+// system family itself (for weights and scripts it leaves out).
+void addGreekFallback(AppTypography::Face face, const QStringList &candidates, const QStringList &installed)
+{
+    const QString fallback = firstGreekFace(candidates, installed);
+    if (fallback.isEmpty())
+        return;
+    const QString greek = registerGreekFaces(face, fallback);
+    if (!greek.isEmpty())
+        familyList(face).append(greek);
+    familyList(face).append(fallback);
 }
 
 QColor resolve(const std::optional<QColor> &color, ColorPair fallback)
@@ -209,15 +354,13 @@ void AppTypography::loadFonts()
     }
 
     const QStringList installed = QFontDatabase::families();
-    const QString displayFallback = firstGreekFace(displayFallbacks, installed);
-    if (!displayFallback.isEmpty())
-        familyList(Display).append(displayFallback);
+    addGreekFallback(Display, displayFallbacks, installed);
     familyList(Display).append(QStringLiteral("serif"));
-    const QString uiFallback = firstGreekFace(uiFallbacks, installed);
-    if (!uiFallback.isEmpty())
-        familyList(Ui).append(uiFallback);
+    addGreekFallback(Ui, uiFallbacks, installed);
     familyList(Ui).append(QStringLiteral("sans-serif"));
 }
+
+qreal AppTypography::heaviness(const QRawFont &face) { return measureHeaviness(face); }
 
 qreal AppTypography::scale() { return instance()->m_scale; }
 
@@ -299,10 +442,14 @@ QVariantMap AppTypography::styleDefaults(const QString &style) const
     const StyleDefaults *d = findStyle(style);
     if (!d)
         d = findStyle(QStringLiteral("ui"));
+    // The themes give every role of their text theme AppColors.text (the
+    // muted body-small and label-small included); a style outside the text
+    // theme (overline) keeps its own colour.
+    const bool themeMuted = d->muted && !textThemeRoles().contains(style);
     return {
         {QStringLiteral("face"), int(d->face)},       {QStringLiteral("size"), d->size},
         {QStringLiteral("weight"), d->weight},        {QStringLiteral("letterSpacing"), d->letterSpacing},
-        {QStringLiteral("height"), d->height},        {QStringLiteral("muted"), d->muted},
+        {QStringLiteral("height"), d->height},        {QStringLiteral("muted"), themeMuted},
     };
 }
 

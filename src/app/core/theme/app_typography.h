@@ -18,6 +18,7 @@
 #include <optional>
 
 class QQmlEngine;
+class QRawFont;
 class QJSEngine;
 
 namespace qv::theme {
@@ -66,6 +67,11 @@ public:
     // The families of a face, first the face, then its fallbacks.
     static QStringList families(Face face);
 
+    // How heavy a face's text looks: the stem of "l" (or iota) halfway up,
+    // relative to the x-height; comparable across faces where weight classes
+    // are not. -1 when it cannot be measured.
+    static qreal heaviness(const QRawFont &face);
+
     // A font of a face at `size` (unscaled) times the scale in force.
     static QFont font(Face face, qreal size, int weight, qreal letterSpacing);
 
@@ -85,7 +91,10 @@ public:
     // For QML (the AppTypography singleton passes the scale it read, so that
     // its bindings follow scale changes).
     Q_INVOKABLE QFont make(int face, qreal size, int weight, qreal letterSpacing, qreal scale) const;
-    // The style's defaults: {face, size, weight, letterSpacing, height, muted}.
+    // The style's defaults as views get them from the themes: {face, size,
+    // weight, letterSpacing, height, muted}; muted (AppColors.textMuted rather
+    // than AppColors.text) holds for the overline only, since the themes give
+    // every role of their text theme AppColors.text.
     Q_INVOKABLE QVariantMap styleDefaults(const QString &style) const;
     // Qt's proportional line height that gives `height` × the font's size.
     Q_INVOKABLE qreal lineHeightFactor(const QFont &font, qreal height) const;

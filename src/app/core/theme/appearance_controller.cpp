@@ -3,6 +3,8 @@
 #include "app_colors.h"
 #include "app_typography.h"
 #include "appearance_notifier.h"
+#include "button_keys.h"
+#include "control_accessible.h"
 #include "desktop_settings.h"
 #include "core/utils/detached.h"
 
@@ -123,6 +125,8 @@ void installTheme(QQmlEngine &, state::Container *container)
         QQuickStyle::setStyle(QStringLiteral("Basic"));
     }
     AppTypography::loadFonts();
+    ButtonKeys::install();
+    ControlAccessible::install();
     AppearanceController *controller = AppearanceController::instance();
     if (container)
         controller->follow(container->notifier(appearanceProvider));

@@ -96,8 +96,12 @@ QByteArray nameTable(const QString &family, const QString &style)
 
 RebuiltFont rebuildFont(const QByteArray &fontFile, const QString &family)
 {
+    return rebuildFont(QRawFont(fontFile, 16), family);
+}
+
+RebuiltFont rebuildFont(const QRawFont &raw, const QString &family, int weight)
+{
     RebuiltFont result;
-    const QRawFont raw(fontFile, 16);
     if (!raw.isValid())
         return result;
 
@@ -139,8 +143,12 @@ RebuiltFont rebuildFont(const QByteArray &fontFile, const QString &family)
         result.digitAdvance = widest;
     }
 
-    const int weight = u16(tables["OS/2"], 4);
-    tables["name"] = nameTable(family, styleForWeight(weight));
+    QByteArray &os2 = tables["OS/2"];
+    if (os2.size() < 6)
+        return result;
+    if (weight > 0)
+        put16(os2, 4, quint16(std::clamp(weight, 1, 1000)));
+    tables["name"] = nameTable(family, styleForWeight(u16(os2, 4)));
     // The whole-file checksum is not checked by FreeType; zero it rather than leave a wrong one.
     put16(tables["head"], 8, 0);
     put16(tables["head"], 10, 0);
@@ -173,20 +181,22 @@ RebuiltFont rebuildFont(const QByteArray &fontFile, const QString &family)
     return result;
 }
 
-QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, const QString &cacheDir, CacheUse use)
+namespace {
+
+// Bump when the rewrite changes, so older copies are not used.
+constexpr QByteArrayView rewriteVersion = "tabular-digits-1";
+
+// The copy's path for a digest of what it is made from; empty without a folder.
+QString cachePath(const QString &cacheDir, QCryptographicHash &digest)
 {
-    // Bump when the rewrite changes, so older copies are not used.
-    static constexpr QByteArrayView rewriteVersion = "tabular-digits-1";
-    QString path;
-    if (!cacheDir.isEmpty()) {
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        digest.addData(rewriteVersion);
-        digest.addData(family.toUtf8());
-        digest.addData(QByteArrayView("\0", 1));
-        digest.addData(fontFile);
-        path = cacheDir + QStringLiteral("/fonts/") + QString::fromLatin1(digest.result().toHex())
-            + QStringLiteral(".ttf");
-    }
+    if (cacheDir.isEmpty())
+        return {};
+    return cacheDir + QStringLiteral("/fonts/") + QString::fromLatin1(digest.result().toHex()) + QStringLiteral(".ttf");
+}
+
+template<typename Make>
+QByteArray readOrMake(const QString &path, CacheUse use, Make make)
+{
     if (!path.isEmpty() && use == CacheUse::readOrMake) {
         QFile cached(path);
         if (cached.open(QIODevice::ReadOnly)) {
@@ -195,7 +205,7 @@ QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, cons
                 return data;
         }
     }
-    const QByteArray data = rebuildFont(fontFile, family).data;
+    const QByteArray data = make();
     if (!data.isEmpty() && !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
         // Written whole or not at all, so a run never reads half a face.
         QSaveFile out(path);
@@ -203,6 +213,37 @@ QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, cons
             out.commit();
     }
     return data;
+}
+
+} // namespace
+
+QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, const QString &cacheDir, CacheUse use)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(rewriteVersion);
+    digest.addData(family.toUtf8());
+    digest.addData(QByteArrayView("\0", 1));
+    digest.addData(fontFile);
+    return readOrMake(cachePath(cacheDir, digest), use, [&] { return rebuildFont(fontFile, family).data; });
+}
+
+QByteArray cachedRebuild(const QRawFont &face, const QString &family, int weight, const QString &cacheDir,
+                         CacheUse use)
+{
+    if (!face.isValid())
+        return {};
+    // A system face is known by its names and its header, whose revision
+    // and dates change with any new version of the file.
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(rewriteVersion);
+    digest.addData(family.toUtf8());
+    digest.addData(QByteArrayView("\0", 1));
+    digest.addData(QByteArray::number(weight));
+    digest.addData(QByteArrayView("\0", 1));
+    digest.addData((face.familyName() + QLatin1Char('\n') + face.styleName()).toUtf8());
+    digest.addData(face.fontTable("head"));
+    digest.addData(face.fontTable("maxp"));
+    return readOrMake(cachePath(cacheDir, digest), use, [&] { return rebuildFont(face, family, weight).data; });
 }
 
 } // namespace qv::theme

@@ -9,6 +9,7 @@
 // Fonts with CFF outlines and data that cannot be read are left untouched.
 
 #include <QByteArray>
+#include <QRawFont>
 #include <QString>
 
 namespace qv::theme {
@@ -19,6 +20,10 @@ struct RebuiltFont {
 };
 
 RebuiltFont rebuildFont(const QByteArray &fontFile, const QString &family);
+// The same for a face already loaded (a system font); with `weight` above 0
+// the face is also declared to be of that weight (OS/2 weight class and style
+// name), so that it serves that weight of `family`.
+RebuiltFont rebuildFont(const QRawFont &face, const QString &family, int weight = 0);
 
 enum class CacheUse { readOrMake, remake };
 
@@ -28,6 +33,10 @@ enum class CacheUse { readOrMake, remake };
 // else made and written there (remake: always made). Empty when the font
 // cannot be rewritten; without a usable folder it is made every time.
 QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, const QString &cacheDir,
+                         CacheUse use = CacheUse::readOrMake);
+// The same for a system face serving `weight` of `family`; its copy is known
+// by the face's names and header (which change with a new version of it).
+QByteArray cachedRebuild(const QRawFont &face, const QString &family, int weight, const QString &cacheDir,
                          CacheUse use = CacheUse::readOrMake);
 
 } // namespace qv::theme

@@ -3,8 +3,8 @@ import Quilvane
 
 // A skeleton block in AppColors.skeleton: a circle of diameter `height` when
 // `circle` is set, else a rounded block as wide as given (the available width
-// by default). Inside a QvShimmer it carries the shimmer's band.
-Rectangle {
+// by default). Inside a QvShimmer it shows the shimmer's band.
+ShimmerPaint {
     id: root
 
     property bool circle: false
@@ -12,53 +12,4 @@ Rectangle {
     width: circle ? height : (parent ? parent.width : 0)
     radius: circle ? height / 2 : 6
     color: AppColors.skeleton
-    gradient: _shimmer ? band : null
-
-    property Item _shimmer: null
-
-    Component.onCompleted: {
-        for (let p = parent; p; p = p.parent) {
-            if (p.isQvShimmer === true) {
-                _shimmer = p
-                break
-            }
-        }
-    }
-
-    // The shimmer's gradient runs over the shimmer's whole width; this block
-    // shows the part of it that lies over the block.
-    readonly property var _stops: {
-        if (!_shimmer || width <= 0 || _shimmer.width <= 0)
-            return [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]
-        const s = _shimmer.stops
-        const left = root.mapToItem(_shimmer, 0, 0).x / _shimmer.width
-        const right = left + width / _shimmer.width
-        // How much highlight there is at shimmer position u (0..1 mix).
-        function mix(u) {
-            if (u <= s[0] || u >= s[2])
-                return 0
-            if (u <= s[1])
-                return s[1] > s[0] ? (u - s[0]) / (s[1] - s[0]) : 1
-            return s[2] > s[1] ? (s[2] - u) / (s[2] - s[1]) : 1
-        }
-        function local(u) { return Math.max(0, Math.min(1, (u - left) / (right - left))) }
-        function at(pos) { return mix(left + pos * (right - left)) }
-        const p1 = local(s[0]), p2 = local(s[1]), p3 = local(s[2])
-        return [0, at(0), p1, at(p1), p2, at(p2), p3, at(p3), 1, at(1)]
-    }
-
-    function _tint(k) {
-        const a = AppColors.skeleton, b = AppColors.skeletonHighlight
-        return Qt.rgba(a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, 1)
-    }
-
-    Gradient {
-        id: band
-        orientation: Gradient.Horizontal
-        GradientStop { position: root._stops[0]; color: root._tint(root._stops[1]) }
-        GradientStop { position: root._stops[2]; color: root._tint(root._stops[3]) }
-        GradientStop { position: root._stops[4]; color: root._tint(root._stops[5]) }
-        GradientStop { position: root._stops[6]; color: root._tint(root._stops[7]) }
-        GradientStop { position: root._stops[8]; color: root._tint(root._stops[9]) }
-    }
 }

@@ -28,6 +28,7 @@ T.AbstractButton {
         spacing: 4
         QvText {
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
             text: root.label
             size: 12
             weight: 600

@@ -63,6 +63,7 @@ Item {
                 spacing: 2
                 QvText {
                     anchors.verticalCenter: parent.verticalCenter
+                    Accessible.ignored: true
                     text: root.actionLabel
                     size: 13
                     weight: 600

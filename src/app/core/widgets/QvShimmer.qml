@@ -3,9 +3,11 @@ import Quilvane
 
 // The loading shimmer: a light band (AppColors.skeletonHighlight between
 // AppColors.skeleton) travels from left to right every 1.3 s across the
-// content. The QvBone blocks inside paint the band on themselves, so the
-// cards around them keep their own surface. It runs while it is visible,
-// whatever the motion setting (a loading state must look alive).
+// content, painted over everything the content draws and only there: the
+// skeleton cards and the QvBone blocks inside (ShimmerPaint) all show the
+// band's colour at their position instead of their own, so the band sweeps
+// over the whole skeleton. It runs while it is visible, whatever the motion
+// setting (a loading state must look alive).
 Item {
     id: root
 

@@ -4,7 +4,8 @@ import Quilvane
 
 // One card of the loading list: an avatar bone, two text bones (their widths
 // picked by `wide`) and a short bone at the end, on a card without shadow.
-Rectangle {
+// Inside the list's shimmer the whole card takes the band (see ShimmerPaint).
+ShimmerPaint {
     id: root
 
     property bool wide: true
@@ -13,7 +14,7 @@ Rectangle {
     implicitHeight: row.implicitHeight + 28
     radius: 16
     color: AppColors.surface
-    border.width: 1
+    border.width: inShimmer ? 0 : 1
     border.color: AppColors.border
 
     RowLayout {

@@ -52,6 +52,7 @@ Item {
             spacing: 8
 
             QvText {
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 Layout.bottomMargin: 8
@@ -73,6 +74,7 @@ Item {
                 onClicked: SnackHost.triggerAction()
                 Accessible.name: SnackHost.actionLabel
                 contentItem: QvText {
+                    Accessible.ignored: true
                     text: SnackHost.actionLabel
                     color: AppColors.teal
                     weight: 600

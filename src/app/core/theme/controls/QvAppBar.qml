@@ -23,6 +23,7 @@ Rectangle {
         anchors.rightMargin: 12
         spacing: 4
         QvIconButton {
+            objectName: "appBarBack"
             visible: root.showBack
             iconName: "arrow_back"
             iconColor: AppColors.text

@@ -4,7 +4,10 @@ import Quilvane
 
 // The app's button. variant: "filled" (the main action), "tonal" (a quieter
 // accent), "outlined" (secondary) or "text" (low emphasis). destructive turns
-// it red (delete, sign out). busy shows a small spinner and ignores taps.
+// it red (delete, sign out). busy shows a small spinner and ignores taps and
+// keys: the button is disabled meanwhile (so assistive technology hears that
+// it is unavailable) but keeps its busy look, and its keyboard focus comes
+// back when the work ends. Enter, Return and Space activate it.
 Button {
     id: root
 
@@ -13,10 +16,12 @@ Button {
     property bool busy: false
     property string iconName: ""
 
+    // Disabled by its user, not merely busy.
+    readonly property bool _unavailable: !enabled && !busy
     readonly property color _accent: destructive ? AppColors.red : AppColors.teal
     readonly property color _accentText: destructive ? AppColors.red : AppColors.tealDark
     readonly property color _foreground: {
-        if (!enabled)
+        if (_unavailable)
             return AppColors.textSoft
         switch (variant) {
         case "filled": return destructive ? "#FFFFFF" : AppTheme.onPrimary
@@ -28,7 +33,7 @@ Button {
     readonly property color _fill: {
         if (variant === "text" || variant === "outlined")
             return "transparent"
-        if (!enabled)
+        if (_unavailable)
             return AppColors.muted
         if (variant === "tonal")
             return destructive ? AppColors.redSoft : AppColors.tealSoft
@@ -36,7 +41,7 @@ Button {
     }
     // Hover and press darken (light theme) or lighten (dark theme) the fill.
     readonly property color _stateLayer: AppColors.isDark ? "#FFFFFF" : (variant === "filled" ? "#000000" : _accentText)
-    readonly property real _stateOpacity: !enabled ? 0 : (pressed || busy ? 0.14 : (hovered ? 0.08 : 0))
+    readonly property real _stateOpacity: busy ? 0.14 : (!enabled ? 0 : (pressed ? 0.14 : (hovered ? 0.08 : 0)))
 
     implicitHeight: AppTheme.controlHeight
     implicitWidth: Math.max(implicitHeight + 24, implicitContentWidth + leftPadding + rightPadding)
@@ -49,6 +54,12 @@ Button {
     font: AppTypography.uiSized(14, 600, 0.1)
 
     Accessible.name: text
+
+    // The State puts the user's own `enabled` back when the work ends.
+    states: State {
+        when: root.busy
+        PropertyChanges { target: root; enabled: false }
+    }
 
     contentItem: Item {
         implicitWidth: content.implicitWidth
@@ -82,15 +93,6 @@ Button {
     }
     }
 
-    // While busy, taps and keys are swallowed (the action is already running).
-    MouseArea {
-        anchors.fill: parent
-        enabled: root.busy
-        visible: root.busy
-        cursorShape: Qt.BusyCursor
-    }
-    Keys.enabled: busy
-    Keys.onPressed: event => event.accepted = root.busy
 
     background: Rectangle {
         radius: 12

@@ -26,8 +26,13 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: childrenRect.height
         onChildrenChanged: {
-            for (let i = 0; i < children.length; ++i)
-                children[i].width = Qt.binding(() => holder.width)
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
+                child.width = Qt.binding(() => holder.width)
+                // A field is named by the label above it.
+                if (child.label !== undefined && child.label.length === 0)
+                    child.label = Qt.binding(() => root.label)
+            }
         }
     }
     QvText {

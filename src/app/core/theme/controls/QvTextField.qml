@@ -4,12 +4,15 @@ import Quilvane
 
 // A single-line input: rounded field on the surface, teal outline while
 // focused, red when hasError. Optional leading icon. Put it in a QvFormField
-// for a label and an error or help text.
+// for a label and an error or help text; the form field's label names it for
+// assistive technology (the placeholder only when there is no label).
 TextField {
     id: root
 
     property bool hasError: false
     property string iconName: ""
+    // The field's accessible name; QvFormField sets it from its label.
+    property string label
 
     implicitHeight: 48
     leftPadding: iconName.length > 0 ? 44 : 14
@@ -23,7 +26,7 @@ TextField {
     selectionColor: AppColors.isDark ? "#4D2DD4BF" : "#3314B8A6"
     selectedTextColor: AppColors.text
     hoverEnabled: true
-    Accessible.name: placeholderText
+    Accessible.name: label.length > 0 ? label : placeholderText
 
     background: Rectangle {
         radius: AppTheme.fieldRadius

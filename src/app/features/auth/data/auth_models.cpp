@@ -1,8 +1,7 @@
 #include "features/auth/data/auth_models.h"
 
 #include "core/api/json_reader.h"
-
-#include <QRegularExpression>
+#include "core/utils/words.h"
 
 namespace qv {
 
@@ -152,11 +151,9 @@ QString AuthSession::planLabel() const
 
 QString AuthSession::ownerInitials() const
 {
-    const QString trimmed = ownerName.value_or(QString()).trimmed();
-    if (trimmed.isEmpty())
+    const QStringList parts = text::words(ownerName.value_or(QString()));
+    if (parts.isEmpty())
         return QStringLiteral("?");
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    const QStringList parts = trimmed.split(spaces, Qt::SkipEmptyParts);
     if (parts.size() == 1)
         return firstCharUpper(parts.at(0));
     return firstCharUpper(parts.at(0)) + firstCharUpper(parts.at(1));

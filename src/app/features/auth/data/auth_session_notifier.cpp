@@ -1,9 +1,9 @@
 #include "features/auth/data/auth_session_notifier.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
 #include "core/api/token_storage.h"
 #include "core/cache/disk_cache.h"
+#include "core/errors/errors.h"
 #include "core/utils/all_or_timeout.h"
 #include "core/utils/detached.h"
 #include "features/auth/data/auth_api.h"
@@ -68,12 +68,14 @@ TokenStorage AuthSessionNotifier::tokens() const { return readTokenStorage(conta
 QCoro::Task<void> AuthSessionNotifier::restore()
 {
     QPointer<AuthSessionNotifier> self(this);
+    // Taken before the flush below, so a sign-out started meanwhile overtakes
+    // this restore instead of being overtaken (and undone) by it.
+    const quint64 generation = ++m_generation;
     // Changes waiting in an undo window belong to the session that is ending.
     if (state().isAuthenticated)
         co_await PendingChanges::flushAll();
-    if (!self)
+    if (!self || !current(generation))
         co_return;
-    const quint64 generation = ++m_generation;
     setState(AuthSession::initial());
 
     std::optional<QString> token;
@@ -163,34 +165,39 @@ QCoro::Task<void> AuthSessionNotifier::login(QString email, QString password)
     const TokenStorage store = tokens();
     const std::shared_ptr<AuthApi> authApi = readAuthApi(container());
     const LoginResult result = co_await authApi->login(email, password);
-    if (!self || !current(generation))
-        co_return;
+    // A sign-in that a newer session change (a sign-out, another sign-in, a
+    // restore) overtook is not a success: it fails and keeps nothing.
+    const auto stillCurrent = [&self, generation] {
+        if (!self || !self->current(generation))
+            throw SessionOvertaken();
+    };
+    stillCurrent();
     if (result.token.isEmpty())
         throw ApiException(QStringLiteral("Login succeeded but no token was returned."));
 
     co_await store.writeToken(result.token);
     std::exception_ptr failure;
     try {
-        if (self && current(generation))
-            co_await store.clearBranchId();
-        if (self && current(generation))
-            co_await store.writeLastEmail(result.user.email.isEmpty() ? email : result.user.email);
+        stillCurrent();
+        co_await store.clearBranchId();
+        stillCurrent();
+        co_await store.writeLastEmail(result.user.email.isEmpty() ? email : result.user.email);
+        stillCurrent();
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        // A failed sign-in never leaves a live token behind.
-        if (self && current(generation)) {
-            try {
+        // A failed sign-in never leaves a live token behind; a token that a
+        // newer sign-in has stored since is not ours to remove.
+        try {
+            const std::optional<QString> stored = co_await store.readToken();
+            if (stored && *stored == result.token)
                 co_await store.clearToken();
-            } catch (...) {
-                qDebug() << "Sign-in: removing the token after a failure failed";
-            }
+        } catch (...) {
+            qDebug() << "Sign-in: removing the token after a failure failed";
         }
         std::rethrow_exception(failure);
     }
-    if (!self || !current(generation))
-        co_return;
 
     const AuthSession session = signedInSession(result.user, result.tenant ? result.tenant : result.user.tenant);
     // Figures on disk from an earlier user never reach this one.
@@ -205,16 +212,28 @@ QCoro::Task<void> AuthSessionNotifier::login(QString email, QString password)
 QCoro::Task<void> AuthSessionNotifier::selectSalon(SalonOption option)
 {
     QPointer<AuthSessionNotifier> self(this);
+    // Taken before the flush: a sign-out (or any session change) that starts
+    // while the flush runs wins, and the choice is dropped.
+    const quint64 generation = m_generation;
     // A switch from one branch to another ends the previous branch's pending changes first.
     if (state().hasSalon() && *state().salonId != option.id)
         co_await PendingChanges::flushAll();
-    if (!self)
+    if (!self || !current(generation) || !state().isAuthenticated)
         co_return;
-    const quint64 generation = m_generation;
     co_await tokens().writeBranchId(option.id);
     if (!self || !current(generation) || !state().isAuthenticated)
         co_return;
     setState(state().withSalon(option));
+    // The branch list is fetched again now, even when the screen that showed
+    // it is about to go: the next one to open it (the dashboard's branch
+    // switcher) finds a fresh list.
+    if (state::Container *c = container()) {
+        try {
+            c->read(branchesProvider);
+        } catch (...) {
+            qDebug().noquote() << "The branch list could not be refreshed:" << errorText(std::current_exception());
+        }
+    }
     co_await persist();
 }
 

@@ -8,6 +8,7 @@
 // otherwise stops without touching the state or the store. Late results of an
 // overtaken operation therefore never overwrite a newer session.
 
+#include "core/errors/errors.h"
 #include "core/state/state_notifier.h"
 #include "features/auth/data/auth_models.h"
 
@@ -22,6 +23,13 @@ namespace qv {
 class AuthApi;
 class TokenStorage;
 
+// A sign-in that a newer session change overtook: it has set nothing and
+// left no token behind.
+class SessionOvertaken : public StateError {
+public:
+    SessionOvertaken() : StateError(QStringLiteral("A newer session change overtook the sign-in")) {}
+};
+
 class AuthSessionNotifier : public state::StateNotifier<AuthSession> {
     Q_OBJECT
 public:
@@ -30,9 +38,11 @@ public:
     // Settles in every case: signed in (fresh or from the stored profile) or signed out.
     QCoro::Task<void> restore();
     // Fails with the request's or the store's error; the state then stays as it
-    // was and no token is left stored.
+    // was and no token is left stored. One that a newer session change
+    // overtook fails with SessionOvertaken, likewise without a trace.
     QCoro::Task<void> login(QString email, QString password);
     // Fails when the branch id cannot be stored; the state then stays as it was.
+    // Also fetches the branch list again. A sign-out that starts meanwhile wins.
     QCoro::Task<void> selectSalon(SalonOption option);
     // Never fails; ends at the latest a little after the sign-out limit.
     QCoro::Task<void> logout();

@@ -3,8 +3,15 @@ import QtQuick.Controls.Basic
 import Quilvane
 
 // A field of the sign-in form: on the page background, bordered, teal while focused.
+// Assistive technology hears it by its label (not the placeholder); a secret
+// field (the password) exposes only its mask.
 TextField {
     id: root
+
+    // The visible label above the field: the field's accessible name.
+    property string label
+    // Holds a secret: assistive technology gets the mask, never the text.
+    property bool secret: false
 
     implicitHeight: 48
     leftPadding: 14
@@ -19,7 +26,7 @@ TextField {
     selectedTextColor: AppColors.text
     selectByMouse: true
     hoverEnabled: true
-    Accessible.name: placeholderText
+    Accessible.name: label.length > 0 ? label : placeholderText
 
     background: Rectangle {
         radius: 12

@@ -20,6 +20,16 @@ Item {
         id: controller
     }
 
+    // The keyboard starts in the e-mail field once the form shows in the
+    // window (the screen is built before its page joins the window).
+    readonly property bool _formShown: Window.window !== null && visible && !controller.restoring
+    on_FormShownChanged: if (_formShown) Qt.callLater(screen._focusFirstField)
+    Component.onCompleted: if (_formShown) Qt.callLater(screen._focusFirstField)
+    function _focusFirstField() {
+        if (_formShown)
+            emailField.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     // Diagonal brand gradient, top left to bottom right.
     Shape {
         id: backdrop
@@ -96,6 +106,7 @@ Item {
                         QvText {
                             id: languageLabel
                             objectName: "loginLanguageLabel"
+                            Accessible.ignored: true
                             text: AppLocale.nativeLabel(AppLocale.code)
                             size: 14
                             weight: 600
@@ -183,6 +194,7 @@ Item {
                     Item { width: 1; height: 20 }
 
                     QvText {
+                        id: emailLabel
                         objectName: "loginEmailLabel"
                         text: qsTr("Email")
                         size: 13
@@ -192,6 +204,7 @@ Item {
                     LoginField {
                         id: emailField
                         objectName: "loginEmail"
+                        label: emailLabel.text
                         width: parent.width
                         text: controller.email
                         onTextChanged: controller.email = text
@@ -204,6 +217,7 @@ Item {
                     Item { width: 1; height: 14 }
 
                     QvText {
+                        id: passwordLabel
                         objectName: "loginPasswordLabel"
                         text: qsTr("Password")
                         size: 13
@@ -213,6 +227,8 @@ Item {
                     LoginField {
                         id: passwordField
                         objectName: "loginPassword"
+                        label: passwordLabel.text
+                        secret: true
                         width: parent.width
                         text: controller.password
                         onTextChanged: controller.password = text
@@ -223,31 +239,24 @@ Item {
                         rightPadding: 48
                         Keys.onReturnPressed: controller.submit()
                         Keys.onEnterPressed: controller.submit()
-                        KeyNavigation.tab: submitButton
+                        KeyNavigation.tab: eye
 
-                        ToolButton {
+                        // Checked while the password shows in clear.
+                        QvIconButton {
                             id: eye
                             objectName: "loginPasswordToggle"
                             anchors.right: parent.right
                             anchors.rightMargin: 4
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 40
-                            height: 40
-                            focusPolicy: Qt.NoFocus
-                            hoverEnabled: true
-                            Accessible.name: eyeIcon.name
-                            contentItem: Icon {
-                                id: eyeIcon
-                                // An open eye while hidden, a crossed-out eye while shown.
-                                name: controller.obscurePassword ? "visibility" : "visibility_off"
-                                size: 20
-                                color: AppColors.textMuted
-                            }
-                            background: Rectangle {
-                                radius: 20
-                                color: AppColors.text
-                                opacity: eye.pressed ? 0.10 : eye.hovered ? 0.05 : 0
-                            }
+                            toggleButton: true
+                            checked: !controller.obscurePassword
+                            // An open eye while hidden, a crossed-out eye while shown.
+                            iconName: controller.obscurePassword ? "visibility" : "visibility_off"
+                            iconSize: 20
+                            iconColor: AppColors.textMuted
+                            Accessible.name: qsTr("Show password")
+                            KeyNavigation.tab: submitButton
+                            KeyNavigation.backtab: passwordField
                             onClicked: controller.toggleObscurePassword()
                         }
                     }
@@ -255,6 +264,8 @@ Item {
                     Item { width: 1; height: controller.error !== "" ? 12 : 0 }
                     QvText {
                         objectName: "loginError"
+                        // Announced when it appears: why the sign-in failed.
+                        Accessible.role: Accessible.AlertMessage
                         visible: controller.error !== ""
                         width: parent.width
                         text: controller.error
@@ -277,6 +288,7 @@ Item {
                         contentItem: Item {
                             QvText {
                                 anchors.centerIn: parent
+                                Accessible.ignored: true
                                 visible: !controller.busy
                                 text: submitButton.text
                                 size: 15

@@ -182,7 +182,8 @@ Item {
                         objectName: "branchCard_" + index
                         padding: 14
                         tapAction: function () { controller.choose(branchCard.index) }
-                        Accessible.name: branch
+                        // Heard as seen: the branch, then its location and badge.
+                        Accessible.name: subtitle.length > 0 ? branch + ", " + subtitle : branch
 
                         Item {
                             width: parent.width
@@ -216,6 +217,7 @@ Item {
                                 spacing: 2
                                 QvText {
                                     objectName: "branchName"
+                                    Accessible.ignored: true
                                     width: parent.width
                                     text: branchCard.branch
                                     size: 15
@@ -224,6 +226,7 @@ Item {
                                 }
                                 QvText {
                                     objectName: "branchSubtitle"
+                                    Accessible.ignored: true
                                     width: parent.width
                                     text: branchCard.subtitle
                                     size: 13

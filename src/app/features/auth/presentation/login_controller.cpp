@@ -69,7 +69,7 @@ void LoginController::setFailure(std::optional<ActionOutcome> failure)
 
 void LoginController::retranslate()
 {
-    if (m_failure && m_failure->unexpected)
+    if (m_failure && (m_failure->unexpected || m_failure->keyring))
         emit errorChanged();
 }
 

@@ -1,10 +1,9 @@
 #include "features/dashboard/data/dashboard_home.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 #include "core/l10n/app_date_format.h"
-
-#include <QRegularExpression>
+#include "core/utils/words.h"
 
 namespace qv {
 
@@ -143,8 +142,7 @@ QList<TopService> DashboardHome::topServicesFor(const QString &period) const
 
 QString initialsOf(const QString &name)
 {
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    const QStringList parts = name.trimmed().split(spaces, Qt::SkipEmptyParts);
+    const QStringList parts = text::words(name);
     QString out;
     for (qsizetype i = 0; i < parts.size() && i < 2; ++i) {
         const QString &part = parts.at(i);

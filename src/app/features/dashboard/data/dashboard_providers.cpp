@@ -1,12 +1,10 @@
 #include "features/dashboard/data/dashboard_providers.h"
 
-#include "core/api/errors.h"
 #include "core/cache/disk_cache.h"
+#include "core/errors/errors.h"
 #include "core/utils/detached.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/session_cache.h"
-
-#include <QCryptographicHash>
 
 #include <memory>
 #include <optional>
@@ -27,10 +25,6 @@ std::optional<DashboardSummary> readDiskCopy(const QString &key)
         return std::nullopt; // an unreadable copy counts as none
     }
 }
-
-// Only these failures may be answered from the disk copy: the figures are
-// still this user's, just not reachable now.
-bool transportOrServerFailure(const ApiException &e) { return !e.statusCode() || *e.statusCode() >= 500; }
 
 // Parses before it writes, so a malformed reply never replaces a good copy,
 // and writes only while this computation is current.
@@ -66,12 +60,12 @@ QCoro::Task<DashboardSummary> computeSummary(SummaryRef ref, AuthSession session
         }
     }
 
+    // Any refusal of the service (unreachable, an error status) is answered
+    // from the disk copy when there is one; a malformed reply is not.
     std::optional<ApiException> failure;
     try {
         co_return co_await fetchStep(ref, api, period, key);
     } catch (const ApiException &e) {
-        if (!transportOrServerFailure(e))
-            throw;
         failure = e;
     }
     if (std::optional<DashboardSummary> copy = readDiskCopy(key))
@@ -82,13 +76,9 @@ QCoro::Task<DashboardSummary> computeSummary(SummaryRef ref, AuthSession session
 
 QString dashboardDiskKey(const AuthSession &session, const QString &period)
 {
-    const QByteArray owner = (session.email.value_or(QString()) + QLatin1Char('\n')
-                              + session.tenantName.value_or(QString()))
-                                 .toUtf8();
-    const QString tag = QString::fromLatin1(
-        QCryptographicHash::hash(owner, QCryptographicHash::Sha256).toHex().left(16));
-    return QStringLiteral("dashboard_") + session.salonId.value_or(QString()) + QLatin1Char('_') + period
-           + QLatin1Char('_') + tag;
+    // The copies belong to the signed-in user alone: the folder is emptied at
+    // every sign-in and whenever the session ends.
+    return QStringLiteral("dashboard_") + session.salonId.value_or(QString()) + QLatin1Char('_') + period;
 }
 
 const SessionFamily<DashboardSummary> dashboardSummaryProvider{SessionCacheRank::dashboardSummary, WhenNotReady::fail,

@@ -50,17 +50,16 @@ Rectangle {
                 color: AppColors.tealDark
             }
         }
-        QvText {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+        BalancedText {
+            objectName: "menuStubTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
             text: screen.title
             textStyle: "brandName"
         }
-        QvText {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+        // The entry's own subtitle, or the coming-soon line when it has none.
+        BalancedText {
+            objectName: "menuStubSubtitle"
+            anchors.horizontalCenter: parent.horizontalCenter
             text: screen.subtitle || qsTr("This section is coming soon — check back shortly.")
             color: AppColors.textMuted
         }

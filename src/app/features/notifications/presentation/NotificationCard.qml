@@ -21,7 +21,8 @@ QvCard {
     objectName: "notificationCard"
     padding: 14
     tapAction: function () { card.activated() }
-    Accessible.name: title + ". " + body
+    // Heard as seen: title, body and time (the texts inside are not read again).
+    Accessible.name: [title, body, timeLabel].filter(t => t.length > 0).join(". ")
 
     Item {
         width: parent.width
@@ -54,6 +55,7 @@ QvCard {
                 QvText {
                     id: title
                     objectName: "notificationTitle"
+                    Accessible.ignored: true
                     width: Math.min(implicitWidth, parent.width - (dot.visible ? dot.width + parent.spacing : 0))
                     text: card.title
                     textFormat: Text.PlainText
@@ -75,6 +77,7 @@ QvCard {
             QvText {
                 width: parent.width
                 visible: text.length > 0
+                Accessible.ignored: true
                 text: card.body
                 textFormat: Text.PlainText
                 size: 13
@@ -84,6 +87,7 @@ QvCard {
             QvText {
                 width: parent.width
                 visible: text.length > 0
+                Accessible.ignored: true
                 topPadding: 2
                 text: card.timeLabel
                 textFormat: Text.PlainText

@@ -8,10 +8,18 @@ import Quilvane
 // as they were while the interface switches underneath. A tap on a row
 // chooses that language (also the current one); closing it otherwise
 // chooses nothing. `done` follows once the sheet has closed and a chosen
-// language has been stored.
+// language has been stored. From the keyboard: the current language's row
+// has the focus when it opens, Tab or the arrows move between rows, Enter or
+// Space chooses, Escape closes.
 QvBottomSheet {
     id: sheet
     objectName: "languagePicker"
+
+    onOpened: {
+        const row = rowRepeater.itemAt(Math.max(0, sheet.rows.findIndex(r => r.code === sheet.currentCode)))
+        if (row)
+            row.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     property string currentCode: ""
     property string titleText: ""
@@ -58,6 +66,7 @@ QvBottomSheet {
     }
 
     Repeater {
+        id: rowRepeater
         model: sheet.rows
         delegate: ItemDelegate {
             id: row
@@ -70,10 +79,37 @@ QvBottomSheet {
             leftPadding: 20
             rightPadding: 20
             hoverEnabled: true
-            Accessible.name: modelData.title
+            focusPolicy: Qt.StrongFocus
+            // The language's own name, then its name in the interface language.
+            Accessible.name: modelData.title + ", " + modelData.subtitle
+            Accessible.checkable: true
+            Accessible.checked: current
+            Keys.onUpPressed: event => row._moveFocus(-1, event)
+            Keys.onDownPressed: event => row._moveFocus(1, event)
+
+            function _moveFocus(step, event) {
+                const next = rowRepeater.itemAt(row.index + step)
+                if (next) {
+                    next.forceActiveFocus(Qt.TabFocusReason)
+                    event.accepted = true
+                }
+            }
+
             background: Rectangle {
                 color: row.pressed ? Qt.rgba(AppColors.teal.r, AppColors.teal.g, AppColors.teal.b, 0.12)
                      : row.hovered ? Qt.rgba(AppColors.teal.r, AppColors.teal.g, AppColors.teal.b, 0.06) : "transparent"
+                // Keyboard focus ring.
+                Rectangle {
+                    objectName: "focusRing"
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    radius: 10
+                    color: "transparent"
+                    border.width: 2
+                    border.color: AppColors.teal
+                    visible: row.visualFocus
+                }
             }
             contentItem: Item {
                 Column {
@@ -85,6 +121,7 @@ QvBottomSheet {
                     spacing: 2
                     QvText {
                         objectName: "languageRowTitle"
+                        Accessible.ignored: true
                         width: parent.width
                         text: row.modelData.title
                         size: 15
@@ -93,6 +130,7 @@ QvBottomSheet {
                     }
                     QvText {
                         objectName: "languageRowSubtitle"
+                        Accessible.ignored: true
                         width: parent.width
                         text: row.modelData.subtitle
                         size: 12

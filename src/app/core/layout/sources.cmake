@@ -1,0 +1,9 @@
+# core/layout: width frames and breakpoints.
+list(APPEND APP_SOURCES
+  core/layout/layout_frames.cpp
+  core/layout/layout_frames.h
+)
+list(APPEND APP_QML
+  core/layout/ReadableWidth.qml
+  core/layout/WideFrame.qml
+)

@@ -1,0 +1,17 @@
+# core/motion: animation curves and motion components.
+list(APPEND APP_SOURCES
+  core/motion/count_up.cpp
+  core/motion/count_up.h
+  core/motion/motion_curves.cpp
+  core/motion/motion_curves.h
+)
+list(APPEND APP_QML
+  core/motion/BreathingOrb.qml
+  core/motion/CountUpText.qml
+  core/motion/Delayed.qml
+  core/motion/Entrance.qml
+  core/motion/GrowIn.qml
+  core/motion/HeartbeatDot.qml
+  core/motion/Pressable.qml
+  core/motion/Sheen.qml
+)

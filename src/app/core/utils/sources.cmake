@@ -1,0 +1,8 @@
+# core/utils: small coroutine helpers.
+list(APPEND APP_SOURCES
+  core/utils/all_or_timeout.cpp
+  core/utils/all_or_timeout.h
+  core/utils/detached.cpp
+  core/utils/detached.h
+  core/utils/words.h
+)

@@ -1,0 +1,25 @@
+# core/widgets: shared widgets.
+list(APPEND APP_SOURCES
+  core/widgets/balanced_text.cpp
+  core/widgets/balanced_text.h
+  core/widgets/network_image.cpp
+  core/widgets/network_image.h
+  core/widgets/snack_host.cpp
+  core/widgets/snack_host.h
+)
+list(APPEND APP_QML
+  core/widgets/BalancedText.qml
+  core/widgets/QvAvatar.qml
+  core/widgets/QvBone.qml
+  core/widgets/QvBrandMark.qml
+  core/widgets/QvCard.qml
+  core/widgets/QvNetworkImage.qml
+  core/widgets/QvPillDropdown.qml
+  core/widgets/QvSectionHeader.qml
+  core/widgets/QvShimmer.qml
+  core/widgets/QvSkeletonList.qml
+  core/widgets/QvStatusBadge.qml
+  core/widgets/ShimmerPaint.qml
+  core/widgets/SkeletonCard.qml
+  core/widgets/SnackOverlay.qml
+)

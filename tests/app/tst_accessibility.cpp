@@ -1,0 +1,273 @@
+// What a screen reader finds on each screen, read through the accessibility
+// interfaces the desktop's accessibility bridge queries: every interactive
+// item named (not by an icon ligature), static texts exposed, no password or
+// token in clear, states that match what the screen shows.
+
+#include "test_main.h"
+
+#include "accessibility_walk.h"
+#include "app_harness.h"
+
+#include "core/api/token_storage.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+
+using qv::test::AccessibleNode;
+using qv::test::AppHarness;
+using qv::test::ScriptedReply;
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppHarness> m_app;
+
+    AppHarness &startSignedOut(const QString &language)
+    {
+        m_app = std::make_unique<AppHarness>();
+        AppHarness &app = *m_app;
+        [&] { QVERIFY(app.start()); }();
+        [&] { QVERIFY(app.waitForRoute(QStringLiteral("/login"))); }();
+        app.setLanguage(language);
+        [&] { QVERIFY(app.waitFor(QStringLiteral("loginSubmit"))); }();
+        return app;
+    }
+
+    AppHarness &startAtHome(const QString &language)
+    {
+        m_app = std::make_unique<AppHarness>();
+        AppHarness &app = *m_app;
+        app.storeSession(app.service().ownerEmail(), QStringLiteral("1"));
+        [&] { QVERIFY(app.start()); }();
+        [&] { QVERIFY(app.waitForRoute(QStringLiteral("/home"))); }();
+        app.setLanguage(language);
+        return app;
+    }
+
+    QList<AccessibleNode> tree() { return qv::test::accessibleTree(&m_app->view()); }
+
+    const AccessibleNode *node(const QList<AccessibleNode> &tree, const QString &objectName)
+    {
+        return qv::test::nodeFor(tree, m_app->find(objectName));
+    }
+
+    // The item's node as read now (an empty node when it has none).
+    AccessibleNode nodeNow(const QString &objectName)
+    {
+        const QList<AccessibleNode> nodes = tree();
+        const AccessibleNode *found = node(nodes, objectName);
+        return found ? *found : AccessibleNode{};
+    }
+
+    // The secrets of the run: the password and the stored token.
+    QStringList secrets()
+    {
+        QStringList out{m_app->service().ownerPassword()};
+        const QString token = m_app->store().entries.value(qv::storageKeys::token);
+        if (!token.isEmpty())
+            out << token;
+        return out;
+    }
+
+private slots:
+    void initTestCase() { qv::test::activateAccessibility(); }
+    void cleanup() { m_app.reset(); }
+
+    // Each screen, in each language: nothing interactive unnamed or named by
+    // an icon, no secret in clear, and some static text to read.
+    void everyScreenIsReadable_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("language");
+        for (const char *screen : {"sign-in", "sign-in error", "language sheet", "branch choice", "shell",
+                                   "notifications"})
+            for (const char *language : {"en", "el", "sq"})
+                QTest::addRow("%s %s", screen, language) << QString::fromLatin1(screen) << QString::fromLatin1(language);
+    }
+    void everyScreenIsReadable()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        if (screen.startsWith(QLatin1String("sign-in")) || screen == QLatin1String("language sheet")
+            || screen == QLatin1String("branch choice")) {
+            AppHarness &app = startSignedOut(language);
+            QVERIFY(app.typeInto(QStringLiteral("loginEmail"), app.service().ownerEmail()));
+            if (screen == QLatin1String("sign-in error")) {
+                ScriptedReply refused;
+                refused.status = 422;
+                refused.message = QStringLiteral("These credentials do not match our records.");
+                app.service().script("POST", QStringLiteral("/auth/login"), refused);
+            }
+            QVERIFY(app.typeInto(QStringLiteral("loginPassword"), app.service().ownerPassword()));
+            if (screen == QLatin1String("sign-in error")) {
+                QVERIFY(app.click(QStringLiteral("loginSubmit")));
+                QVERIFY(app.waitFor(QStringLiteral("loginError")));
+            } else if (screen == QLatin1String("language sheet")) {
+                QVERIFY(app.click(QStringLiteral("loginLanguageButton")));
+                QVERIFY(app.waitFor(QStringLiteral("languageRow_sq")));
+            } else if (screen == QLatin1String("branch choice")) {
+                QVERIFY(app.click(QStringLiteral("loginSubmit")));
+                QVERIFY(app.waitForRoute(QStringLiteral("/salon-select")));
+                QVERIFY(app.waitFor(QStringLiteral("branchCard_2")));
+            }
+        } else {
+            AppHarness &app = startAtHome(language);
+            QVERIFY(app.waitFor(QStringLiteral("placeholderSignOut")));
+            if (screen == QLatin1String("notifications")) {
+                app.router().push(QStringLiteral("/notifications"), QVariant());
+                QVERIFY(app.waitFor(QStringLiteral("notificationCard")));
+                QVERIFY(app.waitFor(QStringLiteral("markAllReadButton")));
+            }
+        }
+        QTest::qWait(300); // transitions and sheets settle
+
+        const QList<AccessibleNode> nodes = tree();
+        const QStringList problems = qv::test::accessibilityProblems(nodes, secrets());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY(!qv::test::nodesOf(nodes, QAccessible::StaticText).isEmpty());
+        int interactive = 0;
+        for (const AccessibleNode &n : nodes)
+            interactive += n.shown() && (n.role == QAccessible::Button || n.role == QAccessible::EditableText
+                                         || n.role == QAccessible::PageTab || n.role == QAccessible::ListItem);
+        QVERIFY(interactive > 0);
+    }
+
+    // The fields are named by their labels; the password field exposes its
+    // mask only, until the user chooses to show it; the eye is named for what
+    // it does, with its state.
+    void signInFieldsAndPasswordToggle_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("toggle");
+        QTest::newRow("en") << "en" << "Password" << "Show password";
+        QTest::newRow("el") << "el" << "Κωδικός" << "Εμφάνιση κωδικού";
+        QTest::newRow("sq") << "sq" << "Fjalëkalimi" << "Shfaq fjalëkalimin";
+    }
+    void signInFieldsAndPasswordToggle()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, password);
+        QFETCH(QString, toggle);
+        AppHarness &app = startSignedOut(language);
+        QVERIFY(app.typeInto(QStringLiteral("loginPassword"), QStringLiteral("s3cret pass")));
+
+        QList<AccessibleNode> nodes = tree();
+        const AccessibleNode *email = node(nodes, QStringLiteral("loginEmail"));
+        QVERIFY(email);
+        QCOMPARE(email->name, QStringLiteral("Email"));
+        const AccessibleNode *field = node(nodes, QStringLiteral("loginPassword"));
+        QVERIFY(field);
+        QCOMPARE(field->role, QAccessible::EditableText);
+        QCOMPARE(field->name, password);
+        QVERIFY(field->state.passwordEdit);
+        QCOMPARE(field->value, QString(11, QChar(0x2022)));
+        QCOMPARE(field->text, QString(11, QChar(0x2022)));
+        QVERIFY(qv::test::accessibilityProblems(nodes, {QStringLiteral("s3cret")}).isEmpty());
+
+        const AccessibleNode *eye = node(nodes, QStringLiteral("loginPasswordToggle"));
+        QVERIFY(eye);
+        QCOMPARE(eye->name, toggle);
+        QVERIFY(eye->state.checkable);
+        QVERIFY(!eye->state.checked);
+        QVERIFY(eye->state.focusable);
+
+        // Shown on screen at the user's request: shown to assistive technology too.
+        QVERIFY(app.click(QStringLiteral("loginPasswordToggle")));
+        QTRY_VERIFY(nodeNow(QStringLiteral("loginPasswordToggle")).state.checked);
+        nodes = tree();
+        QCOMPARE(node(nodes, QStringLiteral("loginPasswordToggle"))->name, toggle);
+        QVERIFY(!node(nodes, QStringLiteral("loginPassword"))->state.passwordEdit);
+        QCOMPARE(node(nodes, QStringLiteral("loginPassword"))->value, QStringLiteral("s3cret pass"));
+
+        QVERIFY(app.click(QStringLiteral("loginPasswordToggle")));
+        QTRY_VERIFY(!nodeNow(QStringLiteral("loginPasswordToggle")).state.checked);
+        QCOMPARE(nodeNow(QStringLiteral("loginPassword")).value, QString(11, QChar(0x2022)));
+    }
+
+    // Headings, labels and the reason a sign-in failed can be heard.
+    void signInTextsAndErrorAreExposed()
+    {
+        AppHarness &app = startSignedOut(QStringLiteral("en"));
+        QList<AccessibleNode> nodes = tree();
+        for (const char *text : {"Sign in", "Sign in to manage your salon", "Email", "Password",
+                                 "Orv · Salon owner app"})
+            QVERIFY2(!qv::test::nodesOf(nodes, QAccessible::StaticText, QString::fromUtf8(text)).isEmpty(), text);
+        // A button's label is its name, not a second text to read.
+        QCOMPARE(qv::test::nodesOf(nodes, QAccessible::StaticText, QStringLiteral("English")).size(), 0);
+
+        ScriptedReply refused;
+        refused.status = 422;
+        refused.message = QStringLiteral("These credentials do not match our records.");
+        app.service().script("POST", QStringLiteral("/auth/login"), refused);
+        QVERIFY(app.typeInto(QStringLiteral("loginEmail"), app.service().ownerEmail()));
+        QVERIFY(app.typeInto(QStringLiteral("loginPassword"), QStringLiteral("wrong")));
+        QVERIFY(app.click(QStringLiteral("loginSubmit")));
+        QVERIFY(app.waitFor(QStringLiteral("loginError")));
+        nodes = tree();
+        QCOMPARE(qv::test::nodesOf(nodes, QAccessible::AlertMessage, *refused.message).size(), 1);
+    }
+
+    // A branch card is heard as it is seen: branch, location and badge.
+    void branchCardsAreNamedWithLocationAndBadge()
+    {
+        AppHarness &app = startSignedOut(QStringLiteral("en"));
+        QVERIFY(app.typeInto(QStringLiteral("loginEmail"), app.service().ownerEmail()));
+        QVERIFY(app.typeInto(QStringLiteral("loginPassword"), app.service().ownerPassword()));
+        QVERIFY(app.click(QStringLiteral("loginSubmit")));
+        QVERIFY(app.waitFor(QStringLiteral("branchCard_2")));
+        const QList<AccessibleNode> nodes = tree();
+        QStringList names;
+        for (const char *card : {"branchCard_0", "branchCard_1", "branchCard_2"}) {
+            const AccessibleNode *n = node(nodes, QString::fromLatin1(card));
+            QVERIFY(n);
+            QCOMPARE(n->role, QAccessible::Button);
+            names << n->name;
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("Kalamaria, Θεσσαλονίκη, Ελλάδα · Main"),
+                                     QStringLiteral("Blloku, Tiranë, Shqipëri · Branch"),
+                                     QStringLiteral("Limassol Marina, Limassol, Cyprus · Branch")}));
+        // The card's own texts are not read a second time.
+        QVERIFY(qv::test::nodesOf(nodes, QAccessible::StaticText, QStringLiteral("Kalamaria")).isEmpty());
+    }
+
+    // While its request runs, a button is exposed as unavailable.
+    void buttonInFlightIsExposedDisabled()
+    {
+        AppHarness &app = startAtHome(QStringLiteral("en"));
+        ScriptedReply slow;
+        slow.delayMs = 1500;
+        app.service().script("POST", QStringLiteral("/auth/logout"), slow);
+        QQuickItem *signOut = app.waitFor(QStringLiteral("placeholderSignOut"));
+        QVERIFY(signOut);
+        QCOMPARE(nodeNow(QStringLiteral("placeholderSignOut")).role, QAccessible::Button);
+        QVERIFY(!nodeNow(QStringLiteral("placeholderSignOut")).state.disabled);
+        QVERIFY(app.click(signOut));
+        QTRY_VERIFY(signOut->property("busy").toBool());
+        const AccessibleNode busy = nodeNow(QStringLiteral("placeholderSignOut"));
+        qDebug() << "ENABLED" << signOut->isEnabled();
+        QVERIFY(busy.state.disabled);
+        QCOMPARE(busy.name, QStringLiteral("Sign out"));
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+    }
+
+    // The language rows say which language each is and which one is in force.
+    void languageRowsAreNamedAndChecked()
+    {
+        AppHarness &app = startSignedOut(QStringLiteral("el"));
+        QVERIFY(app.click(QStringLiteral("loginLanguageButton")));
+        QVERIFY(app.waitFor(QStringLiteral("languageRow_sq")));
+        const QList<AccessibleNode> nodes = tree();
+        QStringList rows;
+        for (const char *code : {"en", "el", "sq"}) {
+            const AccessibleNode *n = node(nodes, QStringLiteral("languageRow_") + QLatin1String(code));
+            QVERIFY(n);
+            rows << n->name + (n->state.checked ? QStringLiteral(" ✓") : QString());
+        }
+        QCOMPARE(rows, (QStringList{QStringLiteral("English, Αγγλικά"), QStringLiteral("Ελληνικά, Ελληνικά ✓"),
+                                    QStringLiteral("Shqip, Αλβανικά")}));
+    }
+};
+
+QV_TEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
