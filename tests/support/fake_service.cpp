@@ -214,6 +214,8 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     registerCatalogEndpoints(*this);
     registerCompanyEndpoints(*this);
     registerSettingsEndpoints(*this);
+    registerReviewEndpoints(*this);
+    registerInquiryEndpoints(*this);
 }
 
 FakeService::~FakeService()

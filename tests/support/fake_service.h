@@ -239,6 +239,8 @@ void registerCompanyEndpoints(FakeService &service);
 void registerSettingsEndpoints(FakeService &service);
 // Where the fake serves the business's logo (see fileUrl).
 extern const QString fakeLogoPath;
+void registerReviewEndpoints(FakeService &service);   // fake_endpoints_reviews.cpp
+void registerInquiryEndpoints(FakeService &service);  // fake_endpoints_reviews.cpp
 
 // Form-decodes one query key or value ("+" is a space).
 QString formDecode(const QString &text);

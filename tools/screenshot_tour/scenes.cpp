@@ -1,4 +1,5 @@
 #include "scenes.h"
+#include "scenes_reviews.h"
 
 #include "app_harness.h"
 
@@ -553,6 +554,17 @@ const QList<Scene> &scenes()
                      restPointer(app);
                      return reach(app, QString(), QStringLiteral("bookingDatePickerGrid"), error);
                  }),
+        // Reviews: the list, wide and narrow; the add sheet open; Undo after a deletion; none.
+        reviewsListScene("reviews-list", {1280, 900}),
+        reviewsListScene("reviews-list-narrow", {480, 900}),
+        reviewsAddSheetScene("reviews-add-sheet", desktop),
+        reviewsAddSheetScene("reviews-add-sheet-narrow", {480, 900}),
+        reviewsDeletedScene("reviews-deleted-undo", desktop),
+        reviewsEmptyScene("reviews-empty", desktop),
+        // Inquiries: the list with the unread line, wide and narrow; none.
+        inquiriesListScene("inquiries-list", {1280, 900}),
+        inquiriesListScene("inquiries-list-narrow", {480, 900}),
+        inquiriesEmptyScene("inquiries-empty", desktop),
     };
     static const QList<Scene> all = list + recordScenes();
     return all;

@@ -106,8 +106,8 @@ RouteTable appRouteTable()
     table.add(notBuilt("/reports/overall", "OverallReportScreen"));
     table.add(notBuilt("/offers/new", "CreateOfferScreen"));
     table.add(screen("/notifications", "NotificationsScreen", "notifications"));
-    table.add(notBuilt("/reviews", "ReviewsScreen"));
-    table.add(notBuilt("/inquiries", "InquiriesScreen"));
+    table.add(screen("/reviews", "ReviewsScreen", "reviews"));
+    table.add(screen("/inquiries", "InquiriesScreen", "inquiries"));
 
     // The shell's tabs, in tab order. Unselected icons are drawn outlined,
     // selected ones filled; "menu" is the same glyph in both faces.
