@@ -9,6 +9,7 @@
 
 #include "core/api/data_list.h"
 #include "core/errors/errors.h"
+#include "features/auth/data/auth_providers.h"
 #include "features/auth/data/auth_session_notifier.h"
 #include "features/branches/data/branches_providers.h"
 
@@ -95,6 +96,8 @@ private slots:
 
         const QList<SalonOption> options = qv::test::await(m_session.holder().loadBranches(QStringLiteral("Quilvane")));
         qv::test::await(m_session.holder().selectSalon(options.first()));
+        // Choosing a branch fetches the branch choice list again: let that land first.
+        qv::test::await(m_session.container().future(branchesProvider));
         const int choiceRequests = m_session.requestCount("GET", QStringLiteral("/branches"));
         const QList<BranchDetail> list = qv::test::await(m_session.container().future(branchesListProvider));
         QCOMPARE(m_session.requestCount("GET", QStringLiteral("/branches")), choiceRequests + 1); // a request of its own

@@ -2,7 +2,7 @@
 
 #include "test_main.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 #include "features/inquiries/data/inquiry_models.h"
 #include "features/reviews/data/review_models.h"

@@ -7,7 +7,7 @@
 #include "session_fixture.h"
 #include "test_main.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 #include "core/utils/detached.h"
 #include "core/widgets/snack_host.h"

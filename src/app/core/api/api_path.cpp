@@ -1,6 +1,6 @@
 #include "core/api/api_path.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 
 #include <QUrl>
 

@@ -38,7 +38,7 @@ public:
 
     state::ProviderWatcher *branches() { return &m_branches; }
     state::RowListModel *rows() { return &m_rows; }
-    const QList<BranchDetailRow> &branchRows() const { return m_rows.rows(); }
+    QList<BranchDetailRow> branchRows() const { return m_rows.rows(); }
 
 protected:
     void start() override;

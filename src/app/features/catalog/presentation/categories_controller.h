@@ -43,7 +43,7 @@ public:
 
     state::ProviderWatcher *categories() { return &m_categories; }
     state::RowListModel *rows() { return &m_rows; }
-    const QList<CategoryRow> &categoryRows() const { return m_rows.rows(); }
+    QList<CategoryRow> categoryRows() const { return m_rows.rows(); }
 
     // The count text of a category with `children` sub-categories, in the
     // language in force.
@@ -72,7 +72,7 @@ public:
 
     state::ProviderWatcher *subcategories() { return &m_subcategories; }
     state::RowListModel *rows() { return &m_rows; }
-    const QList<SubcategoryRow> &subcategoryRows() const { return m_rows.rows(); }
+    QList<SubcategoryRow> subcategoryRows() const { return m_rows.rows(); }
 
 protected:
     void start() override;

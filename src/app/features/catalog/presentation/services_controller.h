@@ -57,8 +57,8 @@ public:
     state::ProviderWatcher *services() { return &m_services; }
     state::RowListModel *chips() { return &m_chips; }
     state::RowListModel *rows() { return &m_rows; }
-    const QList<ServiceChipRow> &chipRows() const { return m_chips.rows(); }
-    const QList<ServiceRow> &serviceRows() const { return m_rows.rows(); }
+    QList<ServiceChipRow> chipRows() const { return m_chips.rows(); }
+    QList<ServiceRow> serviceRows() const { return m_rows.rows(); }
     QString chosen() const { return m_chosen; }
 
     // A tap on a chip (the selected one too): it becomes the choice.

@@ -42,7 +42,7 @@ public:
 
     state::ProviderWatcher *staff() { return &m_staff; }
     state::RowListModel *rows() { return &m_rows; }
-    const QList<StaffRow> &staffRows() const { return m_rows.rows(); }
+    QList<StaffRow> staffRows() const { return m_rows.rows(); }
 
     // "N today" in the language in force: no plural form, 0 included.
     static QString todayLabel(int bookings);

@@ -1,6 +1,6 @@
 #include "features/inquiries/application/inquiry_actions.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/screen/user_action.h"
 #include "core/state/provider_container.h"
 #include "features/inquiries/data/inquiries_providers.h"

@@ -1,6 +1,6 @@
 #include "inquiries_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/utils/detached.h"
 #include "core/widgets/snack_host.h"
 #include "features/inquiries/application/inquiry_actions.h"

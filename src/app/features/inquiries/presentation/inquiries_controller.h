@@ -54,7 +54,7 @@ public:
 
     state::ProviderWatcher *inquiries() { return &m_inquiries; }
     state::RowListModel *rows() { return &m_rows; }
-    const QList<InquiryRow> &rowList() const { return m_rows.rows(); }
+    QList<InquiryRow> rowList() const { return m_rows.rows(); }
     QString unreadText() const { return m_unreadText; }
 
     // "3 unread" for a count above 0, else empty.

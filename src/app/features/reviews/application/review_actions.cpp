@@ -1,6 +1,6 @@
 #include "features/reviews/application/review_actions.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/screen/user_action.h"
 #include "core/state/provider_container.h"
 #include "features/auth/data/auth_providers.h"

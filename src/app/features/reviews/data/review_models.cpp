@@ -1,6 +1,6 @@
 #include "features/reviews/data/review_models.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 
 #include <cmath>

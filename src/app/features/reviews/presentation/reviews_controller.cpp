@@ -1,6 +1,6 @@
 #include "reviews_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/utils/detached.h"
 #include "core/widgets/snack_host.h"
 #include "features/reviews/application/review_actions.h"

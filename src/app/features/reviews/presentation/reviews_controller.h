@@ -57,7 +57,7 @@ public:
 
     state::ProviderWatcher *reviews() { return &m_reviews; }
     state::RowListModel *rows() { return &m_rows; }
-    const QList<ReviewRow> &rowList() const { return m_rows.rows(); }
+    QList<ReviewRow> rowList() const { return m_rows.rows(); }
     QString averageText() const { return averageRatingText(m_average); }
     QString countText() const { return m_countText; }
 
