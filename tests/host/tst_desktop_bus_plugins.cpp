@@ -17,8 +17,6 @@ using namespace qv::platform;
 using qv::test::await;
 
 namespace {
-qv::test::PrivateSessionBus bus;
-
 // A notification server that records what it was sent.
 class FakeNotificationServer : public QObject {
     Q_OBJECT
@@ -53,7 +51,7 @@ class DesktopBusPluginsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!bus.address().empty(), "dbus-daemon could not be started");
+        QVERIFY2(!qv::test::privateSessionBus().address().empty(), "dbus-daemon could not be started");
         QVERIFY(QDBusConnection::sessionBus().isConnected());
         ChannelRegistry::instance().clear();
         m_notifications.registerChannel();
@@ -80,7 +78,7 @@ private slots:
 
     void notificationsReachTheServer()
     {
-        QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(bus.address()), QStringLiteral("fake-server"));
+        QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(qv::test::privateSessionBus().address()), QStringLiteral("fake-server"));
         FakeNotificationServer fake;
         QVERIFY(server.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &fake, QDBusConnection::ExportAllSlots));
         QVERIFY(server.registerService(QStringLiteral("org.freedesktop.Notifications")));
@@ -106,5 +104,5 @@ private:
     qv::host::SecureStorePlugin m_secureStore;
 };
 
-QV_TEST_MAIN(DesktopBusPluginsTest)
+QV_TEST_MAIN_BEFORE_APPLICATION(DesktopBusPluginsTest, qv::test::startPrivateSessionBus)
 #include "tst_desktop_bus_plugins.moc"

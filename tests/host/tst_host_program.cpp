@@ -28,9 +28,6 @@
 using namespace qv::platform;
 using qv::host::HostProgram;
 
-// Nothing on this bus: the real plug-ins find no keyring and touch nothing of the user's.
-static qv::test::PrivateSessionBus privateBus;
-
 namespace {
 
 QStringList g_channelsAtEntry;
@@ -92,7 +89,7 @@ class HostProgramTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(!privateBus.address().empty());
+        QVERIFY(!qv::test::privateSessionBus().address().empty());
         qv::host::configureApplication();
     }
 
@@ -185,5 +182,7 @@ private slots:
     }
 };
 
-QV_TEST_MAIN(HostProgramTest)
+// On a private bus with nothing on it, the real plug-ins find no keyring and touch
+// nothing of the user's.
+QV_TEST_MAIN_BEFORE_APPLICATION(HostProgramTest, qv::test::startPrivateSessionBus)
 #include "tst_host_program.moc"

@@ -17,13 +17,14 @@
 using namespace qv::platform;
 
 namespace {
-// Before main(): no bus address, and no display a bus could be started for.
-const bool noBus = [] {
+// Before the application exists: no bus address, and no display a bus could be
+// started for.
+void withoutBus()
+{
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    return true;
-}();
+}
 
 template<class T>
 QString codeOf(QCoro::Task<T> task)
@@ -54,7 +55,7 @@ class SecureStoreUnavailableTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(noBus);
+        QVERIFY(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"));
         ChannelRegistry::instance().clear();
         m_plugin.registerChannel();
     }
@@ -78,5 +79,5 @@ private:
     qv::host::SecureStorePlugin m_plugin;
 };
 
-QV_TEST_MAIN(SecureStoreUnavailableTest)
+QV_TEST_MAIN_BEFORE_APPLICATION(SecureStoreUnavailableTest, withoutBus)
 #include "tst_secure_store_unavailable.moc"

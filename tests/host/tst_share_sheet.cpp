@@ -23,8 +23,6 @@ using qv::host::ShareSheetController;
 using qv::test::await;
 
 namespace {
-qv::test::PrivateSessionBus bus;
-
 class FakeFileManager : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
@@ -84,7 +82,7 @@ private slots:
 
     void sheetCopiesSavesShowsAndReturnsOnClose()
     {
-        QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(bus.address()), QStringLiteral("files"));
+        QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(qv::test::privateSessionBus().address()), QStringLiteral("files"));
         FakeFileManager fileManager;
         QVERIFY(server.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager, QDBusConnection::ExportAllSlots));
         QVERIFY(server.registerService(QStringLiteral("org.freedesktop.FileManager1")));
@@ -172,5 +170,5 @@ private:
     ShareSheetController *m_sheet = nullptr;
 };
 
-QV_TEST_MAIN(ShareSheetTest)
+QV_TEST_MAIN_BEFORE_APPLICATION(ShareSheetTest, qv::test::startPrivateSessionBus)
 #include "tst_share_sheet.moc"

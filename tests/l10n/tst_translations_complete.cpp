@@ -159,11 +159,10 @@ private:
 private slots:
     void initTestCase()
     {
-        // This test's folder is tests/l10n (an absolute path, unlike __FILE__ under
-        // ccache); the application's sources are in src/app, the host program's
-        // (whose texts the app's area files carry too) in src/host.
-        QDir root(QStringLiteral(QT_TESTCASE_SOURCEDIR));
-        QVERIFY(root.cd(QStringLiteral("../../src")));
+        // The application's sources are in src/app, the host program's (whose
+        // texts the app's area files carry too) in src/host.
+        QDir root(QStringLiteral(QV_SOURCE_DIR));
+        QVERIFY(root.cd(QStringLiteral("src")));
         QVERIFY(root.exists(QStringLiteral("app")));
         for (const QString &part : {QStringLiteral("app"), QStringLiteral("host")})
             if (root.exists(part))

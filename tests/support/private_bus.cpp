@@ -78,4 +78,10 @@ PrivateSessionBus::~PrivateSessionBus()
     }
 }
 
+PrivateSessionBus &privateSessionBus()
+{
+    static PrivateSessionBus bus;
+    return bus;
+}
+
 } // namespace qv::test

@@ -1,8 +1,10 @@
 #pragma once
 // A private D-Bus session bus for one test process, with nothing on it and
-// nothing that can be started on it. Declare one at file scope: it starts
-// before main() and points DBUS_SESSION_BUS_ADDRESS at itself, so every
-// library in the process (QtDBus, GLib) uses it from its first call.
+// nothing that can be started on it. It points DBUS_SESSION_BUS_ADDRESS at
+// itself, so every library in the process (QtDBus, GLib) uses it from its first
+// call: start it before the application exists, from the test's
+//     QV_TEST_MAIN_BEFORE_APPLICATION(TestClass, qv::test::startPrivateSessionBus)
+// (a file-scope one would start in every test of its program).
 
 #include <string>
 #include <sys/types.h>
@@ -24,5 +26,10 @@ private:
     std::string m_directory;
     std::string m_address;
 };
+
+// The process's one private bus, started on the first call; it stops when the
+// process ends.
+PrivateSessionBus &privateSessionBus();
+inline void startPrivateSessionBus() { privateSessionBus(); }
 
 } // namespace qv::test
