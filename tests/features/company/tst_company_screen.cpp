@@ -169,8 +169,9 @@ private slots:
         const QList<SalonOption> options = qv::test::await(m_session.holder().loadBranches(QStringLiteral("Quilvane")));
         qv::test::await(m_session.holder().selectSalon(options.first()));
         QTRY_COMPARE(m_session.requestCount("GET", QStringLiteral("/settings")), 1);
-        QTRY_VERIFY(!screen.controller<CompanyController>()->profile()->refreshing());
-        QVERIFY(screen.find(QStringLiteral("companyRetry"))->isVisible());
+        // The request has arrived; its failure reaches the screen a moment later.
+        QTRY_VERIFY(screen.find(QStringLiteral("companyRetry"))->isVisible());
+        QVERIFY(!screen.controller<CompanyController>()->profile()->refreshing());
         QMetaObject::invokeMethod(screen.find(QStringLiteral("companyRetry")), "clicked");
         QTRY_VERIFY(screen.find(QStringLiteral("companyList"))->isVisible());
         QTRY_COMPARE(screen.find(QStringLiteral("companyLogo"))->property("status").toInt(), int(NetworkImageLoader::Ready));
