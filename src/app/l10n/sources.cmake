@@ -6,6 +6,10 @@ list(APPEND APP_TS
   l10n/auth_sq.ts
   l10n/bookings_el.ts
   l10n/bookings_sq.ts
+  l10n/calendar_el.ts
+  l10n/calendar_sq.ts
+  l10n/clients_el.ts
+  l10n/clients_sq.ts
   l10n/host_el.ts
   l10n/host_sq.ts
   l10n/locale_el.ts
