@@ -9,6 +9,7 @@
 #include "test_main.h"
 
 #include "core/api/json_reader.h"
+#include "core/l10n/app_date_format.h"
 #include "features/bookings/data/booking_models.h"
 #include "features/calendar/presentation/calendar_controller.h"
 #include "features/calendar/presentation/calendar_weeks.h"
@@ -248,10 +249,12 @@ private slots:
         ScriptedReply down;
         down.status = 503;
         down.message = QStringLiteral("Down");
-        down.times = 2; // the day and the week's counts
-        a.service().script("GET", QStringLiteral("/appointments"), down);
+        a.service().script("GET", QStringLiteral("/appointments"), down); // the day and the weeks' counts
         a.router().go(QStringLiteral("/calendar"));
         QVERIFY(a.waitFor(QStringLiteral("calendarDayError")));
+        const QQuickItem *dot = a.find(QStringLiteral("dot_") + dayKey(QDate::currentDate()));
+        QVERIFY(!dot || !dot->isVisible()); // failed counts: no dots
+        a.service().clearScripts();
         QVERIFY(a.click(QStringLiteral("calendarRetry")));
         QVERIFY(a.waitFor(QStringLiteral("calendarTimelineCard")));
     }

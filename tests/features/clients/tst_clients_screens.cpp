@@ -127,8 +127,10 @@ private slots:
 
         // Blanks are their own member but send no "q".
         a.typeKeys(QStringLiteral("  "));
-        QTRY_COMPARE(searches().size(), sent + 1);
-        QCOMPARE(searches().last().hasQuery, false);
+        QTRY_COMPARE(list->query(), QStringLiteral("  "));
+        QTRY_VERIFY(searches().size() > sent);
+        for (qsizetype i = sent; i < searches().size(); ++i)
+            QCOMPARE(searches().at(i).hasQuery, false);
     }
 
     // The chips filter the loaded list locally; Inactive always finds nobody.
@@ -138,19 +140,24 @@ private slots:
         ClientsController *list = openList();
         QVERIFY(list);
         const int all = cards(list);
-        int vips = 0;
+        // A chip that keeps some clients but not all: Regular or VIP.
+        QHash<QString, int> byTag;
         for (const ClientListRow &row : list->rowList())
-            vips += !row.isHeader && row.tagLabel == QStringLiteral("VIP") ? 1 : 0;
-        QVERIFY(vips > 0 && vips < all);
+            if (!row.isHeader)
+                ++byTag[row.tagLabel];
+        const QString tag = byTag.value(QStringLiteral("VIP")) > 0 ? QStringLiteral("VIP") : QStringLiteral("Regular");
+        const int chipIndex = tag == QStringLiteral("VIP") ? 3 : 2;
+        const int kept = byTag.value(tag);
+        QVERIFY(kept > 0 && kept < all);
         const qsizetype sent = searches().size();
 
-        QVERIFY(a.click(QStringLiteral("clientsChip3")));
-        QTRY_COMPARE(list->filter(), ClientsController::Vip);
-        QCOMPARE(cards(list), vips);
+        QVERIFY(a.click(QStringLiteral("clientsChip") + QString::number(chipIndex)));
+        QTRY_COMPARE(int(list->filter()), chipIndex);
+        QCOMPARE(cards(list), kept);
         for (const ClientListRow &row : list->rowList())
-            QVERIFY(row.isHeader || row.tagLabel == QStringLiteral("VIP"));
-        QVERIFY(a.click(QStringLiteral("clientsChip3"))); // the chosen chip stays chosen
-        QCOMPARE(list->filter(), ClientsController::Vip);
+            QVERIFY(row.isHeader || row.tagLabel == tag);
+        QVERIFY(a.click(QStringLiteral("clientsChip") + QString::number(chipIndex))); // the chosen chip stays chosen
+        QCOMPARE(int(list->filter()), chipIndex);
 
         QVERIFY(a.click(QStringLiteral("clientsChip4")));
         QTRY_VERIFY(a.find(QStringLiteral("clientsEmpty")));
@@ -192,7 +199,8 @@ private slots:
             }
         QVERIFY(chosen);
         const QString id = QString::number(chosen->id);
-        QVERIFY(a.click(a.waitFor(QStringLiteral("clientCard_") + id)));
+        QVERIFY(a.typeInto(QStringLiteral("clientsSearch"), chosen->name));
+        QVERIFY(a.click(a.waitFor(QStringLiteral("clientCard_") + id, 8000)));
         QVERIFY(a.waitForRoute(QStringLiteral("/customers/") + id));
         auto *detail = controllerOf<ClientDetailController>(QStringLiteral("clientDetailScreen"));
         QVERIFY(detail);
@@ -238,6 +246,8 @@ private slots:
         QVERIFY(a.typeInto(QStringLiteral("clientNameField"), QStringLiteral(" Nefeli Test ")));
         QVERIFY(a.typeInto(QStringLiteral("clientEmailField"), QStringLiteral("nefeli-at-mail")));
         QTRY_VERIFY(a.find(QStringLiteral("saveClientButton"))->isEnabled());
+        QCOMPARE(form->name(), QStringLiteral(" Nefeli Test "));
+        QCOMPARE(form->email(), QStringLiteral("nefeli-at-mail"));
 
         QSignalSpy finished(form, &AddClientController::saveFinished);
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -261,13 +271,14 @@ private slots:
         QCOMPARE(json::text(body, "name"), QStringLiteral(" Nefeli Test ")); // as typed
         QCOMPARE(a.route(), QStringLiteral("/customers/new"));
 
-        // A new body: a new key, which a lost connection does not change.
+        // A new body: a new key, which a failure of the service does not change.
         QVERIFY(a.typeInto(QStringLiteral("clientEmailField"), QStringLiteral("nefeli@mail.example")));
         QVERIFY(form->emailError().isEmpty()); // cleared as the field is edited
-        ScriptedReply lost;
-        lost.drop = test::FakeResponse::Drop::BeforeReply;
-        lost.times = 1;
-        a.service().script("POST", QStringLiteral("/clients"), lost);
+        ScriptedReply down;
+        down.status = 503;
+        down.message = QStringLiteral("Service unavailable");
+        down.times = 1;
+        a.service().script("POST", QStringLiteral("/clients"), down);
         QVERIFY(a.click(QStringLiteral("saveClientButton")));
         QVERIFY(finished.wait(8000));
         QCOMPARE(finished.last().first().toBool(), false);

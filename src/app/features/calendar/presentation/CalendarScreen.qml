@@ -152,58 +152,96 @@ Rectangle {
             // The endless week pager: page 5000 is the opening week; every
             // change of the rounded page is reported, also each page an
             // animation passes.
-            ListView {
+            Item {
                 id: pager
                 objectName: "weekPager"
                 width: parent.width
                 height: 86 * Math.max(1.0, Math.min(1.35, AppTypography.scale))
-                orientation: ListView.Horizontal
-                snapMode: ListView.SnapOneItem
-                boundsBehavior: Flickable.StopAtBounds
-                highlightRangeMode: ListView.NoHighlightRange
-                flickDeceleration: 4000
-                maximumFlickVelocity: 4 * width
-                cacheBuffer: width
                 clip: true
-                model: controller.pageCount
-                activeFocusOnTab: false
 
-                readonly property int shownPage: width > 0 ? Math.round((contentX - originX) / width) : -1
-                onShownPageChanged: if (shownPage >= 0 && pagerReadyTimer.done) controller.weekChanged(shownPage)
+                // The fractional page shown; three strips around it are built.
+                property real pos: controller.basePage
+                // The page last reported.
+                property int reportedPage: controller.basePage
+                property bool jumping: false
+                readonly property int shownPage: Math.round(pos)
+                readonly property int lastPage: controller.pageCount - 1
 
+                // A slide or a swipe reports every page it passes, also when a
+                // slow frame skips one; a jump reports its target alone.
+                onShownPageChanged: {
+                    if (shownPage === reportedPage)
+                        return
+                    if (jumping) {
+                        report(shownPage)
+                        return
+                    }
+                    const step = shownPage > reportedPage ? 1 : -1
+                    while (reportedPage !== shownPage)
+                        report(reportedPage + step)
+                }
+                function report(page) {
+                    reportedPage = page
+                    controller.weekChanged(page)
+                }
+                function clampPage(p) { return Math.max(0, Math.min(lastPage, p)) }
                 function jumpTo(page) {
                     slide.stop()
-                    positionViewAtIndex(page, ListView.Beginning)
+                    jumping = true
+                    pos = clampPage(page)
+                    jumping = false
                 }
                 function animateTo(page) {
                     slide.stop()
-                    slide.from = contentX
-                    slide.to = originX + page * width
+                    slide.from = pos
+                    slide.to = clampPage(page)
                     slide.start()
                 }
                 NumberAnimation {
                     id: slide
                     target: pager
-                    property: "contentX"
+                    property: "pos"
                     duration: Motion.reduced ? 0 : 320
                     easing.type: Easing.OutCubic
                 }
+                Component.onCompleted: controller.pagerReady = true
 
-                onWidthChanged: if (pagerReadyTimer.done) positionViewAtIndex(controller.page, ListView.Beginning)
-                Component.onCompleted: {
-                    positionViewAtIndex(controller.basePage, ListView.Beginning)
-                    pagerReadyTimer.done = true
-                    controller.pagerReady = true
+                Repeater {
+                    model: 3
+                    WeekStrip {
+                        required property int index
+                        readonly property int page: Math.floor(pager.pos) + index - 1
+                        x: (page - pager.pos) * pager.width
+                        width: pager.width
+                        height: pager.height
+                        visible: page >= 0 && page <= pager.lastPage
+                        mondayKey: controller.mondayKeyForPage(page)
+                        selectedKey: controller.selectedKey
+                        onDayChosen: key => controller.selectDay(key)
+                    }
                 }
-                QtObject { id: pagerReadyTimer; property bool done: false }
 
-                delegate: WeekStrip {
-                    required property int index
-                    width: pager.width
-                    height: pager.height
-                    mondayKey: controller.mondayKeyForPage(index)
-                    selectedKey: controller.selectedKey
-                    onDayChosen: key => controller.selectDay(key)
+                // A swipe: the strip follows the finger; let go past a fifth
+                // of a page, it slides on to the next week, else back.
+                DragHandler {
+                    id: swipe
+                    target: null
+                    yAxis.enabled: false
+                    property real startPos: 0
+                    onActiveChanged: {
+                        if (active) {
+                            slide.stop()
+                            startPos = pager.pos
+                            return
+                        }
+                        const moved = pager.pos - startPos
+                        const from = Math.round(startPos)
+                        pager.animateTo(Math.abs(moved) > 0.2 ? from + (moved > 0 ? 1 : -1) : from)
+                    }
+                    onTranslationChanged: {
+                        if (active && pager.width > 0)
+                            pager.pos = pager.clampPage(startPos - translation.x / pager.width)
+                    }
                 }
             }
 

@@ -149,7 +149,6 @@ Item {
                 QvText {
                     visible: card.hasNotes
                     width: parent.width
-                    height: visible ? implicitHeight : 0
                     text: card.notes
                     size: 13
                     color: AppColors.textSoft
