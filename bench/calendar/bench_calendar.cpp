@@ -18,14 +18,18 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
+
+Q_IMPORT_QML_PLUGIN(QuilvanePlugin)
 
 using namespace qv;
 

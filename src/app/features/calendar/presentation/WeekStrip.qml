@@ -39,7 +39,7 @@ Item {
     component DayCell: Item {
         id: cell
 
-        required property string key
+        required property string day
         required property string letter
         required property int dayNumber
         required property bool hasDot
@@ -47,7 +47,7 @@ Item {
         required property bool isSelected
         required property string spoken
 
-        objectName: "weekDay_" + key
+        objectName: "weekDay_" + day
         width: (cells.width - 6 * cells.spacing) / 7
         height: cells.height - 8
         y: 4
@@ -55,11 +55,11 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: spoken
         Accessible.checked: isSelected
-        Accessible.onPressAction: strip.dayChosen(key)
+        Accessible.onPressAction: strip.dayChosen(day)
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
                 event.accepted = true
-                strip.dayChosen(cell.key)
+                strip.dayChosen(cell.day)
             }
         }
 
@@ -102,7 +102,7 @@ Item {
                 width: 6
                 height: 6
                 Rectangle {
-                    objectName: "dot_" + cell.key
+                    objectName: "dot_" + cell.day
                     visible: cell.hasDot
                     anchors.fill: parent
                     radius: 3
@@ -112,6 +112,6 @@ Item {
         }
 
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { id: tap; onTapped: strip.dayChosen(cell.key) }
+        TapHandler { id: tap; onTapped: strip.dayChosen(cell.day) }
     }
 }

@@ -291,15 +291,16 @@ void WeekStripController::rebuild()
         for (int i = 0; i < 7; ++i) {
             const QDate day = monday.addDays(i);
             WeekDayRow row;
-            row.key = dayKey(day);
+            row.key = QString::number(i);
+            row.day = dayKey(day);
             row.letter = AppDateFormat::weekdayLetter(day, locale);
             row.dayNumber = day.day();
             // Loading or failed counts (none handed) show no dots.
             for (const auto &[key, count] : m_dayCounts)
-                if (key == row.key)
+                if (key == row.day)
                     row.hasDot = count >= 1;
             row.isToday = day == now;
-            row.isSelected = row.key == m_selected;
+            row.isSelected = row.day == m_selected;
             row.spoken = AppDateFormat::weekdayDayMonth(day, locale);
             rows.append(row);
         }

@@ -189,7 +189,11 @@ private:
 // every day the week's counts give a booking.
 struct WeekDayRow {
     Q_GADGET
+    // The weekday's place (0 Monday .. 6 Sunday): a week change updates the
+    // seven cells in place instead of building new ones.
     Q_PROPERTY(QString key MEMBER key)
+    // The day as "yyyy-MM-dd".
+    Q_PROPERTY(QString day MEMBER day)
     Q_PROPERTY(QString letter MEMBER letter)
     Q_PROPERTY(int dayNumber MEMBER dayNumber)
     Q_PROPERTY(bool hasDot MEMBER hasDot)
@@ -198,7 +202,7 @@ struct WeekDayRow {
     // For screen readers: "Thursday, 17 Dec".
     Q_PROPERTY(QString spoken MEMBER spoken)
 public:
-    QString key, letter;
+    QString key, day, letter;
     int dayNumber = 0;
     bool hasDot = false, isToday = false, isSelected = false;
     QString spoken;

@@ -138,6 +138,8 @@ void ClientsController::openClient(const QString &id)
 namespace {
 QCoro::Task<void> addAndReload(QPointer<routing::Router> router, QPointer<state::Container> container)
 {
+    if (!router)
+        co_return;
     co_await router->pushForResult(routing::Location::parse(QStringLiteral("/customers/new")));
     if (container)
         container->invalidate(clientsListProvider);
