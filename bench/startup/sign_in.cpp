@@ -6,7 +6,7 @@
 // profile land in the same keyring entries, through the same secure-store
 // channel, as after a real sign-in. It chooses the first branch offered.
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "features/auth/data/auth_providers.h"
 #include "plugins/secure_store_plugin.h"
 

@@ -127,6 +127,8 @@ state::Subscription connectRootView(state::Container &container, routing::Router
     return followSessionInRouter(router, container);
 }
 
+state::Container *madeAppContainer() { return ownedContainer(); }
+
 void releaseAppContainer()
 {
     state::Container *container = ownedContainer();

@@ -41,6 +41,10 @@ void showRootView(QQuickView &view);
 // else may use it afterwards.
 void releaseAppContainer();
 
+// The application's container while it exists (null before the first start and
+// after releaseAppContainer).
+state::Container *madeAppContainer();
+
 inline const QString applicationTitle = QStringLiteral("Quilvane Orv");
 
 } // namespace qv

@@ -8,6 +8,7 @@
 #include "fake_service.h"
 #include "private_bus.h"
 
+#include "app.h"
 #include "core/api/api_client.h"
 #include "core/api/api_providers.h"
 #include "core/platform/method_channel.h"
@@ -156,10 +157,10 @@ private slots:
         program->start();
         QTRY_VERIFY_WITH_TIMEOUT(program->window().isVisible(), 20000);
         QVERIFY(program->window().rootObject());
-        QVERIFY(qv::state::Container::app());
+        QVERIFY(qv::madeAppContainer());
 
         // A live TLS connection of the library's client when the run ends.
-        const auto client = qv::state::Container::app()->read(qv::apiClientProvider);
+        const auto client = qv::madeAppContainer()->read(qv::apiClientProvider);
         boost::json::object credentials;
         credentials["email"] = "eleni@aura-salon.gr";
         credentials["password"] = "aura-demo-2026";
@@ -179,7 +180,7 @@ private slots:
         QCOMPARE(qv::PendingChanges::count(), 0);
 
         program.reset();
-        QVERIFY(!qv::state::Container::app());
+        QVERIFY(!qv::madeAppContainer());
         qv::setAppSettingsOverride(std::nullopt);
     }
 };

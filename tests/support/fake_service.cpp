@@ -213,6 +213,9 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     registerClientEndpoints(*this);
     registerCatalogEndpoints(*this);
     registerCompanyEndpoints(*this);
+    registerSettingsEndpoints(*this);
+    registerReviewEndpoints(*this);
+    registerInquiryEndpoints(*this);
 }
 
 FakeService::~FakeService()

@@ -12,8 +12,8 @@
 //
 // Paths given to script() and route() are API paths ("/branches"), without "/api/v1".
 
-#include "core/api/errors.h"
 #include "core/config/app_settings.h"
+#include "core/errors/errors.h"
 #include "fake_seed.h"
 
 #include <QByteArray>
@@ -236,8 +236,11 @@ void registerBookingEndpoints(FakeService &service);
 void registerClientEndpoints(FakeService &service);
 void registerCatalogEndpoints(FakeService &service);
 void registerCompanyEndpoints(FakeService &service);
+void registerSettingsEndpoints(FakeService &service);
 // Where the fake serves the business's logo (see fileUrl).
 extern const QString fakeLogoPath;
+void registerReviewEndpoints(FakeService &service);   // fake_endpoints_reviews.cpp
+void registerInquiryEndpoints(FakeService &service);  // fake_endpoints_reviews.cpp
 
 // Form-decodes one query key or value ("+" is a space).
 QString formDecode(const QString &text);

@@ -1,4 +1,5 @@
 #include "scenes.h"
+#include "scenes_reviews.h"
 
 #include "app_harness.h"
 
@@ -266,6 +267,20 @@ bool focusTab(AppHarness &app, const QString &name, QString *error)
     return false;
 }
 
+// Pushes an account screen over Home (or goes to the More tab) and waits for `item`.
+bool openAccount(AppHarness &app, const QString &path, const QString &item, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    if (path == QLatin1String("/more"))
+        app.router().go(path);
+    else
+        app.router().push(path);
+    const bool ok = reach(app, path, item, error);
+    restPointer(app);
+    return ok;
+}
+
 bool openNotifications(AppHarness &app, const QString &item, QString *error)
 {
     if (!reach(app, QStringLiteral("/home"), QString(), error))
@@ -467,6 +482,100 @@ const QList<Scene> &scenes()
                      detach(showPrompt(presenter, app.find(QStringLiteral("shellContent"))), "Screenshot prompt");
                      return reach(app, QString(), QStringLiteral("notificationPromptAccept"), error);
                  }),
+        // Account: business settings, subscription, appearance at every text size, the More tab.
+        appScene("settings", {1000, 1250}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings"), QStringLiteral("smsFallbackSwitch"), error);
+                 }),
+        appScene("settings-narrow", {420, 1320}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings"), QStringLiteral("smsFallbackSwitch"), error);
+                 }),
+        appScene("subscription", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error);
+                 }),
+        appScene("subscription-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error);
+                 }),
+        appScene("subscription-cancel-dialog", desktop,
+                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error))
+                         return false;
+                     app.click(QStringLiteral("cancelSubscription"));
+                     const bool ok = reach(app, QString(), QStringLiteral("confirmCancel"), error);
+                     restPointer(app);
+                     QTest::qWait(300);
+                     return ok;
+                 }),
+        appScene("subscription-canceled", desktop,
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     auto &billing = app.service().seed().billing;
+                     billing["subscription"] = boost::json::object{{"status_label", "Active"}, {"cancel_at_period_end", true}};
+                     billing["invoices"] = boost::json::array{};
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("noInvoices"), error);
+                 }),
+        appScene("appearance-small", {1000, 1000},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("small"));
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+                 }),
+        appScene("appearance-standard", {1000, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+                 }),
+        appScene("appearance-large", {1000, 1000},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("large"));
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+                 }),
+        appScene("appearance-extra-large", {1000, 1100},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("extraLarge"));
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+                 }),
+        appScene("appearance-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+                 }),
+        appScene("more-owner", {1000, 1900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/more"), QStringLiteral("signOut"), error);
+                 }),
+        appScene("more-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/more"), QStringLiteral("ownerCard"), error);
+                 }),
+        appScene("more-team-member", {1000, 1800},
+                 [](AppHarness &app, const QString &) {
+                     app.storeSession(QStringLiteral("arben@aura-salon.al"), QStringLiteral("2"));
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/more"), QStringLiteral("signOut"), error);
+                 }),
+        appScene("more-item-stub", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!openAccount(app, QStringLiteral("/more"), QStringLiteral("ownerCard"), error))
+                         return false;
+                     app.router().push(QStringLiteral("/more/item"),
+                                       QVariantMap{{QStringLiteral("label"), QStringLiteral("Gift cards")},
+                                                   {QStringLiteral("icon"), QStringLiteral("redeem")}});
+                     return reach(app, QStringLiteral("/more/item"), QString(), error);
+                 }),
 
         // Bookings: the list of all bookings under their date headers with
         // today's figures; narrow (bottom bar) and wide (rail).
@@ -515,6 +624,17 @@ const QList<Scene> &scenes()
                      restPointer(app);
                      return reach(app, QString(), QStringLiteral("bookingDatePickerGrid"), error);
                  }),
+        // Reviews: the list, wide and narrow; the add sheet open; Undo after a deletion; none.
+        reviewsListScene("reviews-list", {1280, 900}),
+        reviewsListScene("reviews-list-narrow", {480, 900}),
+        reviewsAddSheetScene("reviews-add-sheet", desktop),
+        reviewsAddSheetScene("reviews-add-sheet-narrow", {480, 900}),
+        reviewsDeletedScene("reviews-deleted-undo", desktop),
+        reviewsEmptyScene("reviews-empty", desktop),
+        // Inquiries: the list with the unread line, wide and narrow; none.
+        inquiriesListScene("inquiries-list", {1280, 900}),
+        inquiriesListScene("inquiries-list-narrow", {480, 900}),
+        inquiriesEmptyScene("inquiries-empty", desktop),
         // Clients: the list under its letters; narrow and wide; searched; failed.
         appScene("clients-list-narrow", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
                  [](AppHarness &app, QString *error) { return openClients(app, QString(), error); }),
@@ -549,7 +669,8 @@ const QList<Scene> &scenes()
         appScene("calendar-wide", {1200, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
                  &openCalendar),
     };
-    return list;
+    static const QList<Scene> all = list + recordScenes();
+    return all;
 }
 
 } // namespace qv::shots

@@ -7,5 +7,9 @@
         <source>Can&apos;t reach Quilvane. Check your internet connection and try again.</source>
         <translation>Quilvane nuk mund të arrihet. Kontrolloni lidhjen me internetin dhe provoni përsëri.</translation>
     </message>
+    <message>
+        <source>Request failed (%1)</source>
+        <translation>Kërkesa dështoi (%1)</translation>
+    </message>
 </context>
 </TS>

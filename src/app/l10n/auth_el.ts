@@ -59,4 +59,11 @@
         <translation>Αποσύνδεση</translation>
     </message>
 </context>
+<context>
+    <name>qv::AuthSessionNotifier</name>
+    <message>
+        <source>Login succeeded but no token was returned.</source>
+        <translation>Η σύνδεση πέτυχε, αλλά δεν επιστράφηκε κλειδί πρόσβασης.</translation>
+    </message>
+</context>
 </TS>

@@ -59,4 +59,11 @@
         <translation>Dil</translation>
     </message>
 </context>
+<context>
+    <name>qv::AuthSessionNotifier</name>
+    <message>
+        <source>Login succeeded but no token was returned.</source>
+        <translation>Hyrja pati sukses, por nuk u kthye asnjë çelës hyrjeje.</translation>
+    </message>
+</context>
 </TS>

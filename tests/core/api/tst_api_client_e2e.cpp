@@ -4,9 +4,9 @@
 
 #include "await.h"
 #include "core/api/api_client.h"
-#include "core/api/errors.h"
 #include "core/api/idempotency_key.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 #include "core/platform/method_channel.h"
 #include "fake_secure_store.h"
 #include "fake_service.h"

@@ -1,8 +1,11 @@
 #include "test_main.h"
 
 #include "core/api/api_client.h"
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
+#include "core/l10n/translation_service.h"
+
+#include <QScopeGuard>
 
 using qv::ApiClient;
 using qv::ApiException;
@@ -122,6 +125,42 @@ private slots:
             QCOMPARE(e.message(), qv::unreachableMessage);
             QVERIFY(!e.statusCode());
             QVERIFY(peak <= ApiClient::decodeMemoryFactor * std::size_t(body.size()));
+        }
+    }
+
+    // The client's own texts speak the language in force; the service's own
+    // message is shown as sent.
+    void ownTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("requestFailed");
+        QTest::addColumn<QString>("unreachable");
+        QTest::newRow("en") << "en" << "Request failed (500)"
+                            << "Can't reach Quilvane. Check your internet connection and try again.";
+        QTest::newRow("el") << "el" << "Η αίτηση απέτυχε (500)"
+                            << "Δεν είναι δυνατή η σύνδεση με το Quilvane. Ελέγξτε τη σύνδεσή σας στο διαδίκτυο και δοκιμάστε ξανά.";
+        QTest::newRow("sq") << "sq" << "Kërkesa dështoi (500)"
+                            << "Quilvane nuk mund të arrihet. Kontrolloni lidhjen me internetin dhe provoni përsëri.";
+    }
+    void ownTextsFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, requestFailed);
+        QFETCH(QString, unreachable);
+        qv::Translations::instance().setLanguage(language);
+        const auto restore = qScopeGuard([] { qv::Translations::instance().setLanguage(QStringLiteral("en")); });
+        QCOMPARE(qv::unreachableText(), unreachable);
+        try {
+            ApiClient::decode(500, "application/json", QByteArray());
+            QFAIL("expected an ApiException");
+        } catch (const ApiException &e) {
+            QCOMPARE(e.message(), requestFailed);
+        }
+        try {
+            ApiClient::decode(422, "application/json", QByteArray("{\"message\":\"The given data was invalid.\"}"));
+            QFAIL("expected an ApiException");
+        } catch (const ApiException &e) {
+            QCOMPARE(e.message(), QStringLiteral("The given data was invalid."));
         }
     }
 

@@ -3,7 +3,7 @@
 
 #include "test_main.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/l10n/translation_service.h"
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"

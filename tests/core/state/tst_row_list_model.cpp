@@ -31,11 +31,11 @@ public:
 };
 
 // "a" is the row a with title "a"; "a=x" has title "x".
-QList<TestRow> rowsOf(const QStringList &specs)
+QList<TestRow> rowsOf(const QStringList &entries)
 {
     QList<TestRow> rows;
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(QLatin1Char('='));
+    for (const QString &entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
         rows.append(TestRow{parts.at(0), parts.value(1, parts.at(0)), false});
     }
     return rows;
@@ -185,10 +185,10 @@ private slots:
             QStringList next;
             const int size = random.bounded(0, 25);
             for (int i = 0; i < size; ++i) {
-                QString spec = QString(QChar(u'a' + random.bounded(0, 20)));
+                QString entry = QString(QChar(u'a' + random.bounded(0, 20)));
                 if (random.bounded(0, 4) == 0)
-                    spec += QLatin1Char('=') + QString::number(random.bounded(0, 3));
-                next << spec;
+                    entry += QLatin1Char('=') + QString::number(random.bounded(0, 3));
+                next << entry;
             }
             model.setRows(rowsOf(next));
             QCOMPARE(shadow.rows, next);

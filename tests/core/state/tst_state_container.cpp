@@ -1,7 +1,7 @@
 #include "test_main.h"
 
 #include "await.h"
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/state/provider_container.h"
 #include "core/state/provider_watcher.h"
 

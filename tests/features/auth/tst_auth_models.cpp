@@ -2,8 +2,8 @@
 
 #include "test_main.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 #include "features/auth/data/auth_models.h"
 
 using namespace qv;

@@ -11,10 +11,10 @@
 #include "fake_service.h"
 
 #include "core/api/api_providers.h"
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
 #include "core/api/token_storage.h"
 #include "core/cache/disk_cache.h"
+#include "core/errors/errors.h"
 #include "core/platform/method_channel.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/pending_changes.h"

@@ -6,7 +6,7 @@
 
 #include <ctime>
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 #include "core/l10n/app_date_format.h"
 #include "core/theme/app_colors.h"

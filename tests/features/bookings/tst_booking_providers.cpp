@@ -7,7 +7,7 @@
 #include "session_fixture.h"
 #include "test_main.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 #include "features/bookings/data/booking_providers.h"
 #include "features/clients/data/client_providers.h"

@@ -6,7 +6,7 @@
 
 #include <QUuid>
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 #include "features/bookings/application/new_booking_draft.h"
 

@@ -165,12 +165,13 @@ private slots:
         QVERIFY(calendar);
         QTRY_VERIFY(calendar->chipList().size() > 1);
         QVERIFY(calendar->chipList().first().chosen);
-        const int all = int(calendar->blockList().size());
+        const QList<TimelineBlockRow> blocks = calendar->blockList();
+        const int all = int(blocks.size());
         QVERIFY(all > 1);
         QString name;
         int of = 0;
-        for (const TimelineBlockRow &b : calendar->blockList()) {
-            const int n = int(std::count_if(calendar->blockList().cbegin(), calendar->blockList().cend(),
+        for (const TimelineBlockRow &b : blocks) {
+            const int n = int(std::count_if(blocks.cbegin(), blocks.cend(),
                                             [&b](const TimelineBlockRow &o) { return o.staff == b.staff; }));
             if (n < all) {
                 name = b.staff;
@@ -179,10 +180,10 @@ private slots:
             }
         }
         QVERIFY2(!name.isEmpty(), "today needs bookings of more than one staff member");
-        const CalendarStaffChip *chip = nullptr;
+        std::optional<CalendarStaffChip> chip;
         for (const CalendarStaffChip &c : calendar->chipList())
             if (c.name == name)
-                chip = &c;
+                chip = c;
         QVERIFY(chip);
         QVERIFY(a.click(a.waitFor(QStringLiteral("staffChip_") + chip->key)));
         QTRY_COMPARE(int(calendar->blockList().size()), of);

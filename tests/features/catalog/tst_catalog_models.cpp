@@ -6,7 +6,8 @@
 
 #include "test_main.h"
 
-#include "core/api/errors.h"
+#include "core/api/data_list.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 #include "core/theme/app_colors.h"
 #include "features/catalog/data/catalog_api.h"
@@ -21,15 +22,15 @@ namespace palette = theme::palette;
 namespace {
 boost::json::object parse(const QString &text) { return json::parseObject(text.toUtf8()); }
 
-QList<ServiceItem> services(const QString &reply) { return readDataList<ServiceItem>(parse(reply), &ServiceItem::fromJson); }
-QList<StaffMember> staff(const QString &reply) { return readDataList<StaffMember>(parse(reply), &CatalogApi::staffFromJson); }
+QList<ServiceItem> services(const QString &reply) { return json::dataList<ServiceItem>(parse(reply), &ServiceItem::fromJson); }
+QList<StaffMember> staff(const QString &reply) { return json::dataList<StaffMember>(parse(reply), &CatalogApi::staffFromJson); }
 QList<ServiceCategoryItem> categories(const QString &reply)
 {
-    return readDataList<ServiceCategoryItem>(parse(reply), &ServiceCategoryItem::fromJson);
+    return json::dataList<ServiceCategoryItem>(parse(reply), &ServiceCategoryItem::fromJson);
 }
 QList<ServiceSubcategoryItem> subcategories(const QString &reply)
 {
-    return readDataList<ServiceSubcategoryItem>(parse(reply), &ServiceSubcategoryItem::fromJson);
+    return json::dataList<ServiceSubcategoryItem>(parse(reply), &ServiceSubcategoryItem::fromJson);
 }
 
 // Runs `read` and tells whether it failed as a reading error (never anything else).

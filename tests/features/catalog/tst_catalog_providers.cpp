@@ -7,7 +7,7 @@
 #include "session_fixture.h"
 #include "test_main.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "features/auth/data/auth_session_notifier.h"
 #include "features/catalog/data/catalog_providers.h"
 
@@ -44,7 +44,7 @@ class CatalogProvidersTest : public QObject {
 
 private slots:
     void initTestCase() { m_session.installStore(); }
-    void init() { m_session.setUp(true); }
+    void init() { m_session.setUp(); }
     void cleanup() { m_session.tearDown(); }
 
     void emptyWithoutASignedInBranch()

@@ -4,7 +4,7 @@
 
 #include "test_main.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 #include "core/theme/app_colors.h"
 #include "features/bookings/data/bookings_api.h"

@@ -10,10 +10,10 @@
 #include "fake_service.h"
 
 #include "core/api/api_providers.h"
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
 #include "core/api/token_storage.h"
 #include "core/cache/disk_cache.h"
+#include "core/errors/errors.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/session_cache.h"
 #include "features/dashboard/data/dashboard_providers.h"

@@ -1,7 +1,7 @@
 #include "test_main.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 #include "features/notifications/data/notification_models.h"
 
 using namespace qv;

@@ -10,8 +10,8 @@
 #include "session_fixture.h"
 
 #include "core/api/api_providers.h"
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 #include "core/state/provider_container.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/notifications/application/push_notification_service.h"

@@ -1,7 +1,7 @@
 #include "core/api/api_client.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
@@ -436,7 +436,7 @@ boost::json::object ApiClient::decode(int status, const QByteArray &contentType,
     static const boost::json::object none;
     const boost::json::object &object = isObject ? parsed->get_object() : none;
 
-    QString message = QStringLiteral("Request failed (") + QString::number(status) + QLatin1Char(')');
+    QString message = QCoreApplication::translate("qv::ApiClient", "Request failed (%1)").arg(status);
     if (const auto *m = object.if_contains("message"); m && m->is_string())
         message = json::toQString(m->get_string());
     std::optional<FieldErrors> errors;

@@ -1,6 +1,6 @@
 #include "core/api/json_reader.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 
 #include <algorithm>
 #include <charconv>

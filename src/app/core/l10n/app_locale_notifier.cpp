@@ -1,6 +1,6 @@
 #include "core/l10n/app_locale_notifier.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/l10n/app_locales.h"
 #include "core/l10n/translation_service.h"
 #include "core/utils/detached.h"

@@ -2,12 +2,6 @@
 
 namespace qv::platform {
 
-PlatformError::PlatformError(QString code, QString message)
-    : std::runtime_error((code + QStringLiteral(": ") + message).toStdString()),
-      m_code(std::move(code)), m_message(std::move(message))
-{
-}
-
 ChannelRegistry &ChannelRegistry::instance()
 {
     static ChannelRegistry registry;

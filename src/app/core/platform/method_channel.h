@@ -4,6 +4,8 @@
 // the application reaches the secure store, URL opener, share sheet, local
 // notifications, push messaging and core app configuration only through them.
 
+#include "core/errors/errors.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
@@ -67,24 +69,7 @@ inline const QString show = QStringLiteral("show");
 // The push-messaging and core-configuration channels answer every method with
 // PlatformError "not_configured": the desktop has no push back end.
 
-// The one error type a channel call fails with.
-class PlatformError : public std::runtime_error {
-public:
-    PlatformError(QString code, QString message);
-    const QString &code() const { return m_code; }
-    const QString &message() const { return m_message; }
-
-    static inline const QString notImplemented = QStringLiteral("not_implemented");
-    static inline const QString notConfigured = QStringLiteral("not_configured");
-    static inline const QString invalidArguments = QStringLiteral("invalid_arguments");
-    static inline const QString storeUnavailable = QStringLiteral("store_unavailable");
-    static inline const QString storeError = QStringLiteral("store_error");
-    static inline const QString notificationsUnavailable = QStringLiteral("notifications_unavailable");
-
-private:
-    QString m_code;
-    QString m_message;
-};
+// A channel call fails with PlatformError (core/errors/errors.h).
 
 // A channel's handler: method name and arguments in, a value out (or a thrown
 // PlatformError). Handlers live for the run; keep their state in an object the

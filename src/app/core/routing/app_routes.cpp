@@ -86,15 +86,15 @@ RouteTable appRouteTable()
     table.add(withParam(screen("/bookings/:id", "BookingDetailScreen", "bookings"), "id", "bookingId"));
     table.add(screen("/customers/new", "AddClientScreen", "clients"));
     table.add(withParam(screen("/customers/:id", "ClientDetailScreen", "clients"), "id", "clientId"));
-    table.add(notBuilt("/staff", "StaffScreen", false));
-    table.add(notBuilt("/services", "ServicesScreen"));
-    table.add(notBuilt("/company", "CompanyScreen"));
-    table.add(notBuilt("/branches", "BranchesScreen"));
-    table.add(notBuilt("/categories", "CategoriesScreen"));
-    table.add(notBuilt("/subcategories", "SubcategoriesScreen"));
-    table.add(notBuilt("/settings", "SettingsScreen"));
-    table.add(notBuilt("/settings/appearance", "AppearanceScreen"));
-    table.add(notBuilt("/subscription", "SubscriptionScreen"));
+    table.add(screen("/staff", "StaffScreen", "catalog", false));
+    table.add(screen("/services", "ServicesScreen", "catalog"));
+    table.add(screen("/company", "CompanyScreen", "company"));
+    table.add(screen("/branches", "BranchesScreen", "branches"));
+    table.add(screen("/categories", "CategoriesScreen", "catalog"));
+    table.add(screen("/subcategories", "SubcategoriesScreen", "catalog"));
+    table.add(screen("/settings", "SettingsScreen", "settings"));
+    table.add(screen("/settings/appearance", "AppearanceScreen", "settings"));
+    table.add(screen("/subscription", "SubscriptionScreen", "settings"));
     table.add(notBuilt("/integrations", "IntegrationsScreen"));
     table.add(notBuilt("/integrations/booking-link", "BookingLinkScreen"));
     table.add(notBuilt("/integrations/embed", "EmbedScreen"));
@@ -106,8 +106,8 @@ RouteTable appRouteTable()
     table.add(notBuilt("/reports/overall", "OverallReportScreen"));
     table.add(notBuilt("/offers/new", "CreateOfferScreen"));
     table.add(screen("/notifications", "NotificationsScreen", "notifications"));
-    table.add(notBuilt("/reviews", "ReviewsScreen"));
-    table.add(notBuilt("/inquiries", "InquiriesScreen"));
+    table.add(screen("/reviews", "ReviewsScreen", "reviews"));
+    table.add(screen("/inquiries", "InquiriesScreen", "inquiries"));
 
     // The shell's tabs, in tab order. Unselected icons are drawn outlined,
     // selected ones filled; "menu" is the same glyph in both faces.
@@ -123,7 +123,7 @@ RouteTable appRouteTable()
                   "calendar_month", "calendar_month"));
     table.add(tab(screen("/customers", "ClientsScreen", "clients"), 3, QT_TRANSLATE_NOOP("AppShell", "Clients"), "people",
                   "people"));
-    table.add(tab(notBuilt("/more", "MoreScreen"), 4, QT_TRANSLATE_NOOP("AppShell", "More"), "menu", "menu"));
+    table.add(tab(screen("/more", "MoreScreen", "more"), 4, QT_TRANSLATE_NOOP("AppShell", "More"), "menu", "menu"));
 
     RouteDef menuItem = screen("/more/item", "MenuStubScreen", "more", false);
     menuItem.kind = RouteKind::tabChild;

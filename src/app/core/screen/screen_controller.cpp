@@ -1,6 +1,6 @@
 #include "core/screen/screen_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/l10n/translation_service.h"
 #include "core/routing/router.h"
 #include "core/screen/screen_context.h"

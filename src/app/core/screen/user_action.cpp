@@ -1,7 +1,6 @@
 #include "core/screen/user_action.h"
 
-#include "core/api/errors.h"
-#include "core/platform/method_channel.h"
+#include "core/errors/errors.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -33,14 +32,10 @@ QCoro::Task<ActionOutcome> runUserAction(const char *what, std::function<QCoro::
         outcome.ok = false;
         outcome.serviceMessage = error.displayMessage();
         co_return outcome;
-    } catch (const platform::PlatformError &error) {
-        qDebug().noquote() << what << "failed in the secure store:" << error.message();
+    } catch (const KeyringError &error) {
+        qDebug().noquote() << what << "failed in the desktop keyring:" << error.what();
         outcome.ok = false;
-        if (error.code() == platform::PlatformError::storeUnavailable
-            || error.code() == platform::PlatformError::storeError)
-            outcome.keyring = true;
-        else
-            outcome.unexpected = true;
+        outcome.keyring = true;
     } catch (...) {
         // The details go to the log only: they may hold what the user must not see.
         qDebug().noquote() << what << "failed:" << errorText(std::current_exception());

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 
 namespace qv {
 
@@ -24,6 +25,14 @@ QString genericErrorText();
 // The text for a desktop keyring that is missing, locked or refused to keep
 // what was asked of it (its prompt cancelled), in the language in force.
 QString keyringErrorText();
+
+// Thrown by an action whose failure lies with the desktop keyring (missing,
+// locked, or its prompt cancelled): the user is told so instead of the
+// generic text.
+class KeyringError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // How a user action ended.
 struct ActionOutcome {

@@ -3,7 +3,7 @@
 // that computes again keeps its previous value and error, so a screen goes on
 // showing what it had until the new result arrives.
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 
 #include <QString>
 

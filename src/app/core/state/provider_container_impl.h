@@ -1,7 +1,7 @@
 #pragma once
 // Internals of the state container; included by provider_container.h only.
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/utils/detached.h"
 
 #include <QTimer>

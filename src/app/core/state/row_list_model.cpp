@@ -75,7 +75,7 @@ QHash<int, QByteArray> RowListModel::roleNames() const
     return m_roleNames;
 }
 
-void RowListModel::moveRow(int from, int before)
+void RowListModel::moveRow(int from, int before, std::vector<int> &order, std::vector<int> &shownAt)
 {
     // `before`: the row it goes in front of, counted before the move.
     if (before == from || before == from + 1)
@@ -84,6 +84,17 @@ void RowListModel::moveRow(int from, int before)
     const int to = before > from ? before - 1 : before;
     moveStored(from, to);
     m_keys.move(from, to);
+    const int moved = order[from];
+    for (int p = from; p < to; ++p) {
+        order[p] = order[p + 1];
+        shownAt[order[p]] = p;
+    }
+    for (int p = from; p > to; --p) {
+        order[p] = order[p - 1];
+        shownAt[order[p]] = p;
+    }
+    order[to] = moved;
+    shownAt[moved] = to;
     endMoveRows();
 }
 
@@ -116,10 +127,12 @@ void RowListModel::applyDifference(QList<QString> incoming)
     // 2. The rows that stay, into the new order: the longest run already in
     // order stands still; every other row moves to just after the row that
     // precedes it in the new list (so the fewest rows move).
-    std::vector<int> order(m_keys.size());
+    std::vector<int> order(m_keys.size()); // shown position -> incoming index
+    std::vector<int> shownAt(incoming.size(), -1); // incoming index -> shown position
     std::vector<bool> present(incoming.size(), false);
     for (int i = 0; i < m_keys.size(); ++i) {
         order[i] = incomingIndex.value(m_keys.at(i));
+        shownAt[order[i]] = i;
         present[order[i]] = true;
     }
     const std::vector<int> still = longestIncreasing(order);
@@ -131,11 +144,8 @@ void RowListModel::applyDifference(QList<QString> incoming)
         for (int i = 0; i < incoming.size(); ++i) {
             if (!present[i])
                 continue;
-            if (!keep[i]) {
-                const int from = int(m_keys.indexOf(incoming.at(i)));
-                const int target = predecessor < 0 ? 0 : int(m_keys.indexOf(incoming.at(predecessor))) + 1;
-                moveRow(from, target);
-            }
+            if (!keep[i])
+                moveRow(shownAt[i], predecessor < 0 ? 0 : shownAt[predecessor] + 1, order, shownAt);
             predecessor = i;
         }
     }

@@ -46,8 +46,12 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace qv::state {
 
@@ -87,7 +91,7 @@ protected:
     virtual bool replaceStored(int at, int incoming) = 0;
 
 private:
-    void moveRow(int from, int before);
+    void moveRow(int from, int before, std::vector<int> &order, std::vector<int> &shownAt);
 
     const QMetaObject &m_rowType;
     QHash<int, QByteArray> m_roleNames;
@@ -106,8 +110,16 @@ public:
     {
     }
 
-    const QList<Row> &rows() const { return m_rows; }
-    const Row &at(int row) const { return m_rows.at(row); }
+    // The rows shown, in order (a copy).
+    QList<Row> rows() const
+    {
+        QList<Row> out;
+        out.reserve(qsizetype(m_rows.size()));
+        for (const auto &row : m_rows)
+            out.append(*row);
+        return out;
+    }
+    const Row &at(int row) const { return *m_rows.at(std::size_t(row)); }
 
     // Shows `rows`, applied as a difference to what is shown.
     void setRows(QList<Row> rows)
@@ -123,27 +135,40 @@ public:
     void clear() { setRows({}); }
 
 protected:
-    const void *rowAt(int row) const override { return &m_rows.at(row); }
-    void removeStored(int first, int count) override { m_rows.remove(first, count); }
-    void moveStored(int from, int to) override { m_rows.move(from, to); }
+    const void *rowAt(int row) const override { return m_rows.at(std::size_t(row)).get(); }
+    void removeStored(int first, int count) override
+    {
+        m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
+    }
+    // Rows are held by pointer, so a move shifts pointers, not rows.
+    void moveStored(int from, int to) override
+    {
+        if (from < to)
+            std::rotate(m_rows.begin() + from, m_rows.begin() + from + 1, m_rows.begin() + to + 1);
+        else
+            std::rotate(m_rows.begin() + to, m_rows.begin() + from, m_rows.begin() + from + 1);
+    }
     void insertStored(int at, int incomingFirst, int count) override
     {
-        m_rows.insert(at, count, Row{});
+        std::vector<std::unique_ptr<Row>> added;
+        added.reserve(std::size_t(count));
         for (int i = 0; i < count; ++i)
-            m_rows[at + i] = m_incoming.at(incomingFirst + i);
+            added.push_back(std::make_unique<Row>(m_incoming.at(incomingFirst + i)));
+        m_rows.insert(m_rows.begin() + at, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     }
     bool replaceStored(int at, int incoming) override
     {
         const Row &next = m_incoming.at(incoming);
-        if (m_rows.at(at) == next)
+        Row &shown = *m_rows.at(std::size_t(at));
+        if (shown == next)
             return false;
-        m_rows[at] = next;
+        shown = next;
         return true;
     }
 
 private:
     KeyOf m_keyOf;
-    QList<Row> m_rows;
+    std::vector<std::unique_ptr<Row>> m_rows;
     QList<Row> m_incoming;
 };
 

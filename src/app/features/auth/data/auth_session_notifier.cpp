@@ -1,15 +1,16 @@
 #include "features/auth/data/auth_session_notifier.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
 #include "core/api/token_storage.h"
 #include "core/cache/disk_cache.h"
+#include "core/errors/errors.h"
 #include "core/utils/all_or_timeout.h"
 #include "core/utils/detached.h"
 #include "features/auth/data/auth_api.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/pending_changes.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
 
@@ -173,7 +174,7 @@ QCoro::Task<void> AuthSessionNotifier::login(QString email, QString password)
     };
     stillCurrent();
     if (result.token.isEmpty())
-        throw ApiException(QStringLiteral("Login succeeded but no token was returned."));
+        throw ApiException(QCoreApplication::translate("qv::AuthSessionNotifier", "Login succeeded but no token was returned."));
 
     co_await store.writeToken(result.token);
     std::exception_ptr failure;

@@ -8,7 +8,7 @@
 // otherwise stops without touching the state or the store. Late results of an
 // overtaken operation therefore never overwrite a newer session.
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/state/state_notifier.h"
 #include "features/auth/data/auth_models.h"
 

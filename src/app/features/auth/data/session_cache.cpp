@@ -1,7 +1,7 @@
 #include "features/auth/data/session_cache.h"
 
-#include "core/api/errors.h"
 #include "core/cache/disk_cache.h"
+#include "core/errors/errors.h"
 #include "features/auth/data/auth_providers.h"
 
 #include <algorithm>

@@ -2,11 +2,28 @@
 
 #include "core/api/api_providers.h"
 #include "core/api/token_storage.h"
+#include "core/platform/method_channel.h"
 #include "core/routing/router.h"
 #include "core/utils/detached.h"
 #include "features/auth/data/auth_providers.h"
 
 namespace qv {
+
+namespace {
+// The keyring could not keep the sign-in (missing, locked, or its prompt
+// cancelled): said as such, not as the generic text.
+QCoro::Task<void> signIn(AuthSessionNotifier &holder, QString email, QString password)
+{
+    try {
+        co_await holder.login(std::move(email), std::move(password));
+    } catch (const platform::PlatformError &error) {
+        if (error.code() == platform::PlatformError::storeUnavailable
+            || error.code() == platform::PlatformError::storeError)
+            throw KeyringError(error.message().toStdString());
+        throw;
+    }
+}
+} // namespace
 
 LoginController::LoginController(QObject *parent) : ScreenController(parent) {}
 
@@ -87,7 +104,7 @@ void LoginController::submit()
         {
             // The holder rolls a half-finished sign-in back itself.
             .request = [email, password = m_password](state::Container &c) {
-                return c.notifier(authSessionProvider).login(email, password);
+                return signIn(c.notifier(authSessionProvider), email, password);
             },
             .done =
                 [this](const ActionOutcome &outcome) {

@@ -1,6 +1,6 @@
 #include "features/bookings/application/new_booking_draft.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/api/idempotency_key.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "features/bookings/application/status_change.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/screen/user_action.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/snack_host.h"

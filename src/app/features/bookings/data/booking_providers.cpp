@@ -1,7 +1,7 @@
 #include "features/bookings/data/booking_providers.h"
 
 #include "core/api/api_providers.h"
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 
 #include <QDate>
 

@@ -1,7 +1,8 @@
 #include "features/bookings/data/bookings_api.h"
 
 #include "core/api/api_client.h"
-#include "core/api/errors.h"
+#include "core/api/api_path.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 #include "core/l10n/app_date_format.h"
 #include "core/routing/location.h"
@@ -126,16 +127,7 @@ std::optional<QDateTime> SalonTimeReader::read(std::string_view t)
 
 QRgb BookingsApi::paletteColor(quint32 index) { return avatarPalette()[index % 6]; }
 
-QString BookingsApi::idSegment(const QString &id)
-{
-    // "." and ".." would be read as dot segments on the way (the request would
-    // reach another resource), so they are never sent either.
-    if (!routing::isUsableId(id) || id == QLatin1String(".") || id == QLatin1String(".."))
-        throw StateError(QStringLiteral("An id that must not be sent"));
-    return routing::encodeSegment(id);
-}
-
-QString BookingsApi::bookingPath(const QString &id) { return QStringLiteral("/appointments/") + idSegment(id); }
+QString BookingsApi::bookingPath(const QString &id) { return recordPath(QStringLiteral("/appointments/"), id); }
 
 BookingStatus BookingsApi::statusFrom(const QString &status, const QString &statusLabel, bool isToday)
 {

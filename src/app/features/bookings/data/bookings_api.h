@@ -94,9 +94,6 @@ public:
     // "/appointments/" + the id as one percent-encoded segment; StateError for
     // an id that must not be sent.
     static QString bookingPath(const QString &id);
-    // An id as one percent-encoded path segment; StateError for an id that
-    // must not be sent: empty, "null", or a dot segment ("." or "..").
-    static QString idSegment(const QString &id);
 
 private:
     std::shared_ptr<ApiClient> m_client;

@@ -1,6 +1,6 @@
 #include "booking_detail_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/l10n/app_date_format.h"
 #include "core/routing/router.h"
 #include "core/theme/app_colors.h"

@@ -1,6 +1,6 @@
 #include "bookings_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/l10n/app_date_format.h"
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"

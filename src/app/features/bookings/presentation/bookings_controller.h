@@ -101,7 +101,7 @@ public:
 
     state::ProviderWatcher *list() { return &m_list; }
     state::RowListModel *rows() { return &m_rows; }
-    const QList<BookingListRow> &rowList() const { return m_rows.rows(); }
+    QList<BookingListRow> rowList() const { return m_rows.rows(); }
     bool showsEmpty() const { return m_showsEmpty; }
     Filter filter() const { return Filter(m_filter); }
     QString query() const { return m_query; }

@@ -1,6 +1,6 @@
 #include "new_booking_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/routing/router.h"
 #include "core/widgets/snack_host.h"
 #include "features/bookings/data/booking_providers.h"

@@ -117,8 +117,8 @@ public:
     state::ProviderWatcher *day() { return &m_day; }
     state::RowListModel *staffChips() { return &m_chips; }
     state::RowListModel *blocks() { return &m_blocks; }
-    const QList<CalendarStaffChip> &chipList() const { return m_chips.rows(); }
-    const QList<TimelineBlockRow> &blockList() const { return m_blocks.rows(); }
+    QList<CalendarStaffChip> chipList() const { return m_chips.rows(); }
+    QList<TimelineBlockRow> blockList() const { return m_blocks.rows(); }
     bool showsEmptyDay() const { return m_showsEmptyDay; }
     double timelineWidth() const { return m_width; }
     void setTimelineWidth(double width);
@@ -225,7 +225,7 @@ public:
     QString selectedKey() const { return m_selected; }
     void setSelectedKey(const QString &key);
     state::RowListModel *days() { return &m_days; }
-    const QList<WeekDayRow> &dayList() const { return m_days.rows(); }
+    QList<WeekDayRow> dayList() const { return m_days.rows(); }
 
 signals:
     void mondayKeyChanged();

@@ -1,7 +1,7 @@
 #include "features/catalog/data/catalog_api.h"
 
 #include "core/api/api_client.h"
-#include "core/api/json_reader.h"
+#include "core/api/data_list.h"
 #include "core/theme/app_colors.h"
 #include "core/utils/avatar_rules.h"
 
@@ -10,13 +10,13 @@ namespace qv {
 QCoro::Task<QList<ServiceItem>> CatalogApi::services() const
 {
     const boost::json::object reply = co_await m_client->get(QStringLiteral("/services"));
-    co_return readDataList<ServiceItem>(reply, &ServiceItem::fromJson);
+    co_return json::dataList<ServiceItem>(reply, &ServiceItem::fromJson);
 }
 
 QCoro::Task<QList<StaffMember>> CatalogApi::staff() const
 {
     const boost::json::object reply = co_await m_client->get(QStringLiteral("/staff"));
-    co_return readDataList<StaffMember>(reply, &CatalogApi::staffFromJson);
+    co_return json::dataList<StaffMember>(reply, &CatalogApi::staffFromJson);
 }
 
 const std::array<QRgb, 5> &CatalogApi::palette()
@@ -45,13 +45,13 @@ StaffMember CatalogApi::staffFromJson(const boost::json::object &json)
 QCoro::Task<QList<ServiceCategoryItem>> CategoriesApi::categories() const
 {
     const boost::json::object reply = co_await m_client->get(QStringLiteral("/service-categories"));
-    co_return readDataList<ServiceCategoryItem>(reply, &ServiceCategoryItem::fromJson);
+    co_return json::dataList<ServiceCategoryItem>(reply, &ServiceCategoryItem::fromJson);
 }
 
 QCoro::Task<QList<ServiceSubcategoryItem>> CategoriesApi::subcategories() const
 {
     const boost::json::object reply = co_await m_client->get(QStringLiteral("/service-categories/subcategories"));
-    co_return readDataList<ServiceSubcategoryItem>(reply, &ServiceSubcategoryItem::fromJson);
+    co_return json::dataList<ServiceSubcategoryItem>(reply, &ServiceSubcategoryItem::fromJson);
 }
 
 } // namespace qv

@@ -68,26 +68,4 @@ struct ServicesMock {
     static QString categoryColorName(const QString &category);
 };
 
-// Reads a reply's "data" list: an array, or null or missing for the empty
-// list; every element must be an object. Reply order is kept.
-template<class T, class Read>
-QList<T> readDataList(const boost::json::object &reply, Read read);
-
-} // namespace qv
-
-#include "core/api/json_reader.h"
-
-namespace qv {
-
-template<class T, class Read>
-QList<T> readDataList(const boost::json::object &reply, Read read)
-{
-    const boost::json::array &data = json::arrayOf(reply, "data");
-    QList<T> out;
-    out.reserve(qsizetype(data.size()));
-    for (const boost::json::value &element : data)
-        out.append(read(json::asObject(element)));
-    return out;
-}
-
 } // namespace qv

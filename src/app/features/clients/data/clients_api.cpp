@@ -1,7 +1,8 @@
 #include "features/clients/data/clients_api.h"
 
 #include "core/api/api_client.h"
-#include "core/api/errors.h"
+#include "core/api/api_path.h"
+#include "core/errors/errors.h"
 #include "core/api/json_reader.h"
 #include "features/bookings/data/bookings_api.h"
 
@@ -11,7 +12,7 @@ using boost::json::object;
 
 QString ClientsApi::clientPath(const QString &id)
 {
-    return QStringLiteral("/clients/") + BookingsApi::idSegment(id);
+    return recordPath(QStringLiteral("/clients/"), id);
 }
 
 ClientItem ClientsApi::clientFromJson(const object &json)

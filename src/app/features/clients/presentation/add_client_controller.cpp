@@ -1,6 +1,6 @@
 #include "add_client_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/api/idempotency_key.h"
 #include "core/routing/router.h"
 #include "core/widgets/snack_host.h"

@@ -1,6 +1,6 @@
 #include "client_detail_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/routing/router.h"
 #include "features/clients/data/client_providers.h"
 #include "features/clients/presentation/client_labels.h"

@@ -1,6 +1,6 @@
 #include "clients_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/routing/app_routes.h"
 #include "core/routing/location.h"
 #include "core/routing/router.h"

@@ -87,7 +87,7 @@ public:
 
     state::ProviderWatcher *list() { return &m_list; }
     state::RowListModel *rows() { return &m_rows; }
-    const QList<ClientListRow> &rowList() const { return m_rows.rows(); }
+    QList<ClientListRow> rowList() const { return m_rows.rows(); }
     QString countText() const { return m_countText; }
     bool showsEmpty() const { return m_showsEmpty; }
     Filter filter() const { return m_filter; }

@@ -1,7 +1,7 @@
 #include "features/dashboard/data/dashboard_home.h"
 
-#include "core/api/errors.h"
 #include "core/api/json_reader.h"
+#include "core/errors/errors.h"
 #include "core/l10n/app_date_format.h"
 #include "core/utils/words.h"
 

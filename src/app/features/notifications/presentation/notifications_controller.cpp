@@ -1,6 +1,6 @@
 #include "notifications_controller.h"
 
-#include "core/api/errors.h"
+#include "core/errors/errors.h"
 #include "core/routing/router.h"
 #include "core/widgets/snack_host.h"
 #include "features/notifications/data/notification_providers.h"

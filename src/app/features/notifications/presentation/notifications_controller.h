@@ -56,7 +56,7 @@ public:
 
     state::ProviderWatcher *feed() { return &m_feed; }
     state::RowListModel *items() { return &m_items; }
-    const QList<NoticeRow> &rows() const { return m_items.rows(); }
+    QList<NoticeRow> rows() const { return m_items.rows(); }
     bool hasUnread() const { return m_hasUnread; }
     bool showsMarkAllRead() const { return m_feed.showsValue() && m_hasUnread; }
     bool marking() const { return m_marking; }

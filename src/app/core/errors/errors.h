@@ -1,7 +1,8 @@
 #pragma once
-// The error types of the application. ApiException is the one that screens
-// show; the others are distinct so that callers catching ApiException let them
-// pass (a provider then shows them through its error state).
+// The error types of the application, below every area that throws or shows
+// them. ApiException is the one that screens show; the others are distinct so
+// that callers catching ApiException let them pass (a provider then shows them
+// through its error state).
 
 #include <QList>
 #include <QPair>
@@ -53,6 +54,29 @@ class StateError : public std::runtime_error {
 public:
     explicit StateError(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
+
+namespace platform {
+
+// The one error type a method-channel call fails with (core/platform).
+class PlatformError : public std::runtime_error {
+public:
+    PlatformError(QString code, QString message);
+    const QString &code() const { return m_code; }
+    const QString &message() const { return m_message; }
+
+    static inline const QString notImplemented = QStringLiteral("not_implemented");
+    static inline const QString notConfigured = QStringLiteral("not_configured");
+    static inline const QString invalidArguments = QStringLiteral("invalid_arguments");
+    static inline const QString storeUnavailable = QStringLiteral("store_unavailable");
+    static inline const QString storeError = QStringLiteral("store_error");
+    static inline const QString notificationsUnavailable = QStringLiteral("notifications_unavailable");
+
+private:
+    QString m_code;
+    QString m_message;
+};
+
+} // namespace platform
 
 // The text of any error for a log line or a screen that prints an error's text
 // form: ApiException's own form, else the error's message.

@@ -1,6 +1,4 @@
-#include "core/api/errors.h"
-
-#include "core/platform/method_channel.h"
+#include "core/errors/errors.h"
 
 namespace qv {
 
@@ -22,6 +20,16 @@ QString ApiException::toString() const
     const QString status = m_statusCode ? QString::number(*m_statusCode) : QStringLiteral("null");
     return QStringLiteral("ApiException(") + status + QStringLiteral("): ") + m_message;
 }
+
+namespace platform {
+
+PlatformError::PlatformError(QString code, QString message)
+    : std::runtime_error((code + QStringLiteral(": ") + message).toStdString()),
+      m_code(std::move(code)), m_message(std::move(message))
+{
+}
+
+} // namespace platform
 
 QString errorText(const std::exception_ptr &error)
 {
