@@ -200,6 +200,11 @@ private slots:
         QVERIFY(chosen);
         const QString id = QString::number(chosen->id);
         QVERIFY(a.typeInto(QStringLiteral("clientsSearch"), chosen->name));
+        // The searched list has arrived and its cards have settled before the tap.
+        QTRY_COMPARE(searches().last().queryValue(QStringLiteral("q")), chosen->name);
+        QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
+        QTRY_VERIFY(cards(list) < int(a.service().seed().clients.size()));
+        QTest::qWait(800);
         QVERIFY(a.click(a.waitFor(QStringLiteral("clientCard_") + id, 8000)));
         QVERIFY(a.waitForRoute(QStringLiteral("/customers/") + id));
         auto *detail = controllerOf<ClientDetailController>(QStringLiteral("clientDetailScreen"));
