@@ -120,6 +120,76 @@ void restPointer(AppHarness &app)
     QTest::mouseMove(&app.view(), QPoint(2, app.view().height() - 2));
 }
 
+// The Clients tab, its list shown (optionally searched).
+bool openClients(AppHarness &app, const QString &search, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    app.router().go(QStringLiteral("/customers"));
+    if (!reach(app, QStringLiteral("/customers"), QStringLiteral("clientsList"), error))
+        return false;
+    QTest::qWaitFor([&app] { return app.find(QStringLiteral("clientsSkeleton")) == nullptr; }, 5000);
+    if (!search.isEmpty()) {
+        app.typeInto(QStringLiteral("clientsSearch"), search);
+        QTest::qWait(600);
+    }
+    QTest::qWait(900); // the cards' entrance
+    restPointer(app);
+    return true;
+}
+
+// A client with notes and visits, opened from the list.
+bool openClientDetail(AppHarness &app, QString *error)
+{
+    if (!openClients(app, QString(), error))
+        return false;
+    QString id;
+    for (const auto &c : app.service().seed().clients)
+        if (!c.notes.isEmpty()) {
+            id = QString::number(c.id);
+            break;
+        }
+    app.router().push(QStringLiteral("/customers/") + id);
+    if (!reach(app, QStringLiteral("/customers/") + id, QStringLiteral("bookAppointmentButton"), error))
+        return false;
+    QTest::qWait(400);
+    restPointer(app);
+    return true;
+}
+
+// The new-client form, filled in, the e-mail refused by the service.
+bool openAddClient(AppHarness &app, bool refused, QString *error)
+{
+    if (!openClients(app, QString(), error))
+        return false;
+    app.click(QStringLiteral("addClientButton"));
+    if (!reach(app, QStringLiteral("/customers/new"), QStringLiteral("saveClientButton"), error))
+        return false;
+    app.typeInto(QStringLiteral("clientNameField"), QStringLiteral("Ελένη Σταυρίδου"));
+    app.typeInto(QStringLiteral("clientPhoneField"), QStringLiteral("+30 694 555 0192"));
+    app.typeInto(QStringLiteral("clientEmailField"), refused ? QStringLiteral("eleni-at-mail") : QStringLiteral("eleni@mail.gr"));
+    app.typeInto(QStringLiteral("clientNoteField"), QStringLiteral("Prefers mornings · Προτιμά πρωινά"));
+    if (refused) {
+        app.click(QStringLiteral("saveClientButton"));
+        QTest::qWait(1200);
+    }
+    restPointer(app);
+    return true;
+}
+
+// The Calendar tab on today, the busiest staff filter off.
+bool openCalendar(AppHarness &app, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    app.router().go(QStringLiteral("/calendar"));
+    if (!reach(app, QStringLiteral("/calendar"), QStringLiteral("calendarTimelineCard"), error))
+        return false;
+    QTest::qWait(700);
+    restPointer(app);
+    return true;
+}
+
 // The Bookings tab on a filter, its list shown.
 bool openBookings(AppHarness &app, const QString &filter, QString *error)
 {
@@ -565,6 +635,39 @@ const QList<Scene> &scenes()
         inquiriesListScene("inquiries-list", {1280, 900}),
         inquiriesListScene("inquiries-list-narrow", {480, 900}),
         inquiriesEmptyScene("inquiries-empty", desktop),
+        // Clients: the list under its letters; narrow and wide; searched; failed.
+        appScene("clients-list-narrow", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openClients(app, QString(), error); }),
+        appScene("clients-list-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openClients(app, QString(), error); }),
+        appScene("clients-list-search", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openClients(app, QStringLiteral("ma"), error); }),
+        appScene("clients-list-failed", {420, 900},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.service().script("GET", QStringLiteral("/clients"), serverError());
+                 },
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/home"), QString(), error))
+                         return false;
+                     app.router().go(QStringLiteral("/customers"));
+                     return reach(app, QStringLiteral("/customers"), QStringLiteral("clientsRetry"), error);
+                 }),
+        // One client's profile; narrow and wide (framed).
+        appScene("client-detail-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 &openClientDetail),
+        appScene("client-detail-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 &openClientDetail),
+        // The new-client form: filled in, and with the service's field error.
+        appScene("add-client-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openAddClient(app, false, error); }),
+        appScene("add-client-refused-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openAddClient(app, true, error); }),
+        // The calendar on a busy day (overlapping bookings side by side); narrow and wide.
+        appScene("calendar-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 &openCalendar),
+        appScene("calendar-wide", {1200, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 &openCalendar),
     };
     static const QList<Scene> all = list + recordScenes();
     return all;

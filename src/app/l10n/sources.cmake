@@ -8,8 +8,12 @@ list(APPEND APP_TS
   l10n/bookings_sq.ts
   l10n/branches_el.ts
   l10n/branches_sq.ts
+  l10n/calendar_el.ts
+  l10n/calendar_sq.ts
   l10n/catalog_el.ts
   l10n/catalog_sq.ts
+  l10n/clients_el.ts
+  l10n/clients_sq.ts
   l10n/company_el.ts
   l10n/company_sq.ts
   l10n/host_el.ts

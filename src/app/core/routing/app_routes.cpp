@@ -84,8 +84,8 @@ RouteTable appRouteTable()
     table.add(screen("/salon-select", "SalonSelectScreen", "auth"));
     table.add(screen("/bookings/new", "NewBookingScreen", "bookings"));
     table.add(withParam(screen("/bookings/:id", "BookingDetailScreen", "bookings"), "id", "bookingId"));
-    table.add(notBuilt("/customers/new", "AddClientScreen"));
-    table.add(withParam(notBuilt("/customers/:id", "ClientDetailScreen"), "id", "clientId"));
+    table.add(screen("/customers/new", "AddClientScreen", "clients"));
+    table.add(withParam(screen("/customers/:id", "ClientDetailScreen", "clients"), "id", "clientId"));
     table.add(screen("/staff", "StaffScreen", "catalog", false));
     table.add(screen("/services", "ServicesScreen", "catalog"));
     table.add(screen("/company", "CompanyScreen", "company"));
@@ -119,9 +119,9 @@ RouteTable appRouteTable()
         return QVariantMap{{QStringLiteral("filter"), it != location.query.cend() ? QVariant(*it) : QVariant()}};
     };
     table.add(bookings);
-    table.add(tab(notBuilt("/calendar", "CalendarScreen"), 2, QT_TRANSLATE_NOOP("AppShell", "Calendar"),
+    table.add(tab(screen("/calendar", "CalendarScreen", "calendar"), 2, QT_TRANSLATE_NOOP("AppShell", "Calendar"),
                   "calendar_month", "calendar_month"));
-    table.add(tab(notBuilt("/customers", "ClientsScreen"), 3, QT_TRANSLATE_NOOP("AppShell", "Clients"), "people",
+    table.add(tab(screen("/customers", "ClientsScreen", "clients"), 3, QT_TRANSLATE_NOOP("AppShell", "Clients"), "people",
                   "people"));
     table.add(tab(screen("/more", "MoreScreen", "more"), 4, QT_TRANSLATE_NOOP("AppShell", "More"), "menu", "menu"));
 
