@@ -4,6 +4,8 @@ list(APPEND APP_TS
   l10n/api_sq.ts
   l10n/auth_el.ts
   l10n/auth_sq.ts
+  l10n/dashboard_el.ts
+  l10n/dashboard_sq.ts
   l10n/host_el.ts
   l10n/host_sq.ts
   l10n/locale_el.ts
