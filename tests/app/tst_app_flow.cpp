@@ -416,7 +416,8 @@ private slots:
 
         // Tab until the Calendar tab has the focus; each tab is reached on the way.
         QStringList reached;
-        for (int i = 0; i < 40 && !reached.contains(prefix + QStringLiteral("Tab2")); ++i) {
+        // The dashboard's cards come first: some fifty stops.
+        for (int i = 0; i < 120 && !reached.contains(prefix + QStringLiteral("Tab2")); ++i) {
             QTest::keyClick(&view, Qt::Key_Tab);
             if (QQuickItem *focused = view.activeFocusItem())
                 reached << focused->objectName();
