@@ -65,122 +65,6 @@
     </message>
 </context>
 <context>
-    <name>DashboardController</name>
-    <message>
-        <source>Owner</source>
-        <translation>Ιδιοκτήτης</translation>
-    </message>
-    <message>
-        <source>Today&apos;s bookings</source>
-        <translation>Σημερινές κρατήσεις</translation>
-    </message>
-    <message>
-        <source>Pending payments</source>
-        <translation>Εκκρεμείς πληρωμές</translation>
-    </message>
-    <message>
-        <source>Total customers</source>
-        <translation>Σύνολο πελατών</translation>
-    </message>
-    <message>
-        <source>This month revenue</source>
-        <translation>Έσοδα μήνα</translation>
-    </message>
-    <message>
-        <source>%1 upcoming</source>
-        <translation>%1 επερχόμενες</translation>
-    </message>
-    <message>
-        <source>Record from quick actions</source>
-        <translation>Καταχώρηση από γρήγορες ενέργειες</translation>
-    </message>
-    <message>
-        <source>+%1 this month</source>
-        <translation>+%1 αυτόν τον μήνα</translation>
-    </message>
-    <message>
-        <source>From appointments</source>
-        <translation>Από ραντεβού</translation>
-    </message>
-    <message>
-        <source>Nothing to compare with yet</source>
-        <translation>Δεν υπάρχει ακόμη σύγκριση</translation>
-    </message>
-    <message>
-        <source> vs last week</source>
-        <translation> σε σχέση με την προηγούμενη εβδομάδα</translation>
-    </message>
-    <message>
-        <source> vs last month</source>
-        <translation> σε σχέση με τον προηγούμενο μήνα</translation>
-    </message>
-    <message>
-        <source> vs prior 30 days</source>
-        <translation> σε σχέση με τις προηγούμενες 30 ημέρες</translation>
-    </message>
-    <message>
-        <source>1 booking</source>
-        <translation>1 κράτηση</translation>
-    </message>
-    <message>
-        <source>%1 bookings</source>
-        <translation>%1 κρατήσεις</translation>
-    </message>
-    <message>
-        <source>No new customers this month yet</source>
-        <translation>Κανένας νέος πελάτης αυτόν τον μήνα</translation>
-    </message>
-    <message>
-        <source>1 new customer this month</source>
-        <translation>1 νέος πελάτης αυτόν τον μήνα</translation>
-    </message>
-    <message>
-        <source>%1 new customers this month</source>
-        <translation>%1 νέοι πελάτες αυτόν τον μήνα</translation>
-    </message>
-    <message>
-        <source>%1 REVENUE</source>
-        <extracomment>The period label upper-cased in %1.</extracomment>
-        <translation>ΕΣΟΔΑ %1</translation>
-    </message>
-    <message>
-        <source>This month</source>
-        <translation>Αυτόν τον μήνα</translation>
-    </message>
-    <message>
-        <source>Last 30 days</source>
-        <translation>Τελευταίες 30 ημέρες</translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation>Αυτή την εβδομάδα</translation>
-    </message>
-    <message>
-        <source>This year</source>
-        <translation>Φέτος</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Σήμερα</translation>
-    </message>
-    <message>
-        <source>Revenue overview</source>
-        <translation>Επισκόπηση εσόδων</translation>
-    </message>
-    <message>
-        <source>Top services</source>
-        <translation>Κορυφαίες υπηρεσίες</translation>
-    </message>
-    <message>
-        <source>Revenue period</source>
-        <translation>Περίοδος εσόδων</translation>
-    </message>
-    <message>
-        <source>Could not load branches</source>
-        <translation>Αποτυχία φόρτωσης καταστημάτων</translation>
-    </message>
-</context>
-<context>
     <name>DashboardHeader</name>
     <message>
         <source>Notifications</source>
@@ -286,6 +170,122 @@
     <message>
         <source>Nothing booked for the next 7 days</source>
         <translation>Καμία κράτηση τις επόμενες 7 ημέρες</translation>
+    </message>
+</context>
+<context>
+    <name>qv::DashboardController</name>
+    <message>
+        <source>This month</source>
+        <translation>Αυτόν τον μήνα</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Τελευταίες 30 ημέρες</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Αυτή την εβδομάδα</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Φέτος</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Σήμερα</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Ιδιοκτήτης</translation>
+    </message>
+    <message>
+        <source>Today&apos;s bookings</source>
+        <translation>Σημερινές κρατήσεις</translation>
+    </message>
+    <message>
+        <source>Pending payments</source>
+        <translation>Εκκρεμείς πληρωμές</translation>
+    </message>
+    <message>
+        <source>Total customers</source>
+        <translation>Σύνολο πελατών</translation>
+    </message>
+    <message>
+        <source>This month revenue</source>
+        <translation>Έσοδα μήνα</translation>
+    </message>
+    <message>
+        <source>%1 upcoming</source>
+        <translation>%1 επερχόμενες</translation>
+    </message>
+    <message>
+        <source>Record from quick actions</source>
+        <translation>Καταχώρηση από γρήγορες ενέργειες</translation>
+    </message>
+    <message>
+        <source>+%1 this month</source>
+        <translation>+%1 αυτόν τον μήνα</translation>
+    </message>
+    <message>
+        <source>From appointments</source>
+        <translation>Από ραντεβού</translation>
+    </message>
+    <message>
+        <source>Nothing to compare with yet</source>
+        <translation>Δεν υπάρχει ακόμη σύγκριση</translation>
+    </message>
+    <message>
+        <source> vs last week</source>
+        <translation> σε σχέση με την προηγούμενη εβδομάδα</translation>
+    </message>
+    <message>
+        <source> vs last month</source>
+        <translation> σε σχέση με τον προηγούμενο μήνα</translation>
+    </message>
+    <message>
+        <source> vs prior 30 days</source>
+        <translation> σε σχέση με τις προηγούμενες 30 ημέρες</translation>
+    </message>
+    <message>
+        <source>1 booking</source>
+        <translation>1 κράτηση</translation>
+    </message>
+    <message>
+        <source>%1 bookings</source>
+        <translation>%1 κρατήσεις</translation>
+    </message>
+    <message>
+        <source>No new customers this month yet</source>
+        <translation>Κανένας νέος πελάτης αυτόν τον μήνα</translation>
+    </message>
+    <message>
+        <source>1 new customer this month</source>
+        <translation>1 νέος πελάτης αυτόν τον μήνα</translation>
+    </message>
+    <message>
+        <source>%1 new customers this month</source>
+        <translation>%1 νέοι πελάτες αυτόν τον μήνα</translation>
+    </message>
+    <message>
+        <source>%1 REVENUE</source>
+        <extracomment>The period label upper-cased in %1.</extracomment>
+        <translation>ΕΣΟΔΑ %1</translation>
+    </message>
+    <message>
+        <source>Revenue overview</source>
+        <translation>Επισκόπηση εσόδων</translation>
+    </message>
+    <message>
+        <source>Top services</source>
+        <translation>Κορυφαίες υπηρεσίες</translation>
+    </message>
+    <message>
+        <source>Revenue period</source>
+        <translation>Περίοδος εσόδων</translation>
+    </message>
+    <message>
+        <source>Could not load branches</source>
+        <translation>Αποτυχία φόρτωσης καταστημάτων</translation>
     </message>
 </context>
 </TS>

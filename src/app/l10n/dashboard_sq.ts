@@ -65,122 +65,6 @@
     </message>
 </context>
 <context>
-    <name>DashboardController</name>
-    <message>
-        <source>Owner</source>
-        <translation>Pronari</translation>
-    </message>
-    <message>
-        <source>Today&apos;s bookings</source>
-        <translation>Rezervimet e sotme</translation>
-    </message>
-    <message>
-        <source>Pending payments</source>
-        <translation>Pagesa në pritje</translation>
-    </message>
-    <message>
-        <source>Total customers</source>
-        <translation>Klientë gjithsej</translation>
-    </message>
-    <message>
-        <source>This month revenue</source>
-        <translation>Të ardhurat e muajit</translation>
-    </message>
-    <message>
-        <source>%1 upcoming</source>
-        <translation>%1 në vijim</translation>
-    </message>
-    <message>
-        <source>Record from quick actions</source>
-        <translation>Regjistro nga veprimet e shpejta</translation>
-    </message>
-    <message>
-        <source>+%1 this month</source>
-        <translation>+%1 këtë muaj</translation>
-    </message>
-    <message>
-        <source>From appointments</source>
-        <translation>Nga takimet</translation>
-    </message>
-    <message>
-        <source>Nothing to compare with yet</source>
-        <translation>Ende pa krahasim</translation>
-    </message>
-    <message>
-        <source> vs last week</source>
-        <translation> krahasuar me javën e kaluar</translation>
-    </message>
-    <message>
-        <source> vs last month</source>
-        <translation> krahasuar me muajin e kaluar</translation>
-    </message>
-    <message>
-        <source> vs prior 30 days</source>
-        <translation> krahasuar me 30 ditët e mëparshme</translation>
-    </message>
-    <message>
-        <source>1 booking</source>
-        <translation>1 rezervim</translation>
-    </message>
-    <message>
-        <source>%1 bookings</source>
-        <translation>%1 rezervime</translation>
-    </message>
-    <message>
-        <source>No new customers this month yet</source>
-        <translation>Asnjë klient i ri këtë muaj</translation>
-    </message>
-    <message>
-        <source>1 new customer this month</source>
-        <translation>1 klient i ri këtë muaj</translation>
-    </message>
-    <message>
-        <source>%1 new customers this month</source>
-        <translation>%1 klientë të rinj këtë muaj</translation>
-    </message>
-    <message>
-        <source>%1 REVENUE</source>
-        <extracomment>The period label upper-cased in %1.</extracomment>
-        <translation>TË ARDHURAT %1</translation>
-    </message>
-    <message>
-        <source>This month</source>
-        <translation>Këtë muaj</translation>
-    </message>
-    <message>
-        <source>Last 30 days</source>
-        <translation>30 ditët e fundit</translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation>Këtë javë</translation>
-    </message>
-    <message>
-        <source>This year</source>
-        <translation>Këtë vit</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Sot</translation>
-    </message>
-    <message>
-        <source>Revenue overview</source>
-        <translation>Përmbledhje e të ardhurave</translation>
-    </message>
-    <message>
-        <source>Top services</source>
-        <translation>Shërbimet kryesore</translation>
-    </message>
-    <message>
-        <source>Revenue period</source>
-        <translation>Periudha e të ardhurave</translation>
-    </message>
-    <message>
-        <source>Could not load branches</source>
-        <translation>Ngarkimi i degëve dështoi</translation>
-    </message>
-</context>
-<context>
     <name>DashboardHeader</name>
     <message>
         <source>Notifications</source>
@@ -286,6 +170,122 @@
     <message>
         <source>Nothing booked for the next 7 days</source>
         <translation>Asnjë rezervim për 7 ditët e ardhshme</translation>
+    </message>
+</context>
+<context>
+    <name>qv::DashboardController</name>
+    <message>
+        <source>This month</source>
+        <translation>Këtë muaj</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 ditët e fundit</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Këtë javë</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Këtë vit</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Sot</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Pronari</translation>
+    </message>
+    <message>
+        <source>Today&apos;s bookings</source>
+        <translation>Rezervimet e sotme</translation>
+    </message>
+    <message>
+        <source>Pending payments</source>
+        <translation>Pagesa në pritje</translation>
+    </message>
+    <message>
+        <source>Total customers</source>
+        <translation>Klientë gjithsej</translation>
+    </message>
+    <message>
+        <source>This month revenue</source>
+        <translation>Të ardhurat e muajit</translation>
+    </message>
+    <message>
+        <source>%1 upcoming</source>
+        <translation>%1 në vijim</translation>
+    </message>
+    <message>
+        <source>Record from quick actions</source>
+        <translation>Regjistro nga veprimet e shpejta</translation>
+    </message>
+    <message>
+        <source>+%1 this month</source>
+        <translation>+%1 këtë muaj</translation>
+    </message>
+    <message>
+        <source>From appointments</source>
+        <translation>Nga takimet</translation>
+    </message>
+    <message>
+        <source>Nothing to compare with yet</source>
+        <translation>Ende pa krahasim</translation>
+    </message>
+    <message>
+        <source> vs last week</source>
+        <translation> krahasuar me javën e kaluar</translation>
+    </message>
+    <message>
+        <source> vs last month</source>
+        <translation> krahasuar me muajin e kaluar</translation>
+    </message>
+    <message>
+        <source> vs prior 30 days</source>
+        <translation> krahasuar me 30 ditët e mëparshme</translation>
+    </message>
+    <message>
+        <source>1 booking</source>
+        <translation>1 rezervim</translation>
+    </message>
+    <message>
+        <source>%1 bookings</source>
+        <translation>%1 rezervime</translation>
+    </message>
+    <message>
+        <source>No new customers this month yet</source>
+        <translation>Asnjë klient i ri këtë muaj</translation>
+    </message>
+    <message>
+        <source>1 new customer this month</source>
+        <translation>1 klient i ri këtë muaj</translation>
+    </message>
+    <message>
+        <source>%1 new customers this month</source>
+        <translation>%1 klientë të rinj këtë muaj</translation>
+    </message>
+    <message>
+        <source>%1 REVENUE</source>
+        <extracomment>The period label upper-cased in %1.</extracomment>
+        <translation>TË ARDHURAT %1</translation>
+    </message>
+    <message>
+        <source>Revenue overview</source>
+        <translation>Përmbledhje e të ardhurave</translation>
+    </message>
+    <message>
+        <source>Top services</source>
+        <translation>Shërbimet kryesore</translation>
+    </message>
+    <message>
+        <source>Revenue period</source>
+        <translation>Periudha e të ardhurave</translation>
+    </message>
+    <message>
+        <source>Could not load branches</source>
+        <translation>Ngarkimi i degëve dështoi</translation>
     </message>
 </context>
 </TS>

@@ -192,6 +192,23 @@ private slots:
         QVERIFY(!branch.isEmpty());
     }
 
+    // A language switch rewrites the texts the controller made, in place.
+    void languageSwitchRewritesTheCards()
+    {
+        AppHarness &app = startAtHome();
+        QVERIFY(waitForFigures(app));
+        DashboardController *controller = controllerOf(app);
+        app.setLanguage(QStringLiteral("el"));
+        QTRY_COMPARE(controller->statRows().at(0).label, QStringLiteral("Σημερινές κρατήσεις"));
+        QCOMPARE(controller->hero().periodLabel, QStringLiteral("Σήμερα"));
+        QVERIFY(controller->hero().overline.startsWith(QStringLiteral("ΕΣΟΔΑ ")));
+        QCOMPARE(controller->overview().periodLabel, QStringLiteral("Αυτή την εβδομάδα"));
+        QVERIFY(controller->serviceRows().first().bookings.endsWith(QStringLiteral(" κρατήσεις")));
+        app.setLanguage(QStringLiteral("sq"));
+        QTRY_COMPARE(controller->statRows().at(0).label, QStringLiteral("Rezervimet e sotme"));
+        QCOMPARE(controller->plan().title.left(15), QStringLiteral("Jeni në planin "));
+    }
+
     // The hero asks for its own period; "…" until it arrives; choosing the
     // current period again asks nothing.
     void heroPeriodChange()

@@ -55,8 +55,7 @@ Rectangle {
                         spacing: 2
                         QvText {
                             objectName: "dashboardBrand"
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            Layout.preferredWidth: implicitWidth
                             Layout.minimumWidth: 0
                             textStyle: "brandName"
                             text: root.controller.header.brand

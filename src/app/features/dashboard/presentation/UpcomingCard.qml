@@ -18,8 +18,7 @@ QvCard {
             width: parent.width
             spacing: 8
             QvText {
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.preferredWidth: implicitWidth
                 Layout.minimumWidth: 0
                 textStyle: "sectionTitle"
                 text: qsTr("Upcoming")

@@ -21,6 +21,12 @@ namespace qv {
 namespace {
 const QString dash = QStringLiteral("—");
 
+// The controller's own texts, in the language in force.
+QString tx(const char *text)
+{
+    return QCoreApplication::translate("qv::DashboardController", text);
+}
+
 QString language()
 {
     return Translations::instance().language();
@@ -112,7 +118,7 @@ void DashboardController::rebuildHeader()
     header.branchShort = orElse(session.salonBranchShort, QStringLiteral("Barber & Beauty"));
     const QString initials = session.ownerInitials();
     header.initials = initials.isEmpty() ? QStringLiteral("?") : initials;
-    header.ownerName = session.ownerName ? *session.ownerName : tr("Owner");
+    header.ownerName = session.ownerName ? *session.ownerName : tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Owner"));
     header.email = session.email.value_or(QString());
     PlanView plan{home::planTitle(session.plan), home::planSubtitle(session.plan)};
     if (header == m_header && plan == m_plan)
@@ -139,25 +145,25 @@ void DashboardController::rebuildCards()
 
     // Stat cards: placeholders keep labels, icons and targets.
     QList<StatRow> stats{
-        {0, tr("Today's bookings"), dash, {}, QStringLiteral("today"), QStringLiteral("teal"),
+        {0, tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Today's bookings")), dash, {}, QStringLiteral("today"), QStringLiteral("teal"),
          QStringLiteral("tealSoft"), false},
-        {1, tr("Pending payments"), dash, {}, QStringLiteral("account_balance_wallet"), QStringLiteral("orange"),
+        {1, tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Pending payments")), dash, {}, QStringLiteral("account_balance_wallet"), QStringLiteral("orange"),
          QStringLiteral("orangeSoft"), false},
-        {2, tr("Total customers"), dash, {}, QStringLiteral("groups"), QStringLiteral("purple"),
+        {2, tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Total customers")), dash, {}, QStringLiteral("groups"), QStringLiteral("purple"),
          QStringLiteral("purpleSoft"), false},
-        {3, tr("This month revenue"), dash, {}, QStringLiteral("bar_chart"), QStringLiteral("teal"),
+        {3, tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This month revenue")), dash, {}, QStringLiteral("bar_chart"), QStringLiteral("teal"),
          QStringLiteral("tealSoft"), false},
     };
     if (s) {
         stats[0].value = QString::number(s->todayBookings);
-        stats[0].hint = tr("%1 upcoming").arg(s->upcomingToday);
+        stats[0].hint = tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 upcoming")).arg(s->upcomingToday);
         stats[1].value = s->pendingPaymentsFormatted;
-        stats[1].hint = tr("Record from quick actions");
+        stats[1].hint = tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Record from quick actions"));
         stats[2].value = QString::number(s->totalCustomers);
-        stats[2].hint = tr("+%1 this month").arg(s->newCustomersMonth);
+        stats[2].hint = tx(QT_TRANSLATE_NOOP("qv::DashboardController", "+%1 this month")).arg(s->newCustomersMonth);
         stats[2].positive = true;
         stats[3].value = s->monthRevenueFormatted;
-        stats[3].hint = tr("From appointments");
+        stats[3].hint = tx(QT_TRANSLATE_NOOP("qv::DashboardController", "From appointments"));
         stats[3].accent = QStringLiteral("tealDark");
         stats[3].positive = true;
     }
@@ -206,14 +212,14 @@ void DashboardController::rebuildCards()
     const std::optional<RevenueOverview> o = s ? s->home.overviewFor(m_overviewPeriod) : std::nullopt;
     overview.total = o ? o->totalFormatted : dash;
     if (!o || !o->changePercent) {
-        overview.comparison = tr("Nothing to compare with yet");
+        overview.comparison = tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Nothing to compare with yet"));
         overview.comparisonColor = QStringLiteral("textMuted");
     } else {
-        QString suffix = tr(" vs last week");
+        QString suffix = tx(QT_TRANSLATE_NOOP("qv::DashboardController", " vs last week"));
         if (m_overviewPeriod == QLatin1String("month"))
-            suffix = tr(" vs last month");
+            suffix = tx(QT_TRANSLATE_NOOP("qv::DashboardController", " vs last month"));
         else if (m_overviewPeriod == QLatin1String("last30"))
-            suffix = tr(" vs prior 30 days");
+            suffix = tx(QT_TRANSLATE_NOOP("qv::DashboardController", " vs prior 30 days"));
         overview.comparison = home::signedPercent(*o->changePercent) + suffix;
         overview.comparisonColor = *o->changePercent < 0 ? QStringLiteral("red") : QStringLiteral("green");
     }
@@ -241,7 +247,7 @@ void DashboardController::rebuildCards()
         const TopService &t = services[i];
         const qreal share = leader == 0 ? 0 : std::clamp(qreal(t.bookings) / leader, qreal(0), qreal(1));
         serviceRows.append(ServiceRow{int(i + 1), t.name, t.revenueFormatted,
-                                      isOne(t.bookings) ? tr("1 booking") : tr("%1 bookings").arg(t.bookings),
+                                      isOne(t.bookings) ? tx(QT_TRANSLATE_NOOP("qv::DashboardController", "1 booking")) : tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 bookings")).arg(t.bookings),
                                       share});
     }
     m_services.setRows(std::move(serviceRows));
@@ -258,10 +264,10 @@ void DashboardController::rebuildCards()
     m_recent.setRows(std::move(avatars));
     fresh.more = std::max<qsizetype>(0, a - names.size());
     if (a < 1) {
-        fresh.text = tr("No new customers this month yet");
+        fresh.text = tx(QT_TRANSLATE_NOOP("qv::DashboardController", "No new customers this month yet"));
         fresh.muted = true;
     } else {
-        fresh.text = isOne(a) ? tr("1 new customer this month") : tr("%1 new customers this month").arg(a);
+        fresh.text = isOne(a) ? tx(QT_TRANSLATE_NOOP("qv::DashboardController", "1 new customer this month")) : tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 new customers this month")).arg(a);
         fresh.muted = false;
     }
     if (const std::optional<int> change = home::changePercent(a, b)) {
@@ -295,7 +301,7 @@ void DashboardController::rebuildHero()
     hero.period = m_heroPeriod;
     hero.periodLabel = currentPeriodLabel(Hero);
     //: The period label upper-cased in %1.
-    hero.overline = tr("%1 REVENUE").arg(hero.periodLabel.toUpper());
+    hero.overline = tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 REVENUE")).arg(hero.periodLabel.toUpper());
     hero.live = m_heroPeriod == QLatin1String("today");
     if (m_heroValue && m_heroSummary.showsValue()) {
         hero.hasValue = true;
@@ -332,26 +338,26 @@ QString labelOf(DashboardController::PeriodCard card, const QString &key)
     switch (card) {
     case DashboardController::Overview:
         if (key == QLatin1String("month"))
-            return DashboardController::tr("This month");
+            return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This month"));
         if (key == QLatin1String("last30"))
-            return DashboardController::tr("Last 30 days");
-        return DashboardController::tr("This week");
+            return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Last 30 days"));
+        return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This week"));
     case DashboardController::Ranking:
         if (key == QLatin1String("week"))
-            return DashboardController::tr("This week");
+            return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This week"));
         if (key == QLatin1String("year"))
-            return DashboardController::tr("This year");
-        return DashboardController::tr("This month");
+            return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This year"));
+        return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This month"));
     case DashboardController::Hero:
         break;
     }
     if (key == QLatin1String("week"))
-        return DashboardController::tr("This week");
+        return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This week"));
     if (key == QLatin1String("month"))
-        return DashboardController::tr("This month");
+        return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This month"));
     if (key == QLatin1String("year"))
-        return DashboardController::tr("This year");
-    return DashboardController::tr("Today");
+        return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This year"));
+    return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Today"));
 }
 } // namespace
 
@@ -372,13 +378,13 @@ QString DashboardController::periodSheetTitle(PeriodCard card) const
 {
     switch (card) {
     case Overview:
-        return tr("Revenue overview");
+        return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Revenue overview"));
     case Ranking:
-        return tr("Top services");
+        return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Top services"));
     case Hero:
         break;
     }
-    return tr("Revenue period");
+    return tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Revenue period"));
 }
 
 void DashboardController::pickPeriod(PeriodCard card, const QString &label)
@@ -503,7 +509,7 @@ QCoro::Task<void> DashboardController::loadBranches(QPointer<DashboardController
         co_return;
     self->m_loadingBranches = false;
     if (!options) {
-        SnackHost::instance()->enqueue(tr("Could not load branches"));
+        SnackHost::instance()->enqueue(tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Could not load branches")));
         emit self->branchSwitchFinished();
         co_return;
     }
