@@ -13,6 +13,8 @@
 #include "core/theme/desktop_settings.h"
 
 #include <QCommandLineParser>
+#include <QEventLoop>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
@@ -56,7 +58,10 @@ Sample idle(QQuickView &view, int seconds)
     const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
     const qint64 cpu0 = cpuNs();
     const qint64 wall0 = wallNs();
-    QTest::qWait(seconds * 1000);
+    // A plain event loop: QTest::qWait polls, which would count its own wake-ups.
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
     const qint64 cpu = cpuNs() - cpu0;
     const qint64 wall = wallNs() - wall0;
     QObject::disconnect(connection);

@@ -55,7 +55,8 @@ Rectangle {
                         spacing: 2
                         QvText {
                             objectName: "dashboardBrand"
-                            Layout.preferredWidth: implicitWidth
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: implicitWidth
                             Layout.minimumWidth: 0
                             textStyle: "brandName"
                             text: root.controller.header.brand

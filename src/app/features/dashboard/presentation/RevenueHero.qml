@@ -27,6 +27,8 @@ Item {
             Shape {
                 id: backdrop
                 anchors.fill: parent
+                // Kept as an image: the glows above it move every frame.
+                layer.enabled: true
                 ShapePath {
                     id: outline
                     readonly property real r: Math.min(18, backdrop.width / 2, backdrop.height / 2)

@@ -18,14 +18,15 @@ QvCard {
             width: parent.width
             spacing: 8
             QvText {
-                Layout.preferredWidth: implicitWidth
-                Layout.minimumWidth: 0
+                // Its own width, or what the pill and the button leave.
+                Layout.preferredWidth: Math.max(0, Math.min(implicitWidth, parent.width - pill.width - next.width - 24))
                 textStyle: "sectionTitle"
                 text: qsTr("Upcoming")
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
             Rectangle {
+                id: pill
                 implicitWidth: count.implicitWidth + 16
                 implicitHeight: count.implicitHeight + 6
                 radius: height / 2
@@ -42,6 +43,7 @@ QvCard {
             }
             Item { Layout.fillWidth: true }
             HomeTap {
+                id: next
                 objectName: "upcomingNext7"
                 Layout.maximumWidth: root.availableWidth * 0.55
                 implicitHeight: 44
