@@ -66,7 +66,7 @@ FakeSeed::FakeSeed(const QDateTime &reference) : now(reference)
     };
 
     categories = {
-        {1, 0, QStringLiteral("Hair")},    {2, 0, QStringLiteral("Barbering")}, {3, 0, QStringLiteral("Nails")},
+        {1, 0, QStringLiteral("Hair")},    {2, 0, QStringLiteral("Beard")}, {3, 0, QStringLiteral("Nails")},
         {4, 0, QStringLiteral("Skin & brows")},
         {5, 1, QStringLiteral("Cuts")},    {6, 1, QStringLiteral("Colour")},    {7, 1, QStringLiteral("Styling")},
         {8, 3, QStringLiteral("Manicure")}, {9, 3, QStringLiteral("Pedicure")},
@@ -223,6 +223,11 @@ FakeSeed::FakeSeed(const QDateTime &reference) : now(reference)
         {"currency", "EUR"},
         {"timezone", "Europe/Athens"},
         {"online_booking_enabled", true},
+        {"email_confirmations", true},
+        {"whatsapp_reminders", true},
+        {"sms_fallback", false},
+        {"deposit_percent", 20},
+        {"vat_rate", 24},
         {"auto_confirm_bookings", false},
         {"send_reminders", true},
         {"reminder_hours_before", 24},
@@ -230,18 +235,26 @@ FakeSeed::FakeSeed(const QDateTime &reference) : now(reference)
         {"cancellation_hours", 12},
     };
     billing = boost::json::object{
-        {"plan", "pro"},
-        {"plan_label", "Pro"},
-        {"status", "active"},
-        {"price_formatted", "€39"},
-        {"interval", "month"},
-        {"renews_at", js(today.addDays(14).toString(Qt::ISODate))},
-        {"cancel_at_period_end", false},
+        {"billing_configured", true},
+        {"plan", boost::json::object{{"slug", "pro"}, {"name", "Pro"}, {"price_formatted", "€39/mo"}}},
+        {"subscription",
+         boost::json::object{{"status", "active"},
+                             {"status_label", "Active"},
+                             {"renews_label", js(today.addDays(14).toString(QStringLiteral("d MMM yyyy")))},
+                             {"can_cancel", true},
+                             {"cancel_at_period_end", false}}},
         {"invoices",
          boost::json::array{
-             boost::json::object{{"id", "INV-2026-011"}, {"date", js(today.addMonths(-1).toString(Qt::ISODate))}, {"amount_formatted", "€39"}, {"status", "paid"}, {"url", "https://billing.aura-salon.example/invoices/INV-2026-011.pdf"}},
-             boost::json::object{{"id", "INV-2026-010"}, {"date", js(today.addMonths(-2).toString(Qt::ISODate))}, {"amount_formatted", "€39"}, {"status", "paid"}, {"url", "https://billing.aura-salon.example/invoices/INV-2026-010.pdf"}},
+             boost::json::object{{"id", 11}, {"invoice_number", "INV-2026-011"}, {"amount_formatted", "€39.00"}, {"status", "Paid"},
+                                 {"issue_label", js(today.addMonths(-1).toString(QStringLiteral("d MMM yyyy")))}},
+             boost::json::object{{"id", 10}, {"invoice_number", "INV-2026-010"}, {"amount_formatted", "€39.00"}, {"status", "Paid"},
+                                 {"issue_label", js(today.addMonths(-2).toString(QStringLiteral("d MMM yyyy")))}},
+             boost::json::object{{"id", 9}, {"invoice_number", "INV-2026-009"}, {"amount_formatted", "€29.00"}, {"status", "Paid"},
+                                 {"issue_label", js(today.addMonths(-3).toString(QStringLiteral("d MMM yyyy")))}},
          }},
+        {"plans",
+         boost::json::array{boost::json::object{{"slug", "starter"}, {"name", "Starter"}, {"price_formatted", "€19/mo"}},
+                            boost::json::object{{"slug", "pro"}, {"name", "Pro"}, {"price_formatted", "€39/mo"}}}},
     };
     integrations = boost::json::object{
         {"booking_link", boost::json::object{{"url", "https://book.quilvane.example/aura-hair-beauty"}, {"qr_url", "https://book.quilvane.example/aura-hair-beauty/qr.png"}}},

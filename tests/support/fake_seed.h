@@ -88,6 +88,7 @@ struct SeedReview {
     int id = 0;
     int branchId = 0;
     int clientId = 0;
+    QString clientName; // a review added by hand names its client (clientId 0)
     int rating = 5;
     QString comment;
     QDateTime createdAt;

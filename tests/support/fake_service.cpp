@@ -209,6 +209,13 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     registerSessionEndpoints(*this);
     registerDashboardEndpoints(*this);
     registerNotificationEndpoints(*this);
+    registerBookingEndpoints(*this);
+    registerClientEndpoints(*this);
+    registerCatalogEndpoints(*this);
+    registerCompanyEndpoints(*this);
+    registerSettingsEndpoints(*this);
+    registerReviewEndpoints(*this);
+    registerInquiryEndpoints(*this);
 }
 
 FakeService::~FakeService()
@@ -281,6 +288,11 @@ void FakeService::script(const QByteArray &method, const QString &apiPath, Scrip
 void FakeService::route(const QByteArray &method, const QString &pattern, Handler handler, bool authorised)
 {
     m_routes.append(Route{method, pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(handler), authorised});
+}
+
+void FakeService::serveFile(const QString &path, const QByteArray &contentType, std::function<QByteArray()> body)
+{
+    m_files.insert(path, File{contentType, std::move(body), {}, false});
 }
 
 void FakeService::onConnection(QSslSocket *socket)
@@ -487,10 +499,29 @@ FakeResponse FakeService::answer(const RecordedRequest &request)
     }
 
     FakeResponse response;
-    if (request.header("X-App-Key") != m_appKey.toUtf8()) {
+    if (!request.path.startsWith(apiPrefix)) {
+        // Files outside the API need neither key nor token.
+        const auto file = m_files.find(request.apiPath);
+        if (request.method != "GET" || file == m_files.end()) {
+            response = FakeResponse::error(404, QStringLiteral("Not found."));
+        } else {
+            if (!file->made) {
+                file->body = file->make();
+                file->made = true;
+            }
+            response.contentType = file->contentType;
+            response.body = file->body;
+        }
+    } else if (request.header("X-App-Key") != m_appKey.toUtf8()) {
         response = FakeResponse::error(403, QStringLiteral("Invalid application key."));
     } else {
-        const QStringList segments = request.apiPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        // Split before decoding, so an encoded "/" inside an id stays in its segment.
+        QString rawPath = request.path;
+        if (rawPath.startsWith(apiPrefix))
+            rawPath = rawPath.mid(apiPrefix.size());
+        QStringList segments;
+        for (const QString &segment : rawPath.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            segments << QUrl::fromPercentEncoding(segment.toLatin1());
         const Route *found = nullptr;
         bool pathKnown = false;
         QStringList args;

@@ -155,6 +155,12 @@ public:
     // start with ":" capture). `authorised` routes answer 401 without a valid token.
     using Handler = std::function<FakeResponse(const RecordedRequest &, const QStringList &args)>;
     void route(const QByteArray &method, const QString &pattern, Handler handler, bool authorised = true);
+    // A file outside the API ("/media/logo.png"), answered to a plain GET with
+    // no key or token, as a web server would. `body` is made on first request.
+    void serveFile(const QString &path, const QByteArray &contentType, std::function<QByteArray()> body);
+    // The https address of such a file.
+    QString fileUrl(const QString &path) const { return QStringLiteral("https://") + host() + path; }
+
     // The user of the request's valid token (nullptr when none).
     const SeedUser *userOf(const RecordedRequest &request) const;
 
@@ -207,6 +213,13 @@ private:
     QList<RecordedRequest> m_requests;
     QList<Script> m_scripts;
     QList<Route> m_routes;
+    struct File {
+        QByteArray contentType;
+        std::function<QByteArray()> make;
+        QByteArray body;
+        bool made = false;
+    };
+    QHash<QString, File> m_files;
     QHash<QString, int> m_tokens; // token -> user id
     int m_connections = 0;
     PartialSend m_partial;
@@ -218,6 +231,16 @@ private:
 void registerSessionEndpoints(FakeService &service);
 void registerDashboardEndpoints(FakeService &service);
 void registerNotificationEndpoints(FakeService &service);
+// Appointments and clients (fake_endpoints_bookings.cpp).
+void registerBookingEndpoints(FakeService &service);
+void registerClientEndpoints(FakeService &service);
+void registerCatalogEndpoints(FakeService &service);
+void registerCompanyEndpoints(FakeService &service);
+void registerSettingsEndpoints(FakeService &service);
+// Where the fake serves the business's logo (see fileUrl).
+extern const QString fakeLogoPath;
+void registerReviewEndpoints(FakeService &service);   // fake_endpoints_reviews.cpp
+void registerInquiryEndpoints(FakeService &service);  // fake_endpoints_reviews.cpp
 
 // Form-decodes one query key or value ("+" is a space).
 QString formDecode(const QString &text);

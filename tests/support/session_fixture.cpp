@@ -70,6 +70,9 @@ void SessionFixture::signIn(bool chooseBranch)
     QVERIFY(!branches.isEmpty());
     await(holder().selectSalon(branches.first()));
     QVERIFY(session().hasSalon());
+    // Choosing a branch fetches the branch list again; let it land so that a
+    // test's own requests (and scripted replies) start from a quiet service.
+    await(container().future(branchesProvider));
 }
 
 QString SessionFixture::branchId(int index) const

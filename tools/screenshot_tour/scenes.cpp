@@ -1,4 +1,5 @@
 #include "scenes.h"
+#include "scenes_reviews.h"
 
 #include "app_harness.h"
 
@@ -119,6 +120,71 @@ void restPointer(AppHarness &app)
     QTest::mouseMove(&app.view(), QPoint(2, app.view().height() - 2));
 }
 
+// The Bookings tab on a filter, its list shown.
+bool openBookings(AppHarness &app, const QString &filter, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    app.router().go(QStringLiteral("/bookings?filter=") + filter);
+    if (!reach(app, QStringLiteral("/bookings"), QStringLiteral("bookingsList"), error))
+        return false;
+    QTest::qWaitFor([&app] { return app.find(QStringLiteral("bookingsSkeleton")) == nullptr; }, 5000);
+    QTest::qWait(900); // the cards' entrance
+    restPointer(app);
+    return true;
+}
+
+// An upcoming booking with a note, opened from the list.
+bool openBookingDetail(AppHarness &app, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    QString id;
+    for (const auto &b : app.service().seed().bookings)
+        if (b.status == qv::test::bookingStatus::confirmed && b.startsAt > app.service().now())
+            id = QString::number(b.id);
+    app.router().push(QStringLiteral("/bookings/") + id);
+    if (!reach(app, QStringLiteral("/bookings/") + id, QStringLiteral("markCompletedButton"), error))
+        return false;
+    restPointer(app);
+    return true;
+}
+
+// The new-booking form: a new client (or an existing one), a service, a
+// staff member and a note.
+bool openNewBooking(AppHarness &app, bool newClient, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    app.router().push(QStringLiteral("/bookings/new"));
+    if (!reach(app, QStringLiteral("/bookings/new"), QStringLiteral("createBookingButton"), error))
+        return false;
+    const auto &seed = app.service().seed();
+    const QString staffChip = QStringLiteral("staffChip_") + QString::number(seed.staff.at(1).id);
+    if (!reach(app, QString(), staffChip, error))
+        return false;
+    QQuickItem *screen = app.find(QStringLiteral("newBookingScreen"));
+    QObject *form = screen ? screen->property("controller").value<QObject *>() : nullptr;
+    if (!form) {
+        *error = QStringLiteral("no form controller");
+        return false;
+    }
+    if (newClient) {
+        app.click(QStringLiteral("modeNewClient"));
+        app.typeInto(QStringLiteral("nameInput"), QStringLiteral("Jonida Çuni"));
+        app.typeInto(QStringLiteral("phoneInput"), QStringLiteral("+355 69 204 7781"));
+    } else {
+        QMetaObject::invokeMethod(form, "chooseClient", Q_ARG(QString, QString::number(seed.clients.at(4).id)));
+    }
+    QMetaObject::invokeMethod(form, "chooseService", Q_ARG(QString, QString::number(seed.services.at(2).id)));
+    app.click(staffChip);
+    QMetaObject::invokeMethod(form, "setSlot", Q_ARG(QString, QStringLiteral("14:30")));
+    form->setProperty("notes", QStringLiteral("Θέλει καφέ χωρίς ζάχαρη."));
+    QTest::qWait(300);
+    restPointer(app);
+    return true;
+}
+
 // Presses Tab until the item of that name has the focus.
 bool focusTab(AppHarness &app, const QString &name, QString *error)
 {
@@ -129,6 +195,20 @@ bool focusTab(AppHarness &app, const QString &name, QString *error)
     }
     *error = QStringLiteral("\"%1\" never took the focus").arg(name);
     return false;
+}
+
+// Pushes an account screen over Home (or goes to the More tab) and waits for `item`.
+bool openAccount(AppHarness &app, const QString &path, const QString &item, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), QString(), error))
+        return false;
+    if (path == QLatin1String("/more"))
+        app.router().go(path);
+    else
+        app.router().push(path);
+    const bool ok = reach(app, path, item, error);
+    restPointer(app);
+    return ok;
 }
 
 bool openNotifications(AppHarness &app, const QString &item, QString *error)
@@ -378,8 +458,162 @@ const QList<Scene> &scenes()
                      detach(showPrompt(presenter, app.find(QStringLiteral("shellContent"))), "Screenshot prompt");
                      return reach(app, QString(), QStringLiteral("notificationPromptAccept"), error);
                  }),
+        // Account: business settings, subscription, appearance at every text size, the More tab.
+        appScene("settings", {1000, 1250}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings"), QStringLiteral("smsFallbackSwitch"), error);
+                 }),
+        appScene("settings-narrow", {420, 1320}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings"), QStringLiteral("smsFallbackSwitch"), error);
+                 }),
+        appScene("subscription", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error);
+                 }),
+        appScene("subscription-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error);
+                 }),
+        appScene("subscription-cancel-dialog", desktop,
+                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error))
+                         return false;
+                     app.click(QStringLiteral("cancelSubscription"));
+                     const bool ok = reach(app, QString(), QStringLiteral("confirmCancel"), error);
+                     restPointer(app);
+                     QTest::qWait(300);
+                     return ok;
+                 }),
+        appScene("subscription-canceled", desktop,
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     auto &billing = app.service().seed().billing;
+                     billing["subscription"] = boost::json::object{{"status_label", "Active"}, {"cancel_at_period_end", true}};
+                     billing["invoices"] = boost::json::array{};
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("noInvoices"), error);
+                 }),
+        appScene("appearance-small", {1000, 1000},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("small"));
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+                 }),
+        appScene("appearance-standard", {1000, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+                 }),
+        appScene("appearance-large", {1000, 1000},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("large"));
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+                 }),
+        appScene("appearance-extra-large", {1000, 1100},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("extraLarge"));
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+                 }),
+        appScene("appearance-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+                 }),
+        appScene("more-owner", {1000, 1900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/more"), QStringLiteral("signOut"), error);
+                 }),
+        appScene("more-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/more"), QStringLiteral("ownerCard"), error);
+                 }),
+        appScene("more-team-member", {1000, 1800},
+                 [](AppHarness &app, const QString &) {
+                     app.storeSession(QStringLiteral("arben@aura-salon.al"), QStringLiteral("2"));
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return openAccount(app, QStringLiteral("/more"), QStringLiteral("signOut"), error);
+                 }),
+        appScene("more-item-stub", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!openAccount(app, QStringLiteral("/more"), QStringLiteral("ownerCard"), error))
+                         return false;
+                     app.router().push(QStringLiteral("/more/item"),
+                                       QVariantMap{{QStringLiteral("label"), QStringLiteral("Gift cards")},
+                                                   {QStringLiteral("icon"), QStringLiteral("redeem")}});
+                     return reach(app, QStringLiteral("/more/item"), QString(), error);
+                 }),
+
+        // Bookings: the list of all bookings under their date headers with
+        // today's figures; narrow (bottom bar) and wide (rail).
+        appScene("bookings-list-narrow", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openBookings(app, QStringLiteral("all"), error); }),
+        appScene("bookings-list-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openBookings(app, QStringLiteral("today"), error); }),
+        // The list failed to load.
+        appScene("bookings-list-failed", {420, 900},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.service().script("GET", QStringLiteral("/appointments"), serverError());
+                 },
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/home"), QString(), error))
+                         return false;
+                     app.router().go(QStringLiteral("/bookings"));
+                     return reach(app, QStringLiteral("/bookings"), QStringLiteral("bookingsRetry"), error);
+                 }),
+        // One open booking with its note and actions; narrow and wide (framed).
+        appScene("booking-detail-narrow", {420, 860},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     auto &bookings = app.service().seed().bookings;
+                     for (auto it = bookings.rbegin(); it != bookings.rend(); ++it)
+                         if (it->status == qv::test::bookingStatus::confirmed) {
+                             it->notes = QStringLiteral("Αλλεργία σε αμμωνία · Alergji ndaj amoniakut");
+                             break;
+                         }
+                 },
+                 &openBookingDetail),
+        appScene("booking-detail-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 &openBookingDetail),
+        // The new-booking form filled in for a new client; narrow and wide.
+        appScene("new-booking-narrow", {420, 1100}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openNewBooking(app, true, error); }),
+        appScene("new-booking-wide", {1200, 980}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return openNewBooking(app, false, error); }),
+        // Its date picker: yesterday to 180 days ahead.
+        appScene("new-booking-date-picker", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!openNewBooking(app, false, error))
+                         return false;
+                     app.click(QStringLiteral("dayCard"));
+                     QTest::qWait(300);
+                     restPointer(app);
+                     return reach(app, QString(), QStringLiteral("bookingDatePickerGrid"), error);
+                 }),
+        // Reviews: the list, wide and narrow; the add sheet open; Undo after a deletion; none.
+        reviewsListScene("reviews-list", {1280, 900}),
+        reviewsListScene("reviews-list-narrow", {480, 900}),
+        reviewsAddSheetScene("reviews-add-sheet", desktop),
+        reviewsAddSheetScene("reviews-add-sheet-narrow", {480, 900}),
+        reviewsDeletedScene("reviews-deleted-undo", desktop),
+        reviewsEmptyScene("reviews-empty", desktop),
+        // Inquiries: the list with the unread line, wide and narrow; none.
+        inquiriesListScene("inquiries-list", {1280, 900}),
+        inquiriesListScene("inquiries-list-narrow", {480, 900}),
+        inquiriesEmptyScene("inquiries-empty", desktop),
     };
-    return list;
+    static const QList<Scene> all = list + recordScenes();
+    return all;
 }
 
 } // namespace qv::shots

@@ -42,4 +42,7 @@ struct Scene {
 
 const QList<Scene> &scenes();
 
+// The catalogue, branches and company screens (scenes_records.cpp).
+QList<Scene> recordScenes();
+
 } // namespace qv::shots

@@ -4,14 +4,28 @@ list(APPEND APP_TS
   l10n/api_sq.ts
   l10n/auth_el.ts
   l10n/auth_sq.ts
+  l10n/bookings_el.ts
+  l10n/bookings_sq.ts
+  l10n/branches_el.ts
+  l10n/branches_sq.ts
+  l10n/catalog_el.ts
+  l10n/catalog_sq.ts
+  l10n/company_el.ts
+  l10n/company_sq.ts
   l10n/dashboard_el.ts
   l10n/dashboard_sq.ts
   l10n/host_el.ts
   l10n/host_sq.ts
+  l10n/inquiries_el.ts
+  l10n/inquiries_sq.ts
   l10n/locale_el.ts
   l10n/locale_sq.ts
+  l10n/more_el.ts
+  l10n/more_sq.ts
   l10n/notifications_el.ts
   l10n/notifications_sq.ts
+  l10n/reviews_el.ts
+  l10n/reviews_sq.ts
   l10n/screen_el.ts
   l10n/screen_sq.ts
   l10n/settings_el.ts

@@ -525,11 +525,9 @@ private slots:
         QTest::addColumn<bool>("framed");
         QTest::newRow("built screen") << "/notifications" << "NotificationsScreen.qml" << QVariantMap{} << true;
         QTest::newRow("not built yet, with an id")
-            << "/bookings/a%2Fb" << "PlaceholderScreen.qml"
-            << QVariantMap{{"screenName", "BookingDetailScreen"}, {"routePath", "/bookings/a%2Fb"}} << true;
-        QTest::newRow("not built yet, unframed")
-            << "/staff" << "PlaceholderScreen.qml"
-            << QVariantMap{{"screenName", "StaffScreen"}, {"routePath", "/staff"}} << false;
+            << "/customers/a%2Fb" << "PlaceholderScreen.qml"
+            << QVariantMap{{"screenName", "ClientDetailScreen"}, {"routePath", "/customers/a%2Fb"}} << true;
+        QTest::newRow("built screen, unframed") << "/staff" << "StaffScreen.qml" << QVariantMap{} << false;
         QTest::newRow("unknown path") << "/nowhere?x=1" << "NotFoundScreen.qml" << QVariantMap{{"path", "/nowhere"}}
                                       << true;
     }

@@ -5,7 +5,9 @@
 
 #include "app.h"
 #include "await.h"
+#include "core/api/api_client.h"
 #include "core/widgets/network_image.h"
+#include "fake_service.h"
 
 #include <QBuffer>
 #include <QNetworkAccessManager>
@@ -99,6 +101,28 @@ private slots:
         // Nothing listens on these; a fetch would fail slowly, a refusal at once.
         QVERIFY(qv::test::await(fetchImage(network, QUrl(QStringLiteral("http://127.0.0.1:9/a.png")), 0)).isNull());
         QVERIFY(qv::test::await(fetchImage(network, QUrl(QStringLiteral("file:///etc/hostname")), 0)).isNull());
+    }
+
+    // The service's own images (the business logo) are checked against the
+    // service's configured authority once the REST client has been made, and
+    // not trusted before.
+    void serviceImagesFollowTheServicesAuthority()
+    {
+        qv::test::FakeService service;
+        const QUrl logo(service.fileUrl(qv::test::fakeLogoPath));
+        QNetworkAccessManager network;
+        QVERIFY(qv::test::await(fetchImage(network, logo, 0)).isNull());
+
+        const qv::ApiClient client(qv::TokenStorage(), service.settings());
+        setImageTlsConfiguration(client.tlsConfiguration());
+        // (The app sets the trust before its first image; a new manager here
+        // keeps the refused connection above out of the way.)
+        QNetworkAccessManager trusted;
+        const QImage image = qv::test::await(fetchImage(trusted, logo, 64));
+        setImageTlsConfiguration(QSslConfiguration::defaultConfiguration());
+        QCOMPARE(image.size(), QSize(64, 64));
+        QCOMPARE(service.requestsTo("GET", qv::test::fakeLogoPath).size(), 1); // the refused one never got through
+        QVERIFY(!service.requestsTo("GET", qv::test::fakeLogoPath).last().hasHeader("X-App-Key"));
     }
 
     void memoryCacheKeepsWithinItsBudget()

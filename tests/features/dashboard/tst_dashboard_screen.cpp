@@ -141,6 +141,17 @@ private slots:
         DashboardController *controller = controllerOf(app);
         QVERIFY(controller);
         QCOMPARE(summaryPeriods(app), QList<QString>{QStringLiteral("today")});
+        // The warm-up of the other front-desk tabs, once each.
+        QTRY_VERIFY(!app.service().requestsTo("GET", QStringLiteral("/clients")).isEmpty());
+        QStringList warmed;
+        for (const RecordedRequest &r : app.service().requestsTo("GET", QStringLiteral("/appointments")))
+            warmed << r.queryValue(QStringLiteral("filter")) + QLatin1Char(' ') + r.queryValue(QStringLiteral("from"));
+        QVERIFY(warmed.contains(QStringLiteral("today ")));
+        QVERIFY(warmed.contains(QStringLiteral("upcoming ")));
+        const QDate today = QDate::currentDate();
+        QVERIFY(warmed.contains(QStringLiteral("all ") + today.toString(QStringLiteral("yyyy-MM-dd"))));
+        QVERIFY(warmed.contains(QStringLiteral("all ")
+                                + today.addDays(1 - today.dayOfWeek()).toString(QStringLiteral("yyyy-MM-dd"))));
 
         const QList<StatRow> stats = controller->statRows();
         QCOMPARE(stats.size(), 4);

@@ -48,6 +48,10 @@ public:
     ApiClient(const ApiClient &) = delete;
     ApiClient &operator=(const ApiClient &) = delete;
 
+    // The TLS set-up of the service's requests (the configured authority, when
+    // there is one, in place of the system's).
+    const QSslConfiguration &tlsConfiguration() const { return m_tls; }
+
     // Authorised GET; only GET carries a query.
     QCoro::Task<boost::json::object> get(QString path, std::optional<QueryParams> query = std::nullopt);
     // POST; `auth` false sends no token (sign-in only). An empty key sends no "Idempotency-Key".

@@ -1,5 +1,7 @@
 #include "core/api/api_providers.h"
 
+#include "core/widgets/network_image.h"
+
 namespace qv {
 
 namespace {
@@ -18,7 +20,10 @@ AppSettings computeSettings(state::Ref)
 
 std::shared_ptr<ApiClient> computeApiClient(state::Ref ref)
 {
-    return std::make_shared<ApiClient>(ref.watch(tokenStorageProvider), ref.watch(appSettingsProvider));
+    auto client = std::make_shared<ApiClient>(ref.watch(tokenStorageProvider), ref.watch(appSettingsProvider));
+    // The service's images (a logo, say) are checked against the same authorities.
+    widgets::setImageTlsConfiguration(client->tlsConfiguration());
+    return client;
 }
 } // namespace
 

@@ -82,19 +82,19 @@ RouteTable appRouteTable()
 
     table.add(screen("/login", "LoginScreen", "auth", false));
     table.add(screen("/salon-select", "SalonSelectScreen", "auth"));
-    table.add(notBuilt("/bookings/new", "NewBookingScreen"));
-    table.add(withParam(notBuilt("/bookings/:id", "BookingDetailScreen"), "id", "bookingId"));
+    table.add(screen("/bookings/new", "NewBookingScreen", "bookings"));
+    table.add(withParam(screen("/bookings/:id", "BookingDetailScreen", "bookings"), "id", "bookingId"));
     table.add(notBuilt("/customers/new", "AddClientScreen"));
     table.add(withParam(notBuilt("/customers/:id", "ClientDetailScreen"), "id", "clientId"));
-    table.add(notBuilt("/staff", "StaffScreen", false));
-    table.add(notBuilt("/services", "ServicesScreen"));
-    table.add(notBuilt("/company", "CompanyScreen"));
-    table.add(notBuilt("/branches", "BranchesScreen"));
-    table.add(notBuilt("/categories", "CategoriesScreen"));
-    table.add(notBuilt("/subcategories", "SubcategoriesScreen"));
-    table.add(notBuilt("/settings", "SettingsScreen"));
-    table.add(notBuilt("/settings/appearance", "AppearanceScreen"));
-    table.add(notBuilt("/subscription", "SubscriptionScreen"));
+    table.add(screen("/staff", "StaffScreen", "catalog", false));
+    table.add(screen("/services", "ServicesScreen", "catalog"));
+    table.add(screen("/company", "CompanyScreen", "company"));
+    table.add(screen("/branches", "BranchesScreen", "branches"));
+    table.add(screen("/categories", "CategoriesScreen", "catalog"));
+    table.add(screen("/subcategories", "SubcategoriesScreen", "catalog"));
+    table.add(screen("/settings", "SettingsScreen", "settings"));
+    table.add(screen("/settings/appearance", "AppearanceScreen", "settings"));
+    table.add(screen("/subscription", "SubscriptionScreen", "settings"));
     table.add(notBuilt("/integrations", "IntegrationsScreen"));
     table.add(notBuilt("/integrations/booking-link", "BookingLinkScreen"));
     table.add(notBuilt("/integrations/embed", "EmbedScreen"));
@@ -106,13 +106,13 @@ RouteTable appRouteTable()
     table.add(notBuilt("/reports/overall", "OverallReportScreen"));
     table.add(notBuilt("/offers/new", "CreateOfferScreen"));
     table.add(screen("/notifications", "NotificationsScreen", "notifications"));
-    table.add(notBuilt("/reviews", "ReviewsScreen"));
-    table.add(notBuilt("/inquiries", "InquiriesScreen"));
+    table.add(screen("/reviews", "ReviewsScreen", "reviews"));
+    table.add(screen("/inquiries", "InquiriesScreen", "inquiries"));
 
     // The shell's tabs, in tab order. Unselected icons are drawn outlined,
     // selected ones filled; "menu" is the same glyph in both faces.
     table.add(tab(screen("/home", "DashboardScreen", "dashboard"), 0, QT_TRANSLATE_NOOP("AppShell", "Home"), "home", "home"));
-    RouteDef bookings = tab(notBuilt("/bookings", "BookingsScreen"), 1, QT_TRANSLATE_NOOP("AppShell", "Bookings"),
+    RouteDef bookings = tab(screen("/bookings", "BookingsScreen", "bookings"), 1, QT_TRANSLATE_NOOP("AppShell", "Bookings"),
                             "event_note", "event_note");
     bookings.properties = [](const Location &location, const RouteParams &) {
         const auto it = location.query.constFind(QStringLiteral("filter"));
@@ -123,7 +123,7 @@ RouteTable appRouteTable()
                   "calendar_month", "calendar_month"));
     table.add(tab(notBuilt("/customers", "ClientsScreen"), 3, QT_TRANSLATE_NOOP("AppShell", "Clients"), "people",
                   "people"));
-    table.add(tab(notBuilt("/more", "MoreScreen"), 4, QT_TRANSLATE_NOOP("AppShell", "More"), "menu", "menu"));
+    table.add(tab(screen("/more", "MoreScreen", "more"), 4, QT_TRANSLATE_NOOP("AppShell", "More"), "menu", "menu"));
 
     RouteDef menuItem = screen("/more/item", "MenuStubScreen", "more", false);
     menuItem.kind = RouteKind::tabChild;

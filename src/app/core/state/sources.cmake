@@ -1,6 +1,7 @@
 # core/state: the provider container and its bridge to QML.
 list(APPEND APP_SOURCES
   core/state/async_value.h
+  core/state/in_flight_ids.h
   core/state/provider_container.cpp
   core/state/provider_container.h
   core/state/provider_container_impl.h

@@ -2,7 +2,11 @@
 list(APPEND APP_SOURCES
   core/utils/all_or_timeout.cpp
   core/utils/all_or_timeout.h
+  core/utils/avatar_rules.cpp
+  core/utils/avatar_rules.h
   core/utils/detached.cpp
   core/utils/detached.h
   core/utils/words.h
+  core/utils/avatar_rules.cpp
+  core/utils/avatar_rules.h
 )

@@ -16,8 +16,14 @@ Item {
 
     readonly property bool showing: SnackHost.showing
 
+    function _typing() {
+        const item = root.Window.activeFocusItem
+        return !!item && item.cursorPosition !== undefined
+    }
+
     Rectangle {
         id: bar
+        objectName: "snackBar"
 
         property real swipe: 0
 
@@ -33,7 +39,6 @@ Item {
         radius: 14
         color: AppColors.navy
         transform: Translate { x: bar.swipe }
-        focus: SnackHost.showing
         Accessible.role: Accessible.AlertMessage
         Accessible.name: SnackHost.message
 
@@ -59,6 +64,7 @@ Item {
 
             T.AbstractButton {
                 id: action
+                objectName: "snackAction"
                 visible: SnackHost.actionLabel.length > 0
                 Layout.alignment: Qt.AlignVCenter
                 leftPadding: 12
@@ -107,6 +113,11 @@ Item {
         target: SnackHost
         function onCurrentChanged() {
             if (SnackHost.showing) {
+                // A bar with an action (Undo) takes the keyboard focus, so the
+                // action is one key away; never from a field being typed in,
+                // and a plain message never takes it at all.
+                if (SnackHost.actionLabel.length > 0 && !root._typing())
+                    bar.forceActiveFocus()
                 hide.stop()
                 bar.swipe = 0
                 if (Motion.reduced) {

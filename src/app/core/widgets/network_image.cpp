@@ -17,6 +17,7 @@
 #include <QQuickImageProvider>
 
 #include <memory>
+#include <optional>
 
 namespace qv::widgets {
 
@@ -29,6 +30,12 @@ bool isHttps(const QUrl &url)
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
 
+std::optional<QSslConfiguration> &imageTls()
+{
+    static std::optional<QSslConfiguration> configuration;
+    return configuration;
+}
+
 struct ReplyDeleter {
     void operator()(QNetworkReply *reply) const
     {
@@ -39,6 +46,8 @@ struct ReplyDeleter {
     }
 };
 } // namespace
+
+void setImageTlsConfiguration(const QSslConfiguration &configuration) { imageTls() = configuration; }
 
 QUrl allowedImageUrl(const QString &address)
 {
@@ -86,6 +95,8 @@ QCoro::Task<QImage> fetchImage(QNetworkAccessManager &network, QUrl url, int dec
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setTransferTimeout(30000);
+        if (imageTls())
+            request.setSslConfiguration(*imageTls());
         std::unique_ptr<QNetworkReply, ReplyDeleter> reply(network.get(request));
         QNetworkReply *raw = reply.get();
         bool tooLarge = false;

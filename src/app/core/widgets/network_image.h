@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -34,6 +35,11 @@ bool isWithinImageLimit(qint64 contentLength, qint64 received);
 // Decodes `data`, scaled down (aspect kept) to `decodeWidth` pixels wide when
 // it is wider and decodeWidth > 0. A null image when it cannot be decoded.
 QImage decodeImage(const QByteArray &data, int decodeWidth);
+
+// The TLS set-up of image requests: the service's, so that a configured
+// certificate authority (the demo and test services) also vouches for the
+// images it serves. The system's default until set.
+void setImageTlsConfiguration(const QSslConfiguration &configuration);
 
 // Fetches and decodes; a null image for every failure and refusal.
 QCoro::Task<QImage> fetchImage(QNetworkAccessManager &network, QUrl url, int decodeWidth);

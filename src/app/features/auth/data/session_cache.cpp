@@ -79,6 +79,8 @@ const state::Provider<bool> sessionCacheGuardProvider{&computeGuard};
 namespace detail {
 bool sessionReady(const AuthSession &session, WhenNotReady rule)
 {
+    if (rule == WhenNotReady::always)
+        return true;
     if (!session.isAuthenticated)
         return false;
     return rule == WhenNotReady::emptySignedOut || session.hasSalon();

@@ -75,6 +75,7 @@ enum class WhenNotReady {
     empty,          // ready when signed in at a branch; otherwise the empty value T{}
     emptySignedOut, // ready when signed in (a branch is not needed); otherwise T{}
     fail,           // ready when signed in at a branch; otherwise ApiException "Not ready"
+    always,         // no guard: computed for any session (a record fetched by its id)
 };
 
 // How much of the session the provider follows. Most follow every new session

@@ -1,20 +1,16 @@
 #include "features/dashboard/application/front_desk_warmup.h"
 
 #include "core/errors/errors.h"
+#include "core/state/provider_container.h"
+#include "features/bookings/data/booking_providers.h"
+#include "features/clients/data/client_providers.h"
 #include "features/dashboard/presentation/home_formats.h"
 
 #include <QDebug>
-#include <QList>
+
+#include <functional>
 
 namespace qv {
-
-namespace {
-QList<FrontDeskWarmUp> &loads()
-{
-    static QList<FrontDeskWarmUp> list;
-    return list;
-}
-} // namespace
 
 FrontDeskWarmUpKeys frontDeskWarmUpKeys(const QDate &today)
 {
@@ -24,17 +20,19 @@ FrontDeskWarmUpKeys frontDeskWarmUpKeys(const QDate &today)
     return keys;
 }
 
-void registerFrontDeskWarmUp(FrontDeskWarmUp load)
-{
-    loads().append(std::move(load));
-}
-
 void warmUpFrontDesk(state::Container &container, const QDate &today)
 {
     const FrontDeskWarmUpKeys keys = frontDeskWarmUpKeys(today);
-    for (const FrontDeskWarmUp &load : std::as_const(loads())) {
+    const std::function<void()> loads[] = {
+        [&] { container.read(appointmentsProvider(keys.todayFilter)); },
+        [&] { container.read(appointmentsProvider(keys.upcomingFilter)); },
+        [&] { container.read(dayAppointmentsProvider(keys.dayKey)); },
+        [&] { container.read(weekBookingCountsProvider(keys.weekMondayKey)); },
+        [&] { container.read(clientsListProvider(keys.clientSearch)); },
+    };
+    for (const auto &load : loads) {
         try {
-            load(container, keys);
+            load();
         } catch (...) {
             qDebug().noquote() << "A warm-up load could not start:" << errorText(std::current_exception());
         }

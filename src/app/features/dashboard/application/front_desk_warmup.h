@@ -10,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace qv::state {
 class Container;
 }
@@ -31,13 +29,8 @@ struct FrontDeskWarmUpKeys {
 };
 FrontDeskWarmUpKeys frontDeskWarmUpKeys(const QDate &today);
 
-// The loads themselves. The bookings and clients data register theirs here
-// (one call each, at static initialisation); until they exist the warm-up
-// starts nothing.
-using FrontDeskWarmUp = std::function<void(state::Container &, const FrontDeskWarmUpKeys &)>;
-void registerFrontDeskWarmUp(FrontDeskWarmUp load);
-
-// Starts every registered load; never throws.
+// Starts the five loads (reading a provider starts it; one that holds a
+// value is not fetched again); never throws.
 void warmUpFrontDesk(state::Container &container, const QDate &today);
 
 } // namespace qv

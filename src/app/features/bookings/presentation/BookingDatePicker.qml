@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quilvane
+
+// The new-booking form's date picker: a month at a time, only the days from
+// firstDay to lastDay can be picked; picking a day closes it with that day.
+QvDialog {
+    id: root
+    objectName: "bookingDatePicker"
+
+    property date firstDay
+    property date lastDay
+    property date chosen
+    signal picked(date day)
+
+    property int shownYear: chosen.getFullYear()
+    property int shownMonth: chosen.getMonth()
+
+    function openAt(day) {
+        chosen = day
+        shownYear = day.getFullYear()
+        shownMonth = day.getMonth()
+        open()
+    }
+    function _monthIndex(y, m) { return y * 12 + m }
+    readonly property bool _canBack: _monthIndex(shownYear, shownMonth) > _monthIndex(firstDay.getFullYear(), firstDay.getMonth())
+    readonly property bool _canForward: _monthIndex(shownYear, shownMonth) < _monthIndex(lastDay.getFullYear(), lastDay.getMonth())
+    function _step(delta) {
+        const i = _monthIndex(shownYear, shownMonth) + delta
+        shownYear = Math.floor(i / 12)
+        shownMonth = i % 12
+    }
+    function _sameDay(a, b) {
+        return a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth() && a.getDate() === b.getDate()
+    }
+    function _dayOnly(d) { return new Date(d.getFullYear(), d.getMonth(), d.getDate()) }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            QvIconButton {
+                objectName: "datePickerPrevious"
+                iconName: "chevron_left"
+                enabled: root._canBack
+                Accessible.name: qsTr("Previous month")
+                onClicked: root._step(-1)
+            }
+            QvText {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: AppLocale.monthYear(new Date(root.shownYear, root.shownMonth, 1), AppLocale.code)
+                weight: 700
+            }
+            QvIconButton {
+                objectName: "datePickerNext"
+                iconName: "chevron_right"
+                enabled: root._canForward
+                Accessible.name: qsTr("Next month")
+                onClicked: root._step(1)
+            }
+        }
+
+        DayOfWeekRow {
+            Layout.fillWidth: true
+            locale: Qt.locale(AppLocale.code)
+            delegate: QvText {
+                required property string shortName
+                text: shortName
+                size: 12
+                color: AppColors.textMuted
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+
+        MonthGrid {
+            id: grid
+            objectName: "bookingDatePickerGrid"
+            Layout.fillWidth: true
+            month: root.shownMonth
+            year: root.shownYear
+            locale: Qt.locale(AppLocale.code)
+            delegate: QvDayCell {
+                required property var model
+                readonly property date cellDay: root._dayOnly(model.date)
+                objectName: "dateCell_" + model.year + "_" + (model.month + 1) + "_" + model.day
+                day: model.day
+                inMonth: model.month === grid.month
+                today: model.today
+                selected: root._sameDay(cellDay, root.chosen)
+                enabled: inMonth && cellDay >= root._dayOnly(root.firstDay) && cellDay <= root._dayOnly(root.lastDay)
+                onClicked: {
+                    root.picked(cellDay)
+                    root.close()
+                }
+            }
+        }
+    }
+}

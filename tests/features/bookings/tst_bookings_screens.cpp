@@ -1,0 +1,400 @@
+// The bookings screens end to end, through the whole application against the
+// fake service: the list's filter from the route and its chips, search,
+// errors; the detail's status change with Undo, after the window, on
+// sign-out and on failure; the new-booking form's idempotent retries, key
+// renewal, field errors and what a success refreshes.
+
+#include "app_harness.h"
+#include "await.h"
+#include "test_main.h"
+
+#include "core/api/json_reader.h"
+#include "core/widgets/snack_host.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/auth/data/auth_session_notifier.h"
+#include "features/bookings/presentation/booking_detail_controller.h"
+#include "features/bookings/presentation/bookings_controller.h"
+#include "features/bookings/presentation/new_booking_controller.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace qv;
+using qv::test::AppHarness;
+using qv::test::ScriptedReply;
+
+class BookingsScreensTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppHarness> m_app;
+
+    // Signed in at the first branch, on "/home"; tall enough for the whole form.
+    AppHarness &app()
+    {
+        m_app = std::make_unique<AppHarness>();
+        m_app->storeSession(m_app->service().ownerEmail(), QString::number(m_app->service().seed().branches.first().id));
+        if (!m_app->start(QSize(1000, 1300)))
+            qFatal("the application did not start");
+        if (!m_app->waitForRoute(QStringLiteral("/home")))
+            qFatal("not at /home");
+        return *m_app;
+    }
+
+    template<class C>
+    C *controllerOf(const QString &screenName)
+    {
+        QQuickItem *screen = m_app->waitFor(screenName);
+        return screen ? screen->property("controller").value<C *>() : nullptr;
+    }
+
+    BookingsController *bookings() { return controllerOf<BookingsController>(QStringLiteral("bookingsScreen")); }
+
+    int count(const QByteArray &method, const QString &path) { return int(m_app->service().requestsTo(method, path).size()); }
+
+    // An open booking that starts after now.
+    QString openBookingId(int skip = 0)
+    {
+        for (const auto &b : m_app->service().seed().bookings)
+            if (b.status == test::bookingStatus::confirmed && b.startsAt > m_app->service().now() && skip-- == 0)
+                return QString::number(b.id);
+        return {};
+    }
+
+    BookingDetailController *openDetail(const QString &id)
+    {
+        m_app->router().push(QStringLiteral("/bookings/") + id);
+        if (!m_app->waitForRoute(QStringLiteral("/bookings/") + id))
+            return nullptr;
+        auto *detail = controllerOf<BookingDetailController>(QStringLiteral("bookingDetailScreen"));
+        if (detail && !QTest::qWaitFor([detail] { return detail->isOpen(); }, 8000))
+            return nullptr;
+        return detail;
+    }
+
+    QList<test::RecordedRequest> patchesOf(const QString &id)
+    {
+        return m_app->service().requestsTo("PATCH", QStringLiteral("/appointments/%1/status").arg(id));
+    }
+
+private slots:
+    void init() { SnackHost::instance()->clear(); }
+    void cleanup()
+    {
+        SnackHost::instance()->clear();
+        m_app.reset();
+    }
+
+    // ---- The list ----
+
+    // The tab opens on today; a route's filter switches when it names a filter
+    // and differs from the previous route text; going back to the bare tab
+    // keeps the chip picked since.
+    void filterFollowsTheRouteAndTheChips()
+    {
+        AppHarness &a = app();
+        a.router().go(QStringLiteral("/bookings"));
+        BookingsController *list = bookings();
+        QVERIFY(list);
+        QCOMPARE(list->filter(), BookingsController::Today);
+        QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
+        QCOMPARE(a.service().requestsTo("GET", QStringLiteral("/appointments")).last().query, QStringLiteral("filter=today"));
+
+        const auto steps = std::initializer_list<std::pair<const char *, BookingsController::Filter>>{
+            {"/bookings?filter=all", BookingsController::All},
+            {"chip:3", BookingsController::Completed},
+            {"/bookings?filter=upcoming", BookingsController::Upcoming},
+            {"/bookings", BookingsController::Upcoming},
+            {"/bookings?filter=Today", BookingsController::Upcoming},
+            {"/bookings?filter=cancelled", BookingsController::Cancelled},
+        };
+        for (const auto &[step, expected] : steps) {
+            const QString s = QString::fromLatin1(step);
+            if (s.startsWith(QLatin1String("chip:")))
+                QVERIFY(a.click(QStringLiteral("bookingsChip") + s.mid(5)));
+            else
+                a.router().go(s);
+            QTRY_COMPARE_WITH_TIMEOUT(list->filter(), expected, 3000);
+            QTRY_COMPARE(a.service().requestsTo("GET", QStringLiteral("/appointments")).last().queryValue(QStringLiteral("filter")),
+                         bookingsFilterName(BookingsFilter(int(expected))));
+        }
+        QCOMPARE(bookings(), list); // one screen all along
+    }
+
+    void searchNarrowsAndEmpties()
+    {
+        AppHarness &a = app();
+        a.router().go(QStringLiteral("/bookings?filter=all"));
+        BookingsController *list = bookings();
+        QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
+        const int all = int(list->rowList().size());
+        QVERIFY(all > 100);
+        QTRY_COMPARE(a.find(QStringLiteral("stripToday"))->property("value").toString().isEmpty(), false);
+        QTRY_VERIFY(a.find(QStringLiteral("stripToday"))->property("value").toString() != QStringLiteral("—"));
+
+        const QString staff = a.service().seed().staff.first().name; // "Μαρία Κωνσταντίνου"
+        QVERIFY(a.typeInto(QStringLiteral("bookingsSearch"), QStringLiteral("  ") + staff.left(5).toUpper()));
+        QTRY_VERIFY(list->rowList().size() < all);
+        for (const BookingListRow &row : list->rowList()) {
+            if (row.isHeader)
+                continue;
+            const QString needle = staff.left(5).toLower();
+            QVERIFY(row.staffName.toLower().contains(needle) || row.clientName.toLower().contains(needle)
+                    || row.serviceName.toLower().contains(needle));
+        }
+        QVERIFY(!a.find(QStringLiteral("bookingsEmpty")));
+
+        QVERIFY(a.typeInto(QStringLiteral("bookingsSearch"), QStringLiteral("zzzz")));
+        QTRY_VERIFY(a.find(QStringLiteral("bookingsEmpty")));
+        QCOMPARE(list->rowList().size(), 0);
+        QVERIFY(a.typeInto(QStringLiteral("bookingsSearch"), QString()));
+        QTRY_COMPARE(int(list->rowList().size()), all);
+        QVERIFY(!a.find(QStringLiteral("bookingsEmpty")));
+    }
+
+    void failedLoadShowsItsTextAndRetries()
+    {
+        AppHarness &a = app();
+        ScriptedReply down;
+        down.status = 503;
+        down.rawBody = QByteArrayLiteral("<h1>Maintenance</h1>");
+        down.contentType = QByteArrayLiteral("text/html");
+        down.times = 1;
+        a.service().script("GET", QStringLiteral("/appointments"), down);
+        a.router().go(QStringLiteral("/bookings"));
+        QVERIFY(a.waitFor(QStringLiteral("bookingsError")));
+        QCOMPARE(test::textOf(a.find(QStringLiteral("bookingsErrorText"))), QStringLiteral("ApiException(503): Request failed (503)"));
+        QVERIFY(a.find(QStringLiteral("bookingsChip0"))); // the chips stay usable
+        QVERIFY(a.click(QStringLiteral("bookingsRetry")));
+        QTRY_VERIFY(!a.find(QStringLiteral("bookingsError")));
+        QTRY_COMPARE(bookings()->list()->state(), state::ProviderWatcher::Content);
+    }
+
+    void tappingACardOpensItsDetail()
+    {
+        AppHarness &a = app();
+        a.router().go(QStringLiteral("/bookings"));
+        BookingsController *list = bookings();
+        QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
+        QString id;
+        for (const BookingListRow &row : list->rowList())
+            if (!row.isHeader) {
+                id = row.bookingId;
+                break;
+            }
+        QVERIFY(!id.isEmpty());
+        QVERIFY(a.click(a.waitFor(QStringLiteral("bookingCard_") + id)));
+        QVERIFY(a.waitForRoute(QStringLiteral("/bookings/") + id));
+        QVERIFY(a.waitFor(QStringLiteral("bookingDetailScreen")));
+    }
+
+    // ---- The detail ----
+
+    // Undo within the window sends nothing and brings the actions back; a
+    // change left alone is sent when the window ends, and the list is read again.
+    void undoWithinAndAfterTheWindow()
+    {
+        AppHarness &a = app();
+        a.router().go(QStringLiteral("/bookings?filter=upcoming"));
+        QTRY_COMPARE(bookings()->list()->state(), state::ProviderWatcher::Content);
+        const QString id = openBookingId();
+        BookingDetailController *detail = openDetail(id);
+        QVERIFY(detail);
+        const QString before = detail->statusLabel();
+
+        QVERIFY(a.click(QStringLiteral("markCompletedButton")));
+        QCOMPARE(detail->statusLabel(), QStringLiteral("Completed"));
+        QTRY_VERIFY(!a.find(QStringLiteral("bookingDetailActions")));
+        QCOMPARE(SnackHost::instance()->message(), QStringLiteral("Marked as completed"));
+        QCOMPARE(SnackHost::instance()->actionLabel(), QStringLiteral("Undo"));
+        SnackHost::instance()->triggerAction();
+        QTRY_VERIFY(a.find(QStringLiteral("bookingDetailActions")));
+        QCOMPARE(detail->statusLabel(), before);
+
+        const int lists = count("GET", QStringLiteral("/appointments"));
+        QVERIFY(a.click(QStringLiteral("cancelBookingButton")));
+        QCOMPARE(detail->statusLabel(), QStringLiteral("Cancelled"));
+        QTest::qWait(1000);
+        QVERIFY(patchesOf(id).isEmpty()); // still inside the window
+        QTRY_COMPARE_WITH_TIMEOUT(patchesOf(id).size(), 1, 10000);
+        QCOMPARE(json::text(patchesOf(id).first().json(), "status"), QStringLiteral("cancelled"));
+        // The lists change only now: the tab's list is fetched again.
+        QTRY_VERIFY(count("GET", QStringLiteral("/appointments")) > lists);
+        QTRY_COMPARE(count("GET", QStringLiteral("/appointments/") + id), 2);
+        QCOMPARE(detail->statusLabel(), QStringLiteral("Cancelled"));
+        QVERIFY(!a.find(QStringLiteral("bookingDetailActions")));
+    }
+
+    // Signing out sends the change first, under the ending session.
+    void pendingChangeIsSentOnSignOut()
+    {
+        AppHarness &a = app();
+        const QString id = openBookingId();
+        QVERIFY(openDetail(id));
+        QVERIFY(a.click(QStringLiteral("noShowButton")));
+        QVERIFY(patchesOf(id).isEmpty());
+        test::await(a.container().notifier(authSessionProvider).logout());
+        QVERIFY(a.waitForRoute(QStringLiteral("/login")));
+        const auto sent = patchesOf(id);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::text(sent.first().json(), "status"), QStringLiteral("no_show"));
+        const auto all = a.service().requests();
+        qsizetype patchAt = -1, logoutAt = -1;
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            if (all[i].method == "PATCH")
+                patchAt = i;
+            if (all[i].apiPath == QLatin1String("/auth/logout"))
+                logoutAt = i;
+        }
+        QVERIFY(patchAt >= 0 && patchAt < logoutAt);
+        QVERIFY(a.service().isTokenValid(QString::fromUtf8(sent.first().header("Authorization").mid(7))) == false);
+        QCOMPARE(a.service().seed().bookings.isEmpty(), false);
+    }
+
+    // A refused or failed change puts the previous status back and says why.
+    void failedChangeReverts_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("field error") << 422
+                                     << QByteArray(R"({"message": "The given data was invalid.", "errors": {"status": ["This booking can no longer be changed."]}})")
+                                     << "This booking can no longer be changed.";
+        QTest::newRow("success that is not JSON") << 200 << QByteArray("done") << "Something went wrong. Please try again.";
+    }
+    void failedChangeReverts()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        AppHarness &a = app();
+        const QString id = openBookingId();
+        BookingDetailController *detail = openDetail(id);
+        QVERIFY(detail);
+        const QString before = detail->statusLabel();
+        ScriptedReply reply;
+        reply.status = status;
+        reply.rawBody = body;
+        a.service().script("PATCH", QStringLiteral("/appointments/%1/status").arg(id), reply);
+        QVERIFY(a.click(QStringLiteral("markCompletedButton")));
+        QCOMPARE(detail->statusLabel(), QStringLiteral("Completed"));
+        SnackHost::instance()->dismissCurrent(); // closing it any other way than Undo sends
+        QTRY_COMPARE(SnackHost::instance()->message(), message);
+        QTRY_COMPARE(detail->statusLabel(), before);
+        QVERIFY(a.waitFor(QStringLiteral("markCompletedButton")));
+    }
+
+    // ---- The form ----
+
+    // Retries of an unchanged form carry the same key; once what is sent
+    // changes, a new one. Field errors show as the snack bar's text, and the
+    // form keeps what was entered.
+    void createRetriesAndRenewsTheKey()
+    {
+        AppHarness &a = app();
+        a.router().go(QStringLiteral("/bookings"));
+        QTRY_COMPARE(bookings()->list()->state(), state::ProviderWatcher::Content);
+        QVERIFY(a.click(QStringLiteral("newBookingButton")));
+        QVERIFY(a.waitForRoute(QStringLiteral("/bookings/new")));
+        auto *form = controllerOf<NewBookingController>(QStringLiteral("newBookingScreen"));
+        QVERIFY(form);
+        QVERIFY(!a.find(QStringLiteral("createBookingButton"))->isEnabled());
+        QTRY_COMPARE(form->clients()->state(), state::ProviderWatcher::Content);
+        QTRY_COMPARE(form->services()->state(), state::ProviderWatcher::Content);
+        QTRY_COMPARE(form->staff()->state(), state::ProviderWatcher::Content);
+
+        const auto &seed = a.service().seed();
+        form->chooseClient(QString::number(seed.clients.first().id));
+        form->chooseService(QString::number(seed.services.first().id));
+        QVERIFY(!a.find(QStringLiteral("createBookingButton"))->isEnabled());
+        QVERIFY(a.click(a.waitFor(QStringLiteral("staffChip_") + QString::number(seed.staff.first().id))));
+        QTRY_VERIFY(a.find(QStringLiteral("createBookingButton"))->isEnabled());
+        QVERIFY(test::textOf(a.find(QStringLiteral("serviceLine"))).startsWith(QStringLiteral("Duration ")));
+
+        ScriptedReply refused;
+        refused.status = 422;
+        refused.message = QStringLiteral("The given data was invalid.");
+        refused.errors = FieldErrors{{QStringLiteral("starts_at"), {QStringLiteral("This time is already taken.")}}};
+        refused.times = 2;
+        a.service().script("POST", QStringLiteral("/appointments"), refused);
+
+        QSignalSpy finished(form, &NewBookingController::saveFinished);
+        QVERIFY(a.click(QStringLiteral("createBookingButton")));
+        QVERIFY(finished.wait(8000));
+        QCOMPARE(SnackHost::instance()->message(), QStringLiteral("This time is already taken."));
+        QVERIFY(a.click(QStringLiteral("createBookingButton")));
+        QVERIFY(finished.wait(8000));
+        auto posts = a.service().requestsTo("POST", QStringLiteral("/appointments"));
+        QCOMPARE(posts.size(), 2);
+        const QByteArray first = posts[0].header("Idempotency-Key");
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(posts[1].header("Idempotency-Key"), first);
+        QCOMPARE(posts[1].body, posts[0].body);
+        QCOMPARE(a.route(), QStringLiteral("/bookings/new")); // still open, as entered
+
+        // Another slot: another body, another key; the service takes it.
+        form->setSlot(QStringLiteral("16:00"));
+        const int summaries = count("GET", QStringLiteral("/dashboard/summary"));
+        const int lists = count("GET", QStringLiteral("/appointments"));
+        const qsizetype booked = seed.bookings.size();
+        QVERIFY(a.click(QStringLiteral("createBookingButton")));
+        QVERIFY(a.waitForRoute(QStringLiteral("/bookings")));
+        posts = a.service().requestsTo("POST", QStringLiteral("/appointments"));
+        QCOMPARE(posts.size(), 3);
+        QVERIFY(posts[2].header("Idempotency-Key") != first);
+        QVERIFY(json::text(posts[2].json(), "starts_at").endsWith(QLatin1String("T16:00:00.000")));
+        QCOMPARE(seed.bookings.size(), booked + 1);
+        // After the error's own snack bar has had its time.
+        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Booking created"), 15000);
+        // The list, and the figures a new booking changes (the strip's summary).
+        QTRY_VERIFY(count("GET", QStringLiteral("/appointments")) > lists);
+        QTRY_VERIFY(count("GET", QStringLiteral("/dashboard/summary")) > summaries);
+    }
+
+    // A new client's booking: the service's own field error for a bad e-mail
+    // is shown; the fixed e-mail is a new body with a new key.
+    void newClientFieldErrorThenSuccess()
+    {
+        AppHarness &a = app();
+        a.router().push(QStringLiteral("/bookings/new"));
+        auto *form = controllerOf<NewBookingController>(QStringLiteral("newBookingScreen"));
+        QVERIFY(form);
+        QTRY_COMPARE(form->staff()->state(), state::ProviderWatcher::Content);
+        QTRY_COMPARE(form->services()->state(), state::ProviderWatcher::Content);
+        const auto &seed = a.service().seed();
+        form->chooseClient(QString::number(seed.clients.first().id));
+        QVERIFY(a.click(QStringLiteral("modeNewClient")));
+        QCOMPARE(form->draft().clientId, std::nullopt);
+        QVERIFY(a.typeInto(QStringLiteral("nameInput"), QStringLiteral("   ")));
+        form->chooseService(QString::number(seed.services.at(2).id));
+        QVERIFY(a.click(a.waitFor(QStringLiteral("staffChip_") + QString::number(seed.staff.at(1).id))));
+        QVERIFY(!form->canSave()); // blanks are no name
+        QVERIFY(a.typeInto(QStringLiteral("nameInput"), QStringLiteral("Αναστασία Ρήγα")));
+        QVERIFY(a.typeInto(QStringLiteral("emailInput"), QStringLiteral("anastasia-at-mail")));
+        QTRY_VERIFY(form->canSave());
+
+        QSignalSpy finished(form, &NewBookingController::saveFinished);
+        QVERIFY(a.click(QStringLiteral("createBookingButton")));
+        QVERIFY(finished.wait(8000));
+        QCOMPARE(finished.last().first().toBool(), false);
+        QCOMPARE(SnackHost::instance()->message(), QStringLiteral("The client email field must be a valid email address."));
+        const auto refused = a.service().requestsTo("POST", QStringLiteral("/appointments"));
+        QCOMPARE(refused.size(), 1);
+        const boost::json::object body = refused.first().json();
+        QVERIFY(!body.contains("client_id"));
+        QVERIFY(!body.contains("client_phone"));
+        QCOMPARE(json::text(body, "client_name"), QStringLiteral("Αναστασία Ρήγα"));
+
+        QVERIFY(a.typeInto(QStringLiteral("emailInput"), QStringLiteral("anastasia@mail.example")));
+        QVERIFY(a.click(QStringLiteral("createBookingButton")));
+        QVERIFY(a.waitForRoute(QStringLiteral("/home")));
+        const auto posts = a.service().requestsTo("POST", QStringLiteral("/appointments"));
+        QCOMPARE(posts.size(), 2);
+        QVERIFY(posts[1].header("Idempotency-Key") != posts[0].header("Idempotency-Key"));
+        QCOMPARE(a.service().seed().clients.last().name, QStringLiteral("Αναστασία Ρήγα"));
+    }
+};
+
+QV_TEST_MAIN(BookingsScreensTest)
+#include "tst_bookings_screens.moc"
