@@ -242,11 +242,11 @@ void DashboardController::rebuildCards()
     const QList<TopService> services = s ? s->home.topServicesFor(m_rankingPeriod) : QList<TopService>{};
     ranking.showsEmpty = s && services.isEmpty();
     const int leader = services.isEmpty() ? 1 : services.first().bookings;
-    QList<ServiceRow> serviceRows;
+    QList<TopServiceRow> serviceRows;
     for (qsizetype i = 0; i < services.size(); ++i) {
         const TopService &t = services[i];
         const qreal share = leader == 0 ? 0 : std::clamp(qreal(t.bookings) / leader, qreal(0), qreal(1));
-        serviceRows.append(ServiceRow{int(i + 1), t.name, t.revenueFormatted,
+        serviceRows.append(TopServiceRow{int(i + 1), t.name, t.revenueFormatted,
                                       isOne(t.bookings) ? tx(QT_TRANSLATE_NOOP("qv::DashboardController", "1 booking")) : tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 bookings")).arg(t.bookings),
                                       share});
     }

@@ -196,7 +196,7 @@ public:
     bool operator==(const BarRow &) const = default;
 };
 
-struct ServiceRow {
+struct TopServiceRow {
     Q_GADGET
     Q_PROPERTY(int rank MEMBER rank)
     Q_PROPERTY(QString name MEMBER name)
@@ -208,7 +208,7 @@ public:
     int rank = 0;
     QString name, revenue, bookings;
     qreal share = 0;
-    bool operator==(const ServiceRow &) const = default;
+    bool operator==(const TopServiceRow &) const = default;
 };
 
 struct AvatarRow {
@@ -292,7 +292,7 @@ public:
     QList<ScheduleRow> scheduleRows() const { return m_schedule.rows(); }
     QList<UpcomingRow> upcomingRows() const { return m_upcoming.rows(); }
     QList<BarRow> barRows() const { return m_bars.rows(); }
-    QList<ServiceRow> serviceRows() const { return m_services.rows(); }
+    QList<TopServiceRow> serviceRows() const { return m_services.rows(); }
     QList<AvatarRow> avatarRows() const { return m_recent.rows(); }
     QList<BranchTileRow> branchRows() const { return m_branchTiles.rows(); }
     QString periodOf(PeriodCard card) const;
@@ -379,7 +379,7 @@ private:
     state::RowModel<UpcomingRow> m_upcoming{[](const UpcomingRow &r) { return QString::number(r.bookingId); }};
     // Bars are told apart by position; labels may repeat or be empty.
     state::RowModel<BarRow> m_bars{[](const BarRow &r) { return QString::number(r.position); }};
-    state::RowModel<ServiceRow> m_services{[](const ServiceRow &r) { return r.name; }};
+    state::RowModel<TopServiceRow> m_services{[](const TopServiceRow &r) { return r.name; }};
     state::RowModel<AvatarRow> m_recent{[](const AvatarRow &r) { return r.name; }};
     state::RowModel<BranchTileRow> m_branchTiles{[](const BranchTileRow &r) { return r.branchId; }};
 };
