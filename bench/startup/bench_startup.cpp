@@ -299,7 +299,7 @@ int main(int argc, char **argv)
     runProbe(bareProgram, environment(user, true), "first", "first-frame");
     runProbe(appProgram, environment(fresh(), false), "first", "first-frame");
 
-    Series boot, home, settled, lastTab, idle, bareBus, first, bare;
+    Series boot, home, settled, figures, lastTab, idle, bareBus, first, bare;
     for (int i = 0; i < runs; ++i) {
         // Alternate, so drift in machine load hits both alike.
         const auto restored = runProbe(appProgram, environment(user, true), "tabs", "idle");
@@ -311,6 +311,7 @@ int main(int argc, char **argv)
         boot.add(restored->value(QStringLiteral("first-frame")));
         home.add(restored->value(QStringLiteral("home-frame")));
         settled.add(restored->value(QStringLiteral("home-settled")));
+        figures.add(restored->value(QStringLiteral("home-figures")));
         lastTab.add(restored->value(QStringLiteral("tab"))); // the latest: "/more"
         idle.add(restored->value(QStringLiteral("idle")));
         bareBus.add(reference->value(QStringLiteral("first-frame")));
@@ -323,9 +324,11 @@ int main(int argc, char **argv)
     printRow(qPrintable(QStringLiteral("app first frame (%1)").arg(boot.route)), boot);
     printRow("app first /home frame", home);
     printRow("app /home settled (transition over)", settled);
+    printRow("app /home with the dashboard's figures", figures);
     printRow("bare Qt Quick window first frame", bareBus);
     printRatio("/home frame : bare", home, bareBus);
     printRatio("/home settled : bare", settled, bareBus);
+    printRatio("/home figures : bare", figures, bareBus);
     std::printf("\nafter visiting the five tabs through the router\n");
     printRow("app at the last tab's frame (/more)", lastTab, false);
     printRow("app 2 s later", idle, false);

@@ -49,6 +49,20 @@ bool pageShown(QQuickItem *item, const QString &path)
     return false;
 }
 
+// A visible item of that name under `item`.
+bool itemShown(QQuickItem *item, const QString &name)
+{
+    if (!shown(item))
+        return false;
+    if (item->objectName() == name)
+        return true;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        if (itemShown(child, name))
+            return true;
+    return false;
+}
+
 bool transitionRunning(QQuickItem *item)
 {
     if (!item->isVisible())
@@ -71,15 +85,17 @@ void StartupProbe::installFromEnvironment(QQuickWindow &window)
         return;
     QList<Step> steps;
     if (mode == "first") {
-        steps = {{QStringLiteral("first-frame"), QString()}};
+        steps = {{QStringLiteral("first-frame"), QString(), false, false, QString()}};
     } else if (mode == "home" || mode == "tabs") {
         const QString home = QStringLiteral("/home");
-        steps = {{QStringLiteral("first-frame"), QString()},
-                 {QStringLiteral("home-frame"), home},
-                 {QStringLiteral("home-settled"), home, false, true}};
+        steps = {{QStringLiteral("first-frame"), QString(), false, false, QString()},
+                 {QStringLiteral("home-frame"), home, false, false, QString()},
+                 {QStringLiteral("home-settled"), home, false, true, QString()},
+                 // The dashboard's figures: the hero shows the summary's amount.
+                 {QStringLiteral("home-figures"), home, false, true, QStringLiteral("heroRevenue")}};
         if (mode == "tabs")
             for (const char *path : {"/bookings", "/calendar", "/customers", "/more"})
-                steps.append({QStringLiteral("tab"), QString::fromLatin1(path), true, true});
+                steps.append({QStringLiteral("tab"), QString::fromLatin1(path), true, true, QString()});
     } else {
         std::fprintf(stderr, "QV_STARTUP_PROBE: unknown mode %s (first, home or tabs)\n", mode.constData());
         return;
@@ -127,6 +143,8 @@ bool StartupProbe::satisfied() const
     if (step.path.isEmpty())
         return true;
     if (routing::appRouter().path() != step.path || !pageShown(m_window->contentItem(), step.path))
+        return false;
+    if (!step.item.isEmpty() && !itemShown(m_window->contentItem(), step.item))
         return false;
     return !step.settled || !transitionRunning(m_window->contentItem());
 }

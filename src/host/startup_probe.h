@@ -5,7 +5,8 @@
 //   first  the first frame swapped, whatever the route
 //   home   as first, then the first frame swapped once the router is at
 //          "/home" and that page's screen is built and visible ("home-frame"),
-//          then the first frame once no page transition runs ("home-settled")
+//          then the first frame once no page transition runs ("home-settled"),
+//          then the first frame with the dashboard's figures ("home-figures")
 //   tabs   as home, then every other tab through the router, one settled
 //          frame each ("tab"), then memory again two seconds later ("idle")
 //
@@ -37,6 +38,7 @@ public:
         QString path; // empty: any route
         bool navigate = false; // go to `path` through the router first
         bool settled = false; // also wait until no page transition runs
+        QString item; // also wait until an item of this name shows
     };
 
 private:

@@ -112,7 +112,7 @@ private slots:
             }
         } else {
             AppHarness &app = startAtHome(language);
-            QVERIFY(app.waitFor(QStringLiteral("placeholderSignOut")));
+            QVERIFY(app.waitFor(QStringLiteral("dashboardOwner")));
             if (screen == QLatin1String("notifications")) {
                 app.router().push(QStringLiteral("/notifications"), QVariant());
                 QVERIFY(app.waitFor(QStringLiteral("notificationCard")));
@@ -234,17 +234,21 @@ private slots:
     // While its request runs, a button is exposed as unavailable.
     void buttonInFlightIsExposedDisabled()
     {
-        AppHarness &app = startAtHome(QStringLiteral("en"));
+        m_app = std::make_unique<AppHarness>();
+        AppHarness &app = *m_app;
+        app.storeSession(app.service().ownerEmail());
+        QVERIFY(app.start());
+        QVERIFY(app.waitForRoute(QStringLiteral("/salon-select")));
         ScriptedReply slow;
         slow.delayMs = 1500;
         app.service().script("POST", QStringLiteral("/auth/logout"), slow);
-        QQuickItem *signOut = app.waitFor(QStringLiteral("placeholderSignOut"));
+        QQuickItem *signOut = app.waitFor(QStringLiteral("salonSelectSignOut"));
         QVERIFY(signOut);
-        QCOMPARE(nodeNow(QStringLiteral("placeholderSignOut")).role, QAccessible::Button);
-        QVERIFY(!nodeNow(QStringLiteral("placeholderSignOut")).state.disabled);
+        QCOMPARE(nodeNow(QStringLiteral("salonSelectSignOut")).role, QAccessible::Button);
+        QVERIFY(!nodeNow(QStringLiteral("salonSelectSignOut")).state.disabled);
         QVERIFY(app.click(signOut));
         QTRY_VERIFY(signOut->property("busy").toBool());
-        const AccessibleNode busy = nodeNow(QStringLiteral("placeholderSignOut"));
+        const AccessibleNode busy = nodeNow(QStringLiteral("salonSelectSignOut"));
         qDebug() << "ENABLED" << signOut->isEnabled();
         QVERIFY(busy.state.disabled);
         QCOMPARE(busy.name, QStringLiteral("Sign out"));

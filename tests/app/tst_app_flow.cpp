@@ -115,7 +115,7 @@ private slots:
             QVERIFY2(app.waitForRoute(tabs.at(i)), qPrintable(app.route()));
         }
 
-        QVERIFY(app.click(app.waitFor(QStringLiteral("placeholderNotifications"))));
+        QVERIFY(app.click(app.waitFor(QStringLiteral("dashboardBell"))));
         QVERIFY(app.waitForRoute(QStringLiteral("/notifications")));
         QVERIFY(app.waitFor(QStringLiteral("notificationCard")));
         QTRY_VERIFY(app.visibleTexts().contains(QStringLiteral("Νέα κράτηση")));
@@ -132,7 +132,8 @@ private slots:
 
         app.router().pop();
         QVERIFY(app.waitForRoute(QStringLiteral("/home")));
-        QVERIFY(app.click(app.waitFor(QStringLiteral("placeholderSignOut"))));
+        QVERIFY(app.click(app.waitFor(QStringLiteral("dashboardOwner"))));
+        QVERIFY(app.click(app.waitFor(QStringLiteral("profile_signOut"))));
         QVERIFY(app.waitForRoute(QStringLiteral("/login")));
         QVERIFY(!app.store().entries.contains(qv::storageKeys::token));
         QQuickItem *email = app.waitFor(QStringLiteral("loginEmail"));
@@ -200,9 +201,9 @@ private slots:
         for (const auto &[keyName, key] : {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter}}) {
             QTest::addRow("language button, %s", keyName) << "loginLanguageButton" << int(key) << "/login" << "";
             QTest::addRow("bell (icon button), %s", keyName)
-                << "placeholderNotifications" << int(key) << "/home" << "/notifications";
+                << "dashboardBell" << int(key) << "/home" << "/notifications";
             QTest::addRow("back (icon button), %s", keyName) << "appBarBack" << int(key) << "/notifications" << "/home";
-            QTest::addRow("sign out (text button), %s", keyName) << "placeholderSignOut" << int(key) << "/home" << "/login";
+            QTest::addRow("stat card, %s", keyName) << "statCard2" << int(key) << "/home" << "/customers";
         }
     }
     void enterPressesTheFocusedButton()
@@ -415,7 +416,8 @@ private slots:
 
         // Tab until the Calendar tab has the focus; each tab is reached on the way.
         QStringList reached;
-        for (int i = 0; i < 40 && !reached.contains(prefix + QStringLiteral("Tab2")); ++i) {
+        // The dashboard's cards come first: some fifty stops.
+        for (int i = 0; i < 120 && !reached.contains(prefix + QStringLiteral("Tab2")); ++i) {
             QTest::keyClick(&view, Qt::Key_Tab);
             if (QQuickItem *focused = view.activeFocusItem())
                 reached << focused->objectName();

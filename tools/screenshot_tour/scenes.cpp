@@ -289,6 +289,20 @@ bool openNotifications(AppHarness &app, const QString &item, QString *error)
     return reach(app, QStringLiteral("/notifications"), item, error);
 }
 
+// "/home" with the service's figures in every card, in the arrangement named.
+bool showDashboard(AppHarness &app, const QString &arrangement, QString *error)
+{
+    if (!reach(app, QStringLiteral("/home"), arrangement, error))
+        return false;
+    if (!QTest::qWaitFor([&] { return app.find(QStringLiteral("heroRevenue")) && app.find(QStringLiteral("serviceRow0")); },
+                         8000)) {
+        *error = QStringLiteral("the dashboard's figures did not arrive");
+        return false;
+    }
+    QTest::qWait(1400); // the counts and the entrances end
+    return true;
+}
+
 QCoro::Task<void> showPrompt(QPointer<NotificationPromptPresenter> presenter, QPointer<QQuickItem> screen)
 {
     if (presenter)
@@ -472,6 +486,38 @@ const QList<Scene> &scenes()
                  },
                  [](AppHarness &app, QString *error) {
                      return openNotifications(app, QStringLiteral("notificationsRetry"), error);
+                 }),
+        // The dashboard with the service's figures: two columns, one list; while
+        // the figures load (every card's placeholder); the header's sheets.
+        appScene("dashboard-wide", {1280, 1500}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
+        appScene("dashboard-narrow", {420, 2700}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardNarrow"), error); }),
+        appScene("dashboard-loading", {1000, 1100},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.service().script("GET", QStringLiteral("/dashboard/summary"), delayed(60000));
+                 },
+                 [](AppHarness &app, QString *error) {
+                     return reach(app, QStringLiteral("/home"), QStringLiteral("scheduleSkeleton"), error);
+                 }),
+        appScene("dashboard-profile-menu", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return showDashboard(app, QStringLiteral("dashboardNarrow"), error)
+                            && app.click(QStringLiteral("dashboardOwner"))
+                            && reach(app, QString(), QStringLiteral("profile_signOut"), error);
+                 }),
+        appScene("dashboard-branch-switcher", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return showDashboard(app, QStringLiteral("dashboardWide"), error)
+                            && app.click(QStringLiteral("dashboardBusiness"))
+                            && reach(app, QString(), QStringLiteral("branchTile2"), error);
+                 }),
+        appScene("dashboard-period-sheet", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return showDashboard(app, QStringLiteral("dashboardWide"), error)
+                            && app.click(QStringLiteral("heroPeriod"))
+                            && reach(app, QString(), QStringLiteral("periodRow3"), error);
                  }),
         // The invitation to turn notifications on, over Home.
         appScene("notification-prompt", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },

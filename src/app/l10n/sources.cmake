@@ -16,6 +16,8 @@ list(APPEND APP_TS
   l10n/clients_sq.ts
   l10n/company_el.ts
   l10n/company_sq.ts
+  l10n/dashboard_el.ts
+  l10n/dashboard_sq.ts
   l10n/host_el.ts
   l10n/host_sq.ts
   l10n/inquiries_el.ts

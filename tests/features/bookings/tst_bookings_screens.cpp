@@ -16,6 +16,7 @@
 #include "features/bookings/presentation/bookings_controller.h"
 #include "features/bookings/presentation/new_booking_controller.h"
 
+#include <algorithm>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -99,7 +100,12 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->filter(), BookingsController::Today);
         QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
-        QCOMPARE(a.service().requestsTo("GET", QStringLiteral("/appointments")).last().query, QStringLiteral("filter=today"));
+        // Fetched for the tab (or already by the dashboard's warm-up, which loads today's and the upcoming list).
+        const auto requested = [&a](const QString &filter) {
+            const auto sent = a.service().requestsTo("GET", QStringLiteral("/appointments"));
+            return std::any_of(sent.cbegin(), sent.cend(), [&](const auto &r) { return r.query == QStringLiteral("filter=") + filter; });
+        };
+        QVERIFY(requested(QStringLiteral("today")));
 
         const auto steps = std::initializer_list<std::pair<const char *, BookingsController::Filter>>{
             {"/bookings?filter=all", BookingsController::All},
@@ -116,8 +122,7 @@ private slots:
             else
                 a.router().go(s);
             QTRY_COMPARE_WITH_TIMEOUT(list->filter(), expected, 3000);
-            QTRY_COMPARE(a.service().requestsTo("GET", QStringLiteral("/appointments")).last().queryValue(QStringLiteral("filter")),
-                         bookingsFilterName(BookingsFilter(int(expected))));
+            QTRY_VERIFY(requested(bookingsFilterName(BookingsFilter(int(expected)))));
         }
         QCOMPARE(bookings(), list); // one screen all along
     }

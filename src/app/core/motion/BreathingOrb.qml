@@ -26,13 +26,16 @@ Item {
         duration: Math.max(1, root.period)
         loops: Animation.Infinite
         running: !Motion.reduced && root.visible && root.period > 0
-                 && (!root.Window.window || root.Window.window.visibility !== Window.Minimized)
+                 && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
     }
 
     Shape {
         width: root.size
         height: root.size
         enabled: false
+        // Drawn once and then only moved and scaled: the gradient never changes.
+        layer.enabled: true
+        layer.smooth: true
         scale: 1 + 0.08 * Math.sin(root._phase)
         transform: Translate {
             x: Math.sin(root._phase) * root.drift

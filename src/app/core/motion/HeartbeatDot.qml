@@ -23,7 +23,7 @@ Item {
         duration: Math.max(1, root.period)
         loops: Animation.Infinite
         running: root._animated && root.visible && root.period > 0
-                 && (!root.Window.window || root.Window.window.visibility !== Window.Minimized)
+                 && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
     }
 
     // The ring: from the dot's size to three times it, fading as it grows.
@@ -47,6 +47,9 @@ Item {
 
         Shape {
             anchors.fill: parent
+            // Drawn once and then only scaled with the beat.
+            layer.enabled: true
+            layer.smooth: true
             ShapePath {
                 strokeColor: "transparent"
                 fillGradient: RadialGradient {

@@ -34,7 +34,7 @@ Item {
     SequentialAnimation {
         loops: Animation.Infinite
         running: root._animated && root.visible && root.period > 0
-                 && (!root.Window.window || root.Window.window.visibility !== Window.Minimized)
+                 && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
         onRunningChanged: if (!running) root.sweep = 0
 
         NumberAnimation {

@@ -2,9 +2,7 @@ import QtQuick
 import Quilvane
 
 // Stands in for a screen that is not part of the application yet: it names
-// the route and its screen, and offers the way back. Home's stand-in also
-// offers the two ways out that the finished home screen's header has into
-// screens that exist: the notifications bell and "Sign out".
+// the route and its screen, and offers the way back.
 Rectangle {
     id: screen
 
@@ -12,10 +10,6 @@ Rectangle {
     property string routePath
 
     color: AppColors.background
-
-    readonly property bool _home: screen.routePath === "/home"
-
-    SignOutAction { id: signOut }
 
     QvAppBar {
         id: bar
@@ -25,23 +19,6 @@ Rectangle {
         showBack: AppRouter.canPop
         divider: true
         onBackRequested: AppRouter.pop()
-
-        QvIconButton {
-            objectName: "placeholderNotifications"
-            visible: screen._home
-            iconName: "notifications_none"
-            Accessible.name: qsTr("Notifications")
-            onClicked: AppRouter.push("/notifications")
-        }
-        QvButton {
-            objectName: "placeholderSignOut"
-            visible: screen._home
-            variant: "text"
-            destructive: true
-            busy: signOut.running
-            text: qsTr("Sign out")
-            onClicked: signOut.run()
-        }
     }
 
     Column {

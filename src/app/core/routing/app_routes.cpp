@@ -111,7 +111,7 @@ RouteTable appRouteTable()
 
     // The shell's tabs, in tab order. Unselected icons are drawn outlined,
     // selected ones filled; "menu" is the same glyph in both faces.
-    table.add(tab(notBuilt("/home", "DashboardScreen"), 0, QT_TRANSLATE_NOOP("AppShell", "Home"), "home", "home"));
+    table.add(tab(screen("/home", "DashboardScreen", "dashboard"), 0, QT_TRANSLATE_NOOP("AppShell", "Home"), "home", "home"));
     RouteDef bookings = tab(screen("/bookings", "BookingsScreen", "bookings"), 1, QT_TRANSLATE_NOOP("AppShell", "Bookings"),
                             "event_note", "event_note");
     bookings.properties = [](const Location &location, const RouteParams &) {

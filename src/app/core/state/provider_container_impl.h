@@ -149,7 +149,9 @@ public:
 
     void recompute() override
     {
-        const bool reloading = std::exchange(m_reloadPending, false);
+        // An invalidation while a reload for a new session is still running
+        // keeps it a reload: the value held belongs to the previous session.
+        const bool reloading = std::exchange(m_reloadPending, false) || m_state.isReloading();
         auto computation = beginComputation();
         m_state = m_state.asLoading(reloading);
         try {

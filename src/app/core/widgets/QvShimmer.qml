@@ -25,7 +25,7 @@ Item {
         to: 1
         duration: 1300
         loops: Animation.Infinite
-        running: root.visible && (!root.Window.window || root.Window.window.visibility !== Window.Minimized)
+        running: root.visible && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
     }
 
     Item {

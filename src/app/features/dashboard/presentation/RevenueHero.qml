@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Quilvane
+
+// The revenue of the chosen period on a dark, animated banner: the live dot
+// for "today", the overline, the period pill; the amount counting up, and the
+// bookings and new customers of the period. "…" while the period first loads
+// and "—" when it failed.
+Item {
+    id: root
+    objectName: "revenueHero"
+
+    required property DashboardController controller
+
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: content.implicitHeight + 36
+
+    Sheen {
+        anchors.fill: parent
+        period: 6000
+        bandOpacity: 0.13
+        radius: 18
+
+        Item {
+            // The diagonal gradient, top left to bottom right, in the card's rounded shape.
+            Shape {
+                id: backdrop
+                anchors.fill: parent
+                // Kept as an image: the glows above it move every frame.
+                layer.enabled: true
+                ShapePath {
+                    id: outline
+                    readonly property real r: Math.min(18, backdrop.width / 2, backdrop.height / 2)
+                    strokeColor: "transparent"
+                    fillGradient: LinearGradient {
+                        x1: 0
+                        y1: 0
+                        x2: backdrop.width
+                        y2: backdrop.height
+                        GradientStop { position: 0.0; color: AppColors.navy }
+                        GradientStop { position: 0.5; color: AppColors.navySoft }
+                        GradientStop {
+                            position: 1.0
+                            color: Qt.rgba(AppColors.tealDark.r, AppColors.tealDark.g, AppColors.tealDark.b, 0.9)
+                        }
+                    }
+                    startX: outline.r
+                    startY: 0
+                    PathLine { x: backdrop.width - outline.r; y: 0 }
+                    PathArc { x: backdrop.width; y: outline.r; radiusX: outline.r; radiusY: outline.r }
+                    PathLine { x: backdrop.width; y: backdrop.height - outline.r }
+                    PathArc { x: backdrop.width - outline.r; y: backdrop.height; radiusX: outline.r; radiusY: outline.r }
+                    PathLine { x: outline.r; y: backdrop.height }
+                    PathArc { x: 0; y: backdrop.height - outline.r; radiusX: outline.r; radiusY: outline.r }
+                    PathLine { x: 0; y: outline.r }
+                    PathArc { x: outline.r; y: 0; radiusX: outline.r; radiusY: outline.r }
+                }
+            }
+
+            // The glows overhang the edges; the rounded clip cuts them.
+            Item {
+                anchors.fill: parent
+                clip: true
+                BreathingOrb {
+                    x: parent.width + 40 - size
+                    y: -60
+                    size: 190
+                    color: "#FFFFFF"
+                    intensity: 0.08
+                    period: 7000
+                    drift: 10
+                }
+                BreathingOrb {
+                    x: -50
+                    y: parent.height + 80 - size
+                    size: 170
+                    color: AppColors.teal
+                    intensity: 0.16
+                    period: 9000
+                    drift: 14
+                }
+            }
+
+            ColumnLayout {
+                id: content
+                x: 18
+                y: 18
+                width: parent.width - 36
+                spacing: 10
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    HeartbeatDot {
+                        objectName: "heroLiveDot"
+                        visible: root.controller.hero.live
+                        color: "#22C55E"
+                        size: 7
+                        period: 1500
+                    }
+                    QvText {
+                        objectName: "heroOverline"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: root.controller.hero.live ? 2 : 0
+                        textStyle: "overline"
+                        color: Qt.rgba(1, 1, 1, 0.72)
+                        text: root.controller.hero.overline
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    QvPillDropdown {
+                        objectName: "heroPeriod"
+                        darkBackground: true
+                        label: root.controller.hero.periodLabel
+                        tapAction: () => periodSheet.openFor(DashboardController.Hero)
+                    }
+                }
+
+                CountUpText {
+                    objectName: "heroRevenue"
+                    Layout.fillWidth: true
+                    visible: root.controller.hero.hasValue
+                    text: root.controller.hero.hasValue ? root.controller.hero.revenue : ""
+                    duration: 1100
+                    textStyle: "money"
+                    size: 36
+                    color: "#FFFFFF"
+                    elide: Text.ElideRight
+                }
+                QvText {
+                    objectName: "heroMark"
+                    visible: !root.controller.hero.hasValue
+                    text: root.controller.hero.revenue
+                    textStyle: "money"
+                    size: 36
+                    color: "#FFFFFF"
+                }
+                QvText {
+                    objectName: "heroSecondLine"
+                    Layout.fillWidth: true
+                    visible: root.controller.hero.hasValue
+                    text: root.controller.hero.secondLine
+                    size: 12.5
+                    color: Qt.rgba(1, 1, 1, 0.78)
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    PeriodPickerSheet {
+        id: periodSheet
+        controller: root.controller
+    }
+}

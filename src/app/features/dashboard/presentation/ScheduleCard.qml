@@ -1,0 +1,223 @@
+import QtQuick
+import QtQuick.Layouts
+import Quilvane
+
+// Today's appointments as a timeline; the one running now beats. A
+// shimmering skeleton while there are no figures; a centred empty state for
+// a day without bookings.
+QvCard {
+    id: root
+    objectName: "scheduleCard"
+
+    required property DashboardController controller
+    readonly property bool hasValue: controller.today.state === ProviderWatcher.Content
+
+    Column {
+        width: root.availableWidth
+        spacing: 8
+
+        QvSectionHeader {
+            title: qsTr("Today's schedule")
+            actionLabel: qsTr("View all")
+            action: () => root.controller.go("/calendar")
+        }
+
+        QvShimmer {
+            objectName: "scheduleSkeleton"
+            visible: !root.hasValue
+            width: parent.width
+            height: bones.implicitHeight
+            Column {
+                id: bones
+                width: parent.width
+                spacing: 14
+                Repeater {
+                    model: 3
+                    Row {
+                        width: bones.width
+                        spacing: 10
+                        QvBone { width: 40; height: 12; anchors.verticalCenter: parent.verticalCenter }
+                        QvBone { circle: true; height: 34 }
+                        QvBone { width: Math.max(0, bones.width - 40 - 34 - 56 - 30); height: 12; anchors.verticalCenter: parent.verticalCenter }
+                        QvBone { width: 56; height: 18; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
+            }
+        }
+
+        Column {
+            objectName: "scheduleEmpty"
+            visible: root.hasValue && root.controller.schedule.count === 0
+            width: parent.width
+            topPadding: 8
+            bottomPadding: 8
+            spacing: 6
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 44
+                height: 44
+                radius: 14
+                color: AppColors.tealSoft
+                Icon { anchors.centerIn: parent; name: "event_available"; size: 22; color: AppColors.tealDark }
+            }
+            QvText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("No bookings today")
+                size: 14
+                weight: 700
+            }
+            BalancedText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                availableWidth: parent.width
+                text: qsTr("Share your booking link so clients can book online.")
+                size: 12.5
+                color: AppColors.textMuted
+            }
+        }
+
+        Repeater {
+            model: root.hasValue ? root.controller.schedule : null
+            delegate: HomeTap {
+                id: row
+                required property int bookingId
+                required property string time
+                required property string client
+                required property string clientInitials
+                required property color clientColor
+                required property string detail
+                required property string staff
+                required property string staffInitials
+                required property color staffColor
+                required property string badge
+                required property string badgeBackground
+                required property string badgeForeground
+                required property bool inProgress
+                required property bool last
+                required property int index
+
+                objectName: "scheduleRow" + index
+                width: parent ? parent.width : 0
+                radius: 12
+                topPadding: 4
+                bottomPadding: 10
+                Accessible.name: time + ", " + client + ", " + detail + ", " + badge
+                onClicked: root.controller.openBooking(bookingId)
+
+                contentItem: RowLayout {
+                    spacing: 0
+                    QvText {
+                        Layout.preferredWidth: 48
+                        Layout.alignment: Qt.AlignTop
+                        text: row.time
+                        size: 12.5
+                        weight: 700
+                        elide: Text.ElideRight
+                    }
+                    Item {
+                        Layout.preferredWidth: 16
+                        Layout.fillHeight: true
+                        // The connector down to the next row.
+                        Rectangle {
+                            visible: !row.last
+                            x: 7
+                            y: 9
+                            width: 2
+                            height: 72
+                            color: AppColors.border
+                        }
+                        HeartbeatDot {
+                            objectName: "scheduleLive"
+                            visible: row.inProgress
+                            x: 3 - (width - 10) / 2
+                            y: 4 - (height - 10) / 2
+                            color: AppColors.green
+                            size: 10
+                            period: 1500
+                        }
+                        Rectangle {
+                            visible: !row.inProgress
+                            x: 1
+                            y: 2
+                            width: 14
+                            height: 14
+                            radius: 7
+                            color: Qt.rgba(AppColors.blue.r, AppColors.blue.g, AppColors.blue.b, 0.35)
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 12
+                                height: 12
+                                radius: 6
+                                color: AppColors.surface
+                                Rectangle { anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: AppColors.blue }
+                            }
+                        }
+                    }
+                    Item { Layout.preferredWidth: 8 }
+                    QvAvatar {
+                        Layout.alignment: Qt.AlignTop
+                        size: 40
+                        initials: row.clientInitials
+                        color: row.clientColor
+                    }
+                    Item { Layout.preferredWidth: 10 }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        spacing: 2
+                        QvText {
+                            Layout.fillWidth: true
+                            text: row.client
+                            size: 14
+                            weight: 700
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        QvText {
+                            Layout.fillWidth: true
+                            text: row.detail
+                            size: 12
+                            color: AppColors.textMuted
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 4
+                            spacing: 8
+                            Row {
+                                spacing: 6
+                                height: Math.max(20, staffName.implicitHeight)
+                                QvAvatar {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    size: 20
+                                    initials: row.staffInitials
+                                    color: row.staffColor
+                                }
+                                QvText {
+                                    id: staffName
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: row.staff
+                                    size: 11.5
+                                    weight: 600
+                                    color: AppColors.textMuted
+                                }
+                            }
+                            QvStatusBadge {
+                                objectName: "scheduleBadge"
+                                label: row.badge
+                                background: AppColors[row.badgeBackground]
+                                foreground: AppColors[row.badgeForeground]
+                            }
+                        }
+                    }
+                    Icon {
+                        Layout.alignment: Qt.AlignVCenter
+                        name: "chevron_right"
+                        size: 20
+                        color: AppColors.textSoft
+                    }
+                }
+            }
+        }
+    }
+}
