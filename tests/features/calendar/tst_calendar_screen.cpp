@@ -168,24 +168,35 @@ private slots:
         const QList<TimelineBlockRow> blocks = calendar->blockList();
         const int all = int(blocks.size());
         QVERIFY(all > 1);
+        // A staff member with some of today's bookings, whose chip the window
+        // shows whole (the chip row scrolls sideways; a click can only reach
+        // what is in the window).
         QString name;
         int of = 0;
+        std::optional<CalendarStaffChip> chip;
+        QQuickItem *chipItem = nullptr;
+        const qreal windowWidth = a.view().width();
         for (const TimelineBlockRow &b : blocks) {
             const int n = int(std::count_if(blocks.cbegin(), blocks.cend(),
                                             [&b](const TimelineBlockRow &o) { return o.staff == b.staff; }));
-            if (n < all) {
-                name = b.staff;
-                of = n;
-                break;
+            if (n == all)
+                continue;
+            for (const CalendarStaffChip &c : calendar->chipList()) {
+                if (c.name != b.staff)
+                    continue;
+                QQuickItem *item = a.waitFor(QStringLiteral("staffChip_") + c.key);
+                if (item && item->mapToScene(QPointF(item->width(), 0)).x() <= windowWidth) {
+                    name = b.staff;
+                    of = n;
+                    chip = c;
+                    chipItem = item;
+                }
             }
+            if (chip)
+                break;
         }
-        QVERIFY2(!name.isEmpty(), "today needs bookings of more than one staff member");
-        std::optional<CalendarStaffChip> chip;
-        for (const CalendarStaffChip &c : calendar->chipList())
-            if (c.name == name)
-                chip = c;
-        QVERIFY(chip);
-        QVERIFY(a.click(a.waitFor(QStringLiteral("staffChip_") + chip->key)));
+        QVERIFY2(chip, "today needs bookings of more than one staff member, one of them with a chip in view");
+        QVERIFY(a.click(chipItem));
         QTRY_COMPARE(int(calendar->blockList().size()), of);
         QCOMPARE(a.find(QStringLiteral("calendarDayCount"))->property("text").toString(),
                  of == 1 ? QStringLiteral("1 booking") : QString::number(of) + QStringLiteral(" bookings"));
