@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(chipKeys(*c), (QStringList{"[All]", "Hair", "Nails", "Beard"}));
         QCOMPARE(screen.visibleItems(QStringLiteral("serviceCard_4")).size(), 1);
 
-        // A user's tap on the Beard chip.
+        // A user's tap on the Beard chip (its delegate comes with the next frame).
+        QTRY_VERIFY(!screen.visibleItems(QStringLiteral("serviceChip_Beard")).isEmpty());
         QQuickItem *beard = screen.visibleItems(QStringLiteral("serviceChip_Beard")).value(0);
         QVERIFY(beard);
         QTest::mouseClick(&screen.view(), Qt::LeftButton, {}, beard->mapToScene(beard->boundingRect().center()).toPoint());
