@@ -467,8 +467,12 @@ private slots:
             ++frames;
             sawSlide = sawSlide || root->property("busy").toBool();
             for (const int y : {10, frame.height() / 2, frame.height() - 10}) {
+                // The splash's teal mark crosses the edge as it slides; only the
+                // bare page background showing through is the fault.
                 const QColor left = frame.pixelColor(1, y);
-                QVERIFY2(qGray(left.rgb()) < 128,
+                const int distance = std::abs(left.red() - light.red()) + std::abs(left.green() - light.green())
+                    + std::abs(left.blue() - light.blue());
+                QVERIFY2(distance > 24,
                          qPrintable(QStringLiteral("frame %1: light %2 at the left edge (page background %3)")
                                         .arg(frames).arg(left.name(), light.name())));
             }
