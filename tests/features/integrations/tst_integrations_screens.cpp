@@ -6,6 +6,8 @@
 #include "app_harness.h"
 
 #include "core/api/json_reader.h"
+#include "core/api/token_storage.h"
+#include "core/l10n/translation_service.h"
 #include "core/platform/method_channel.h"
 #include "core/theme/app_colors.h"
 #include "core/widgets/snack_host.h"
@@ -149,6 +151,7 @@ private slots:
     {
         m_app.reset();
         SnackHost::instance()->clear();
+        qv::Translations::instance().setLanguage(QStringLiteral("en"));
     }
 
     // ---- Hub ----
@@ -173,6 +176,22 @@ private slots:
 
         QVERIFY(app.click(QStringLiteral("integrationTile")));
         QVERIFY(app.waitForRoute(QStringLiteral("/integrations/booking-link")));
+    }
+
+    void hubSpeaksTheUsersLanguage()
+    {
+        m_app = std::make_unique<AppHarness>();
+        m_app->store().entries.insert(qv::storageKeys::locale, QStringLiteral("el"));
+        m_app->storeSession(m_app->service().ownerEmail(), QStringLiteral("1"));
+        QVERIFY(m_app->start(QSize(1000, 1400)));
+        QVERIFY(m_app->waitForRoute(QStringLiteral("/home")));
+        QVERIFY(m_app->router().push(QStringLiteral("/integrations")));
+        QVERIFY(m_app->waitFor(QStringLiteral("integrationTile")));
+        QTRY_VERIFY(m_app->visibleTexts().contains(QStringLiteral("Σύνδεσμος κράτησης & QR")));
+        const QStringList texts = m_app->visibleTexts();
+        QVERIFY(texts.contains(QStringLiteral("Ενσωμάτωση ιστότοπου")));
+        QVERIFY(texts.contains(QStringLiteral("Ενσωματώσεις")));
+        QVERIFY(texts.contains(QStringLiteral("WhatsApp Business")));
     }
 
     void hubLoadFailureShowsRetry()

@@ -16,7 +16,7 @@ TextEdit {
     persistentSelection: false
     activeFocusOnTab: true
     textFormat: TextEdit.PlainText
-    wrapMode: TextEdit.WrapAnywhere
+    wrapMode: TextEdit.Wrap
     font: root.small ? AppTypography.uiSized(12, 400) : AppTypography.uiSized(15, 600)
     color: root.small ? AppColors.textMuted : AppColors.text
     selectionColor: AppColors.isDark ? "#4D2DD4BF" : "#3314B8A6"

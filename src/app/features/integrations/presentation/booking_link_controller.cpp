@@ -5,6 +5,7 @@
 #include "core/widgets/network_image.h"
 #include "core/widgets/snack_host.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -92,7 +93,7 @@ QCoro::Task<void> BookingLinkController::download(QPointer<BookingLinkController
         const QString path = writeSharedQr(*bytes);
         if (!self)
             co_return; // closed meanwhile: no share sheet, no message
-        const QVariantMap arguments = shareArguments(path, tr("Quilvane booking QR"), bookUrl);
+        const QVariantMap arguments = shareArguments(path, QCoreApplication::translate("BookingLinkController", "Quilvane booking QR"), bookUrl);
         co_await platform::MethodChannel(platform::channels::shareSheet)
             .invokeMethod(platform::shareMethods::share, arguments);
         ok = true;
@@ -104,7 +105,7 @@ QCoro::Task<void> BookingLinkController::download(QPointer<BookingLinkController
     if (!self)
         co_return;
     if (!ok)
-        SnackHost::instance()->enqueue(tr("Could not download QR code"));
+        SnackHost::instance()->enqueue(QCoreApplication::translate("BookingLinkController", "Could not download QR code"));
     self->setDownloading(false);
     emit self->qrDownloadFinished(ok);
 }

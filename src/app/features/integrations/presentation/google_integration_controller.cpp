@@ -1,5 +1,7 @@
 #include "features/integrations/presentation/google_integration_controller.h"
 
+#include <QCoreApplication>
+
 #include "core/errors/errors.h"
 #include "core/widgets/snack_host.h"
 #include "features/integrations/data/integrations_providers.h"
@@ -49,7 +51,7 @@ void GoogleIntegrationController::runAction(const char *what, Request request)
                   .invalidate = [](state::Container &c) { c.invalidate(integrationsProvider); },
                   .done =
                       [this](const ActionOutcome &outcome) {
-                          SnackHost::instance()->enqueue(outcome.ok ? tr("Updated") : outcome.message());
+                          SnackHost::instance()->enqueue(outcome.ok ? QCoreApplication::translate("GoogleIntegrationController", "Updated") : outcome.message());
                           setBusy(false);
                           emit actionFinished(outcome.ok);
                       },

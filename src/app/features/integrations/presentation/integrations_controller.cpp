@@ -1,5 +1,7 @@
 #include "features/integrations/presentation/integrations_controller.h"
 
+#include <QCoreApplication>
+
 #include "core/routing/router.h"
 #include "core/theme/app_colors.h"
 #include "core/utils/detached.h"
@@ -60,9 +62,9 @@ void IntegrationsController::rebuild()
                                       QString::fromLatin1(icon), status, statusToneColor(tone)};
         };
         rows = {
-            tile("/integrations/booking-link", tr("Booking link & QR"), "qr_code_2", p.booking.subtitle,
+            tile("/integrations/booking-link", QCoreApplication::translate("IntegrationsController", "Booking link & QR"), "qr_code_2", p.booking.subtitle,
                  p.booking.status, p.booking.statusTone),
-            tile("/integrations/embed", tr("Website embed"), "code", p.embed.subtitle, p.embed.status,
+            tile("/integrations/embed", QCoreApplication::translate("IntegrationsController", "Website embed"), "code", p.embed.subtitle, p.embed.status,
                  p.embed.statusTone),
             tile("/integrations/whatsapp", QStringLiteral("WhatsApp Business"), "chat", p.whatsapp.subtitle,
                  p.whatsapp.status, p.whatsapp.statusTone),

@@ -1,5 +1,7 @@
 #include "features/integrations/presentation/whatsapp_integration_controller.h"
 
+#include <QCoreApplication>
+
 #include "core/errors/errors.h"
 #include "core/widgets/snack_host.h"
 #include "features/integrations/data/integrations_providers.h"
@@ -62,7 +64,7 @@ void WhatsAppIntegrationController::save()
             .invalidate = [](state::Container &c) { c.invalidate(integrationsProvider); },
             .done =
                 [this](const ActionOutcome &outcome) {
-                    SnackHost::instance()->enqueue(outcome.ok ? tr("WhatsApp settings saved") : outcome.message());
+                    SnackHost::instance()->enqueue(outcome.ok ? QCoreApplication::translate("WhatsAppIntegrationController", "WhatsApp settings saved") : outcome.message());
                     setSaving(false);
                     emit saveFinished(outcome.ok);
                 },
