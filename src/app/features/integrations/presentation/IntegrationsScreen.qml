@@ -64,6 +64,8 @@ IntegrationScreenFrame {
                         text: tile.title
                         weight: 700
                         size: 15
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                     }
                     QvText {
