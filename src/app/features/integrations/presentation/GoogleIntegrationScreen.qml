@@ -107,7 +107,6 @@ IntegrationScreenFrame {
                 placeholderText: "ChIJ…"
                 enabled: !controller.busy
                 onTextEdited: controller.placeId = text
-                onAccepted: if (!controller.busy) controller.connectPlaceId()
             }
         }
         IntegrationButton {
