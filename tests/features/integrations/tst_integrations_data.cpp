@@ -1,9 +1,11 @@
 // Integrations data: the strict readers (defaults per model, flag rules,
 // wrong types), the tone colours, the action bodies exactly as sent, the
-// provider ("Not ready" without a branch), which links may be opened, and the
+// provider ("Not ready" without a branch), the hub's pull to refresh, which
+// links may be opened, and the
 // shared QR file (atomic, owner-only, replaced).
 
 #include "await.h"
+#include "screen_view.h"
 #include "session_fixture.h"
 #include "test_main.h"
 
@@ -15,6 +17,7 @@
 #include "features/integrations/presentation/integration_actions.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -200,6 +203,27 @@ private slots:
         m_session.service().script("GET", QStringLiteral("/integrations"), broken);
         m_session.container().invalidate(integrationsProvider);
         QVERIFY_THROWS_EXCEPTION(TypeError, qv::test::await(m_session.container().future(integrationsProvider)));
+    }
+
+    // The hub's pull reloads without waiting; the tiles stay until the reload
+    // fails, and then Retry shows.
+    void hubPullReloadsAndAFailureShowsRetry()
+    {
+        m_session.signIn();
+        qv::test::ScreenView screen(m_session.container(), QStringLiteral("features/integrations/presentation/IntegrationsScreen.qml"));
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(screen.visibleItems(QStringLiteral("integrationTile")).size(), 5);
+        ScriptedReply down;
+        down.status = 503;
+        down.message = QStringLiteral("Down for maintenance");
+        down.delayMs = 400;
+        m_session.service().script("GET", QStringLiteral("/integrations"), down);
+        // Below the last tile: the list fits the window and still pulls.
+        screen.pull(QPoint(210, 640));
+        QTRY_COMPARE(m_session.requestCount("GET", QStringLiteral("/integrations")), 2);
+        QCOMPARE(screen.visibleItems(QStringLiteral("integrationTile")).size(), 5);
+        QTRY_VERIFY(screen.find(QStringLiteral("integrationsRetry"))->isVisible());
+        QVERIFY(screen.visibleItems(QStringLiteral("integrationTile")).isEmpty());
     }
 
     void openableLinks_data()

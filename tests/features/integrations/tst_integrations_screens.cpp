@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QTextDocument>
 
@@ -176,31 +177,6 @@ private slots:
 
         QVERIFY(app.click(QStringLiteral("integrationTile")));
         QVERIFY(app.waitForRoute(QStringLiteral("/integrations/booking-link")));
-    }
-
-    void hubPullReloadsAndAFailureShowsRetry()
-    {
-        AppHarness &app = open(QStringLiteral("/integrations"));
-        QQuickItem *list = app.waitFor(QStringLiteral("integrationsList"));
-        QVERIFY(list);
-        QVERIFY(app.waitFor(QStringLiteral("integrationTile")));
-        ScriptedReply down;
-        down.status = 503;
-        down.message = QStringLiteral("Down for maintenance");
-        down.delayMs = 400;
-        app.service().script("GET", QStringLiteral("/integrations"), down);
-
-        // The list fits the window, and still pulls.
-        const QPoint start = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
-        QTest::mousePress(&app.view(), Qt::LeftButton, {}, start);
-        for (int dy = 10; dy <= 220; dy += 10)
-            QTest::mouseMove(&app.view(), start + QPoint(0, dy), 16);
-        QTest::mouseRelease(&app.view(), Qt::LeftButton, {}, start + QPoint(0, 220), 16);
-        QTRY_COMPARE(requests("GET", QStringLiteral("/integrations")), 2);
-        // The tiles stay while the reload runs; its failure shows Retry.
-        QVERIFY(app.find(QStringLiteral("integrationTile")));
-        QVERIFY(app.waitFor(QStringLiteral("integrationsRetry")));
-        QVERIFY(!app.find(QStringLiteral("integrationTile")));
     }
 
     void hubSpeaksTheUsersLanguage()
