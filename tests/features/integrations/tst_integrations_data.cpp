@@ -1,8 +1,7 @@
 // Integrations data: the strict readers (defaults per model, flag rules,
 // wrong types), the tone colours, the action bodies exactly as sent, the
 // provider ("Not ready" without a branch), the hub's pull to refresh, which
-// links may be opened, and the
-// shared QR file (atomic, owner-only, replaced).
+// links may be opened, and the shared QR file (atomic, owner-only, replaced).
 
 #include "await.h"
 #include "screen_view.h"
