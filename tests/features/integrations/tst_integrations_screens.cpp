@@ -3,6 +3,7 @@
 
 #include "test_main.h"
 
+#include "accessibility_walk.h"
 #include "app_harness.h"
 
 #include "core/api/json_reader.h"
@@ -137,6 +138,7 @@ class IntegrationsScreensTest : public QObject {
 private slots:
     void initTestCase()
     {
+        qv::test::activateAccessibility();
         m_opener.install();
         m_share.install();
     }
@@ -206,6 +208,35 @@ private slots:
         QVERIFY(app.click(QStringLiteral("integrationsRetry")));
         QVERIFY(app.waitFor(QStringLiteral("integrationTile")));
         QCOMPARE(requests("GET", QStringLiteral("/integrations")), 2);
+    }
+
+    // Every control of every integration screen is named for a screen reader,
+    // and the tiles and buttons take the keyboard focus.
+    void screensAreAccessible_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("button"); // one named button the screen must offer
+        QTest::newRow("hub") << "/integrations" << "integrationTile" << "Booking link & QR, Ready";
+        QTest::newRow("booking link") << "/integrations/booking-link" << "downloadQr" << "Download QR (PNG)";
+        QTest::newRow("embed") << "/integrations/embed" << "copyPopup" << "Copy popup script";
+        QTest::newRow("google") << "/integrations/google" << "connectPlaceId" << "Connect Place ID";
+        QTest::newRow("whatsapp") << "/integrations/whatsapp" << "saveWhatsApp" << "Save WhatsApp settings";
+        QTest::newRow("stripe") << "/integrations/stripe" << "stripeOpenSettings" << "Open settings";
+    }
+    void screensAreAccessible()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        AppHarness &app = open(path);
+        QQuickItem *target = app.waitFor(item);
+        QVERIFY(target);
+        const QList<qv::test::AccessibleNode> nodes = qv::test::accessibleTree(&app.view());
+        const QStringList problems = qv::test::accessibilityProblems(nodes);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(qv::test::nodesOf(nodes, QAccessible::Button, button).size(), 1);
+        QVERIFY(target->activeFocusOnTab() || (target->property("focusPolicy").toInt() & Qt::TabFocus));
     }
 
     // ---- Copy and open ----
