@@ -74,10 +74,10 @@ boost::json::object fakeSettingsData(FakeService &service)
         const auto *v = seed.settings.if_contains(key);
         return (v && v->is_string()) ? json::toQString(v->get_string()) : QString();
     };
-    const auto *link = seed.integrations.if_contains("booking_link");
+    const auto *link = seed.integrations.if_contains("booking");
     boost::json::value bookingUrl = nullptr;
     if (link && link->is_object())
-        if (const auto *url = link->get_object().if_contains("url"))
+        if (const auto *url = link->get_object().if_contains("book_url"))
             bookingUrl = *url;
     boost::json::object data{
         {"company", boost::json::object{{"name", js(setting("business_name"))},

@@ -256,13 +256,7 @@ FakeSeed::FakeSeed(const QDateTime &reference) : now(reference)
          boost::json::array{boost::json::object{{"slug", "starter"}, {"name", "Starter"}, {"price_formatted", "€19/mo"}},
                             boost::json::object{{"slug", "pro"}, {"name", "Pro"}, {"price_formatted", "€39/mo"}}}},
     };
-    integrations = boost::json::object{
-        {"booking_link", boost::json::object{{"url", "https://book.quilvane.example/aura-hair-beauty"}, {"qr_url", "https://book.quilvane.example/aura-hair-beauty/qr.png"}}},
-        {"embed", boost::json::object{{"snippet", "<script src=\"https://book.quilvane.example/embed.js\" data-salon=\"aura-hair-beauty\"></script>"}}},
-        {"google", boost::json::object{{"connected", true}, {"account", "hello@aura-salon.gr"}}},
-        {"stripe", boost::json::object{{"connected", false}}},
-        {"whatsapp", boost::json::object{{"connected", false}, {"phone", nullptr}}},
-    };
+    integrations = seedIntegrations(); // fake_endpoints_integrations.cpp
 }
 
 const SeedUser *FakeSeed::userByEmail(const QString &email) const

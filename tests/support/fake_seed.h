@@ -118,6 +118,10 @@ struct SeedOffer {
     QDate validFrom, validUntil;
 };
 
+// The integrations as the service first reports them (booking link, embed,
+// WhatsApp, Google, Stripe); the QR address is added per service.
+boost::json::object seedIntegrations();
+
 struct FakeSeed {
     // Everything is laid out around `now` (bookings from six weeks back to three ahead).
     explicit FakeSeed(const QDateTime &now = QDateTime::currentDateTime());
@@ -137,7 +141,7 @@ struct FakeSeed {
     QList<SeedOffer> offers;
     boost::json::object settings;     // business settings as the service stores them
     boost::json::object billing;      // plan, renewal, invoices
-    boost::json::object integrations; // booking link, embed, Google, Stripe, WhatsApp
+    boost::json::object integrations; // booking link, embed, Google, Stripe, WhatsApp (the reply's "data")
 
     const SeedUser &owner() const { return users.first(); }
     const SeedUser *userByEmail(const QString &email) const;

@@ -216,6 +216,7 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     registerSettingsEndpoints(*this);
     registerReviewEndpoints(*this);
     registerInquiryEndpoints(*this);
+    registerIntegrationEndpoints(*this);
 }
 
 FakeService::~FakeService()

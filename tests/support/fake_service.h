@@ -241,6 +241,15 @@ void registerSettingsEndpoints(FakeService &service);
 extern const QString fakeLogoPath;
 void registerReviewEndpoints(FakeService &service);   // fake_endpoints_reviews.cpp
 void registerInquiryEndpoints(FakeService &service);  // fake_endpoints_reviews.cpp
+// "/integrations", its five actions and the QR image (fake_endpoints_integrations.cpp).
+void registerIntegrationEndpoints(FakeService &service);
+// Where the fake serves the booking QR (a PNG of the booking URL) and an image
+// far over any client limit (50 MB, made when first asked for).
+extern const QString fakeQrPath;
+extern const QString fakeHugeImagePath;
+// Puts hostile values into the integrations: links with javascript: and file:
+// schemes, a QR over plain http, markup in the snippets, hint and errors.
+void makeIntegrationsHostile(FakeService &service);
 
 // Form-decodes one query key or value ("+" is a space).
 QString formDecode(const QString &text);

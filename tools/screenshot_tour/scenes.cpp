@@ -1,4 +1,5 @@
 #include "scenes.h"
+#include "scenes_integrations.h"
 #include "scenes_reviews.h"
 
 #include "app_harness.h"
@@ -715,7 +716,7 @@ const QList<Scene> &scenes()
         appScene("calendar-wide", {1200, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
                  &openCalendar),
     };
-    static const QList<Scene> all = list + recordScenes();
+    static const QList<Scene> all = list + recordScenes() + integrationScenes();
     return all;
 }
 

@@ -22,6 +22,8 @@ list(APPEND APP_TS
   l10n/host_sq.ts
   l10n/inquiries_el.ts
   l10n/inquiries_sq.ts
+  l10n/integrations_el.ts
+  l10n/integrations_sq.ts
   l10n/locale_el.ts
   l10n/locale_sq.ts
   l10n/more_el.ts

@@ -95,12 +95,12 @@ RouteTable appRouteTable()
     table.add(screen("/settings", "SettingsScreen", "settings"));
     table.add(screen("/settings/appearance", "AppearanceScreen", "settings"));
     table.add(screen("/subscription", "SubscriptionScreen", "settings"));
-    table.add(notBuilt("/integrations", "IntegrationsScreen"));
-    table.add(notBuilt("/integrations/booking-link", "BookingLinkScreen"));
-    table.add(notBuilt("/integrations/embed", "EmbedScreen"));
-    table.add(notBuilt("/integrations/whatsapp", "WhatsAppIntegrationScreen"));
-    table.add(notBuilt("/integrations/google", "GoogleIntegrationScreen"));
-    table.add(notBuilt("/integrations/stripe", "StripeIntegrationScreen"));
+    table.add(screen("/integrations", "IntegrationsScreen", "integrations"));
+    table.add(screen("/integrations/booking-link", "BookingLinkScreen", "integrations"));
+    table.add(screen("/integrations/embed", "EmbedScreen", "integrations"));
+    table.add(screen("/integrations/whatsapp", "WhatsAppIntegrationScreen", "integrations"));
+    table.add(screen("/integrations/google", "GoogleIntegrationScreen", "integrations"));
+    table.add(screen("/integrations/stripe", "StripeIntegrationScreen", "integrations"));
     table.add(notBuilt("/payments/new", "RecordPaymentScreen"));
     table.add(notBuilt("/reports/daily", "DailyReportScreen"));
     table.add(notBuilt("/reports/overall", "OverallReportScreen"));

@@ -87,10 +87,10 @@ QImage decodeImage(const QByteArray &data, int decodeWidth)
     return image;
 }
 
-QCoro::Task<QImage> fetchImage(QNetworkAccessManager &network, QUrl url, int decodeWidth)
+QCoro::Task<std::optional<QByteArray>> fetchImageData(QNetworkAccessManager &network, QUrl url)
 {
     if (!isHttps(url))
-        co_return QImage();
+        co_return std::nullopt;
     for (int followed = 0;; ++followed) {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -116,7 +116,7 @@ QCoro::Task<QImage> fetchImage(QNetworkAccessManager &network, QUrl url, int dec
         co_await qCoro(raw).waitForFinished();
         if (tooLarge) {
             qDebug().noquote() << "Image refused: larger than 5 MB";
-            co_return QImage();
+            co_return std::nullopt;
         }
         const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status >= 300 && status < 400) {
@@ -124,18 +124,24 @@ QCoro::Task<QImage> fetchImage(QNetworkAccessManager &network, QUrl url, int dec
             const QUrl next = url.resolved(target);
             if (target.isEmpty() || !isAllowedImageRedirect(url, next, followed)) {
                 qDebug().noquote() << "Image redirect refused";
-                co_return QImage();
+                co_return std::nullopt;
             }
             url = next;
             continue;
         }
         if (raw->error() != QNetworkReply::NoError || status < 200 || status >= 300)
-            co_return QImage();
+            co_return std::nullopt;
         const QByteArray data = raw->readAll();
         if (!isWithinImageLimit(-1, data.size()))
-            co_return QImage();
-        co_return decodeImage(data, decodeWidth);
+            co_return std::nullopt;
+        co_return data;
     }
+}
+
+QCoro::Task<QImage> fetchImage(QNetworkAccessManager &network, QUrl url, int decodeWidth)
+{
+    const std::optional<QByteArray> data = co_await fetchImageData(network, std::move(url));
+    co_return data ? decodeImage(*data, decodeWidth) : QImage();
 }
 
 struct ImageMemoryCache::Impl {

@@ -16,6 +16,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <optional>
+
 class QNetworkAccessManager;
 
 namespace qv::widgets {
@@ -41,6 +43,9 @@ QImage decodeImage(const QByteArray &data, int decodeWidth);
 // images it serves. The system's default until set.
 void setImageTlsConfiguration(const QSslConfiguration &configuration);
 
+// Fetches the bytes under the rules above (a plain GET: no application
+// headers); none for every failure and refusal.
+QCoro::Task<std::optional<QByteArray>> fetchImageData(QNetworkAccessManager &network, QUrl url);
 // Fetches and decodes; a null image for every failure and refusal.
 QCoro::Task<QImage> fetchImage(QNetworkAccessManager &network, QUrl url, int decodeWidth);
 
