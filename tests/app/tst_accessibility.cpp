@@ -142,7 +142,9 @@ private slots:
             QTest::addRow("%s", tab) << QString::fromLatin1(tab) << false;
         for (const char *route : {"/bookings/new", "/bookings/first", "/customers/new", "/customers/first", "/staff",
                                   "/services", "/company", "/branches", "/categories", "/subcategories", "/settings",
-                                  "/settings/appearance", "/subscription", "/reviews", "/inquiries", "/notifications"})
+                                  "/settings/appearance", "/subscription", "/reviews", "/inquiries", "/notifications",
+                                  "/integrations", "/integrations/booking-link", "/integrations/embed",
+                                  "/integrations/google", "/integrations/whatsapp", "/integrations/stripe"})
             QTest::addRow("%s", route) << QString::fromLatin1(route) << true;
     }
     void everyRoutedScreenIsReadable()
