@@ -1,0 +1,3 @@
+qv_add_tests(
+  tst_offer_form.cpp
+)
