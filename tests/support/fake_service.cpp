@@ -216,6 +216,9 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     registerSettingsEndpoints(*this);
     registerReviewEndpoints(*this);
     registerInquiryEndpoints(*this);
+    registerReportEndpoints(*this);
+    registerPaymentEndpoints(*this);
+    registerOfferEndpoints(*this);
 }
 
 FakeService::~FakeService()

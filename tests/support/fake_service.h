@@ -241,6 +241,10 @@ void registerSettingsEndpoints(FakeService &service);
 extern const QString fakeLogoPath;
 void registerReviewEndpoints(FakeService &service);   // fake_endpoints_reviews.cpp
 void registerInquiryEndpoints(FakeService &service);  // fake_endpoints_reviews.cpp
+// Reports, unpaid appointments with payments, and offers (fake_endpoints_reports.cpp).
+void registerReportEndpoints(FakeService &service);
+void registerPaymentEndpoints(FakeService &service);
+void registerOfferEndpoints(FakeService &service);
 
 // Form-decodes one query key or value ("+" is a space).
 QString formDecode(const QString &text);

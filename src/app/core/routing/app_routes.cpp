@@ -101,10 +101,10 @@ RouteTable appRouteTable()
     table.add(notBuilt("/integrations/whatsapp", "WhatsAppIntegrationScreen"));
     table.add(notBuilt("/integrations/google", "GoogleIntegrationScreen"));
     table.add(notBuilt("/integrations/stripe", "StripeIntegrationScreen"));
-    table.add(notBuilt("/payments/new", "RecordPaymentScreen"));
-    table.add(notBuilt("/reports/daily", "DailyReportScreen"));
-    table.add(notBuilt("/reports/overall", "OverallReportScreen"));
-    table.add(notBuilt("/offers/new", "CreateOfferScreen"));
+    table.add(screen("/payments/new", "RecordPaymentScreen", "payments"));
+    table.add(screen("/reports/daily", "DailyReportScreen", "reports"));
+    table.add(screen("/reports/overall", "OverallReportScreen", "reports"));
+    table.add(screen("/offers/new", "CreateOfferScreen", "offers"));
     table.add(screen("/notifications", "NotificationsScreen", "notifications"));
     table.add(screen("/reviews", "ReviewsScreen", "reviews"));
     table.add(screen("/inquiries", "InquiriesScreen", "inquiries"));
