@@ -527,8 +527,8 @@ private slots:
         QTest::newRow("built screen, with an id")
             << "/customers/a%2Fb" << "ClientDetailScreen.qml" << QVariantMap{{"clientId", "a/b"}} << true;
         QTest::newRow("not built yet")
-            << "/payments/new" << "PlaceholderScreen.qml"
-            << QVariantMap{{"screenName", "RecordPaymentScreen"}, {"routePath", "/payments/new"}} << true;
+            << "/integrations/stripe" << "PlaceholderScreen.qml"
+            << QVariantMap{{"screenName", "StripeIntegrationScreen"}, {"routePath", "/integrations/stripe"}} << true;
         QTest::newRow("built screen, unframed") << "/staff" << "StaffScreen.qml" << QVariantMap{} << false;
         QTest::newRow("unknown path") << "/nowhere?x=1" << "NotFoundScreen.qml" << QVariantMap{{"path", "/nowhere"}}
                                       << true;

@@ -15,6 +15,7 @@
 #include "features/calendar/presentation/calendar_weeks.h"
 #include "features/catalog/data/catalog_providers.h"
 
+#include <QQuickView>
 #include <QQuickItem>
 #include <QSignalSpy>
 

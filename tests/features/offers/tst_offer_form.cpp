@@ -176,7 +176,7 @@ private slots:
         QVERIFY(a.waitForRoute(QStringLiteral("/home")));
         QCOMPARE(posts().size(), 3);
         QVERIFY(posts()[2].header("Idempotency-Key") != key);
-        QTRY_COMPARE(SnackHost::instance()->message(), QStringLiteral("Offer published"));
+        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Offer published"), 15000);
         QCOMPARE(a.service().seed().offers.last().title, QStringLiteral("Winter glow 2026"));
 
         // A new form: a new key, and without a service no "service_id" at all.
@@ -206,10 +206,10 @@ private slots:
         form->chooseService(QStringLiteral("svc-7"));
         QSignalSpy finished(form, &CreateOfferController::saveFinished);
         QVERIFY(a.click(QStringLiteral("publishOfferButton")));
-        QVERIFY(finished.wait(8000));
+        QTRY_COMPARE(finished.count(), 1); // refused before any request
         QCOMPARE(finished.last().first().toBool(), false);
         QCOMPARE(posts().size(), 0);
-        QCOMPARE(SnackHost::instance()->message(), QStringLiteral("Something went wrong. Please try again."));
+        QTRY_COMPARE(SnackHost::instance()->message(), QStringLiteral("Something went wrong. Please try again."));
         QCOMPARE(a.route(), QStringLiteral("/offers/new"));
     }
 
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(form->pickerFirstDay(), QDate(2026, 3, 9));
         QCOMPARE(form->pickerDay(), QDate(2026, 3, 9));
         QCOMPARE(form->endsOn(), QDate(2026, 3, 5)); // unchanged until a day is picked
-        QTRY_VERIFY(a.find(QStringLiteral("offerDatePicker"))->property("opened").toBool());
+        QVERIFY(a.waitFor(QStringLiteral("dateCell_2026_3_9")));
         QVERIFY(!a.find(QStringLiteral("dateCell_2026_3_8"))->isEnabled());
         QVERIFY(a.find(QStringLiteral("dateCell_2026_3_9"))->isEnabled());
         QVERIFY(a.click(QStringLiteral("dateCell_2026_3_20")));

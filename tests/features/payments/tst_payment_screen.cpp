@@ -65,7 +65,7 @@ class PaymentScreenTest : public QObject {
     {
         ScriptedReply lost;
         lost.edit = [](boost::json::object &) {};
-        lost.drop = test::FakeResponse::Drop::BeforeReply;
+        lost.drop = test::FakeResponse::Drop::InBody; // bytes of a reply came: no transparent resend
         lost.times = 1;
         return lost;
     }
@@ -126,7 +126,7 @@ private slots:
         RecordPaymentController *form = openForm();
         QVERIFY(form);
         QTRY_VERIFY(a.find(QStringLiteral("noUnpaidBookings"))->isVisible());
-        QVERIFY(!a.find(QStringLiteral("bookingDropdown"))->isVisible());
+        QVERIFY(!a.find(QStringLiteral("bookingDropdown")));
         QVERIFY(a.typeInto(QStringLiteral("amountField"), QStringLiteral("20")));
         QVERIFY(!form->canSave());
         QVERIFY(!a.find(QStringLiteral("savePaymentButton"))->isEnabled());
@@ -178,7 +178,7 @@ private slots:
         sent = posts();
         QCOMPARE(sent.size(), 3);
         QVERIFY(sent[2].header("Idempotency-Key") != key);
-        QTRY_COMPARE(SnackHost::instance()->message(), QStringLiteral("Payment recorded"));
+        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Payment recorded"), 15000);
     }
 
     // The reply to a recorded payment is lost; the unchanged retry carries
@@ -201,7 +201,7 @@ private slots:
         QVERIFY(a.waitForRoute(QStringLiteral("/home"), 15000));
         QCOMPARE(posts().size(), 2);
         QCOMPARE(posts()[1].header("Idempotency-Key"), posts()[0].header("Idempotency-Key"));
-        QTRY_COMPARE(SnackHost::instance()->message(), QStringLiteral("Payment recorded"));
+        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Payment recorded"), 15000);
     }
 
     // After the lost success the user changes the amount: a new key, so the

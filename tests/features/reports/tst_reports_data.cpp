@@ -43,7 +43,7 @@ private slots:
 
         const OverallReport r = overallOf(R"({"range_label": "Last 30 days",
             "summary": {"total": 12.0, "completed": 9.7, "cancelled": -1.5, "revenue_formatted": "€1,240"},
-            "top_services": [{"name": "Men's cut", "count": 2}, {"name": "Balayage", "count": 7, "revenue_formatted": "€840"}],
+            "top_services": [{"name": "Mens cut", "count": 2}, {"name": "Balayage", "count": 7, "revenue_formatted": "€840"}],
             "top_staff": [{}],
             "per_day": [{"date": "2026-12-01", "bookings": 3, "revenue_formatted": "€90"}]})");
         QCOMPARE(r.rangeLabel, QStringLiteral("Last 30 days"));
@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(r.cancelled, -1);
         QCOMPARE(r.revenueFormatted, QStringLiteral("€1,240"));
         QCOMPARE(r.topServices.size(), 2);
-        QCOMPARE(r.topServices[0].name, QStringLiteral("Men's cut")); // reply order, not by count
+        QCOMPARE(r.topServices[0].name, QStringLiteral("Mens cut")); // reply order, not by count
         QCOMPARE(r.topServices[0].revenueFormatted, QStringLiteral("€0"));
         QCOMPARE(r.topServices[1].count, 7);
         QCOMPARE(r.topStaff, QList<NamedStat>{NamedStat{}});

@@ -177,11 +177,6 @@ private slots:
     void overallRowsEmptyLinesAndRetry()
     {
         AppHarness &a = app();
-        ScriptedReply down;
-        down.status = 500;
-        down.message = QStringLiteral("Server error");
-        down.times = 1;
-        a.service().script("GET", QStringLiteral("/reports/overall"), down);
         ScriptedReply report;
         report.json = boost::json::object{
             {"data", boost::json::object{
@@ -193,6 +188,11 @@ private slots:
                                                                                  {"revenue_formatted", "€120"}}}},
                      }}};
         a.service().script("GET", QStringLiteral("/reports/overall"), report);
+        ScriptedReply down;
+        down.status = 500;
+        down.message = QStringLiteral("Server error");
+        down.times = 1;
+        a.service().script("GET", QStringLiteral("/reports/overall"), down);
         auto *overall = open<OverallReportController>(QStringLiteral("/reports/overall"), QStringLiteral("overallReportScreen"));
         QVERIFY(overall);
         QTRY_VERIFY_WITH_TIMEOUT(overall->report()->state() == state::ProviderWatcher::Error, 8000);
@@ -205,7 +205,7 @@ private slots:
                  (QList<RankRow>{{QStringLiteral("Beard trim"), QStringLiteral("0 bookings"), QStringLiteral("€0")},
                                  {QStringLiteral("Balayage"), QStringLiteral("1 booking"), QStringLiteral("€120")}}));
         QTRY_VERIFY(a.find(QStringLiteral("overallNoStaff"))->isVisible());
-        QVERIFY(!a.find(QStringLiteral("overallNoServices"))->isVisible());
+        QVERIFY(!a.find(QStringLiteral("overallNoServices")));
         const QStringList texts = a.visibleTexts();
         QVERIFY(texts.contains(QStringLiteral("No staff data yet")));
         QVERIFY(texts.contains(QStringLiteral("1 bookings · 0 completed · 1 cancelled")));
