@@ -177,6 +177,19 @@ QList<Scene> reportScenes()
         // Create offer: filled in; refused at the title field.
         scene("create-offer-narrow", narrow, atBranch, [](AppHarness &app, QString *e) { return offerFilled(app, e, false); }),
         scene("create-offer-wide", wide, atBranch, [](AppHarness &app, QString *e) { return offerFilled(app, e, false); }),
+        scene("create-offer-picker", narrow, atBranch,
+              [](AppHarness &app, QString *e) {
+                  if (!offerFilled(app, e, false))
+                      return false;
+                  app.click(QStringLiteral("offerEndCard"));
+                  if (!app.waitFor(QStringLiteral("datePickerNext"), 5000)) {
+                      *e = QStringLiteral("the date picker did not open");
+                      return false;
+                  }
+                  restPointer(app);
+                  return true;
+              },
+              800),
         scene("create-offer-refused", narrow,
               [](AppHarness &app, const QString &language) {
                   atBranch(app, language);

@@ -132,6 +132,29 @@ private slots:
         QVERIFY(!a.find(QStringLiteral("savePaymentButton"))->isEnabled());
     }
 
+    // A listed booking whose id is no whole number is never sent: the generic
+    // text, and the form stays as it was.
+    void bookingIdThatIsNoWholeNumberIsRefused()
+    {
+        AppHarness &a = app();
+        ScriptedReply list;
+        list.json = boost::json::object{{"data", boost::json::array{
+            boost::json::object{{"id", "b-7"}, {"client", boost::json::object{{"name", "Eleni"}}}, {"amount_due", 25}}}}};
+        a.service().script("GET", QStringLiteral("/payments/unpaid"), list);
+        RecordPaymentController *form = openForm();
+        QVERIFY(form);
+        form->chooseBooking(QStringLiteral("b-7"));
+        QVERIFY(form->canSave());
+        QSignalSpy finished(form, &RecordPaymentController::saveFinished);
+        QVERIFY(a.click(QStringLiteral("savePaymentButton")));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.last().first().toBool(), false);
+        QTRY_COMPARE(SnackHost::instance()->message(), QStringLiteral("Something went wrong. Please try again."));
+        QCOMPARE(posts().size(), 0);
+        QCOMPARE(form->amount(), QStringLiteral("25"));
+        QVERIFY(form->canSave());
+    }
+
     // The same body twice: one key; the service's field error at its field;
     // another body: a new key. The body's members in order, the amount as a
     // plain decimal ("," read as ".").
