@@ -17,6 +17,7 @@
 
 #include <QQuickView>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 
 #include <memory>

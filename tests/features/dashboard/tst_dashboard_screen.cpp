@@ -336,7 +336,7 @@ private slots:
         QVERIFY(app.click(QStringLiteral("dashboardBusiness")));
         QVERIFY(tap(app, QStringLiteral("branchTile0")));
         QTest::qWait(300);
-        QVERIFY(summaryPeriods(app).isEmpty());
+        QVERIFY2(summaryPeriods(app).isEmpty(), qPrintable(summaryPeriods(app).join(QLatin1Char(','))));
         QCOMPARE(controllerOf(app)->today()->state(), state::ProviderWatcher::Content);
     }
 

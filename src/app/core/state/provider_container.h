@@ -325,6 +325,11 @@ public:
     template<class P>
     QCoro::Task<typename P::Result> refresh(const P &p);
 
+    // Runs now the recomputations that changes so far have scheduled for the
+    // next event-loop turn. For a change whose old values must never be drawn
+    // again: until the turn ends, a frame could show them beside the new state.
+    void settle() { flush(); }
+
     // Whether `p` has been created in this container.
     template<class P>
     bool contains(const P &p) const { return m_nodes.count({p.identity(), p.key()}) != 0; }

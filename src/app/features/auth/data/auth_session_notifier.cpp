@@ -225,6 +225,10 @@ QCoro::Task<void> AuthSessionNotifier::selectSalon(SalonOption option)
     if (!self || !current(generation) || !state().isAuthenticated)
         co_return;
     setState(state().withSalon(option));
+    // The new branch's screens go to their placeholders before any frame can
+    // show its name beside the previous branch's figures.
+    if (state::Container *c = container())
+        c->settle();
     // The branch list is fetched again now, even when the screen that showed
     // it is about to go: the next one to open it (the dashboard's branch
     // switcher) finds a fresh list.
