@@ -15,7 +15,6 @@
 #include "features/calendar/presentation/calendar_weeks.h"
 #include "features/catalog/data/catalog_providers.h"
 
-#include <QQuickView>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
