@@ -113,25 +113,37 @@ int main(int argc, char **argv)
         return 3;
     QTest::qWait(1500);
     QQuickWindow *window = &harness.view();
-    std::vector<double> paging;
+    std::vector<double> paging, work, drawing;
     for (int r = 0; r < runs; ++r) {
         // Far weeks, so every round builds a page never shown before.
         const int page = calendar->basePage() + (r % 2 == 0 ? 10 + r : -10 - r);
         QElapsedTimer t;
         bool swapped = false;
+        double frameStart = -1;
+        const auto began = QObject::connect(window, &QQuickWindow::beforeSynchronizing, [&] {
+            if (frameStart < 0)
+                frameStart = double(t.nsecsElapsed()) / 1e6;
+        });
         const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
             if (!swapped) {
                 swapped = true;
                 paging.push_back(double(t.nsecsElapsed()) / 1e6);
+                drawing.push_back(paging.back() - frameStart);
             }
         });
         t.start();
         emit calendar->jumpToPage(page);
+        work.push_back(double(t.nsecsElapsed()) / 1e6);
         QTest::qWaitFor([&swapped] { return swapped; }, 2000);
         QObject::disconnect(connection);
+        QObject::disconnect(began);
         QTest::qWait(400); // let the fetches land between rounds
     }
     const double refresh = window->screen() ? window->screen()->refreshRate() : 60.0;
+    const Stats w = stats(work);
+    std::printf("week page, the jump's own work: median %.2f ms (%.2f .. %.2f)\n", w.median, w.low, w.high);
+    const Stats d = stats(drawing);
+    std::printf("week page, its first frame's sync and drawing: median %.2f ms (%.2f .. %.2f)\n", d.median, d.low, d.high);
     const Stats p = stats(paging);
     std::printf("week page to first frame: median %.2f ms (%.2f .. %.2f), %d rounds; frame interval %.2f ms\n", p.median,
                 p.low, p.high, runs, 1000.0 / refresh);

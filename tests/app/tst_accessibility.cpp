@@ -132,6 +132,39 @@ private slots:
         QVERIFY(interactive > 0);
     }
 
+    // Every screen a route opens, walked the same way (the languages are the
+    // rows above; the names here come from the same translated texts).
+    void everyRoutedScreenIsReadable_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("pushed");
+        for (const char *tab : {"/home", "/bookings", "/calendar", "/customers", "/more"})
+            QTest::addRow("%s", tab) << QString::fromLatin1(tab) << false;
+        for (const char *route : {"/bookings/new", "/bookings/first", "/customers/new", "/customers/first", "/staff",
+                                  "/services", "/company", "/branches", "/categories", "/subcategories", "/settings",
+                                  "/settings/appearance", "/subscription", "/reviews", "/inquiries", "/notifications"})
+            QTest::addRow("%s", route) << QString::fromLatin1(route) << true;
+    }
+    void everyRoutedScreenIsReadable()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, pushed);
+        AppHarness &app = startAtHome(QStringLiteral("en"));
+        QVERIFY(app.waitFor(QStringLiteral("dashboardOwner")));
+        const auto &seed = app.service().seed();
+        route.replace(QLatin1String("/bookings/first"), QStringLiteral("/bookings/%1").arg(seed.bookings.first().id));
+        route.replace(QLatin1String("/customers/first"), QStringLiteral("/customers/%1").arg(seed.clients.first().id));
+        QVERIFY(pushed ? app.router().push(route, QVariant()) : app.router().go(route, QVariant()));
+        QVERIFY(app.waitForRoute(route));
+        // The screen's data arrives and its entrance and transitions end.
+        QTest::qWait(1200);
+
+        const QList<AccessibleNode> nodes = tree();
+        const QStringList problems = qv::test::accessibilityProblems(nodes, secrets());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY(!qv::test::nodesOf(nodes, QAccessible::StaticText).isEmpty());
+    }
+
     // The fields are named by their labels; the password field exposes its
     // mask only, until the user chooses to show it; the eye is named for what
     // it does, with its state.

@@ -37,7 +37,9 @@ bool newestFirst(BookingsFilter filter)
     return filter == BookingsFilter::all || filter == BookingsFilter::completed || filter == BookingsFilter::cancelled;
 }
 
-QList<BookingItem> sortedBookings(const QList<BookingItem> &bookings, BookingsFilter filter)
+namespace {
+// The positions of the bookings in the filter's order.
+std::vector<qsizetype> sortOrder(const QList<BookingItem> &bookings, BookingsFilter filter)
 {
     const bool descending = newestFirst(filter);
     // Starts as milliseconds, worked out once; none sorts last.
@@ -52,20 +54,31 @@ QList<BookingItem> sortedBookings(const QList<BookingItem> &bookings, BookingsFi
             return a.first.has_value() && !b.first.has_value();
         return descending ? *a.first > *b.first : *a.first < *b.first;
     });
+    std::vector<qsizetype> order;
+    order.reserve(keys.size());
+    for (const auto &k : keys)
+        order.push_back(k.second);
+    return order;
+}
+} // namespace
+
+QList<BookingItem> sortedBookings(const QList<BookingItem> &bookings, BookingsFilter filter)
+{
     QList<BookingItem> out;
     out.reserve(bookings.size());
-    for (const auto &k : keys)
-        out.append(bookings.at(k.second));
+    for (const qsizetype i : sortOrder(bookings, filter))
+        out.append(bookings.at(i));
     return out;
 }
 
 void BookingsView::setBookings(const QList<BookingItem> &bookings, BookingsFilter filter)
 {
-    const QList<BookingItem> sorted = sortedBookings(bookings, filter);
     m_sorted.clear();
-    m_sorted.reserve(sorted.size());
-    for (const BookingItem &b : sorted)
+    m_sorted.reserve(bookings.size());
+    for (const qsizetype i : sortOrder(bookings, filter)) {
+        const BookingItem &b = bookings.at(i);
         m_sorted.append(Entry{b, {b.clientName.toLower(), b.serviceName.toLower(), b.staffName.toLower()}});
+    }
 }
 
 void BookingsView::setQuery(const QString &query) { m_query = query.trimmed().toLower(); }
@@ -109,8 +122,13 @@ QList<BookingRow> BookingsView::rows() const
             it->bookings.push_back(&e.booking);
         }
     }
+    qsizetype cards = 0;
+    for (const Group &g : groups)
+        cards += qsizetype(g.bookings.size());
     QList<BookingRow> rows;
+    rows.reserve(qsizetype(groups.size()) + cards);
     QSet<QString> keys; // a booking id the service sent twice still gets a key of its own
+    keys.reserve(cards);
     for (const Group &g : groups) {
         BookingRow header;
         header.kind = BookingRow::Kind::header;

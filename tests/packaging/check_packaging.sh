@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The desktop entry and the AppStream file validate, and every screenshot the
+# AppStream file names is in packaging/screenshots at the size it states.
+set -euo pipefail
+dir="$1"
+desktop="$dir/app.quilvane.Orv.desktop"
+metainfo="$dir/app.quilvane.Orv.metainfo.xml"
+
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
+
+status=0
+count=0
+while IFS= read -r line; do
+  width=$(sed -n 's/.*width="\([0-9]*\)".*/\1/p' <<<"$line")
+  height=$(sed -n 's/.*height="\([0-9]*\)".*/\1/p' <<<"$line")
+  name=$(sed -n 's|.*/\([^/<]*\.png\)</image>.*|\1|p' <<<"$line")
+  file="$dir/screenshots/$name"
+  count=$((count + 1))
+  if [ ! -s "$file" ]; then
+    echo "missing screenshot: $file" >&2
+    status=1
+    continue
+  fi
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  read -r w h < <(od -An -tu1 -j16 -N8 "$file" |
+    awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+  if [ "$w" != "$width" ] || [ "$h" != "$height" ]; then
+    echo "$name is ${w}x${h}, the AppStream file says ${width}x${height}" >&2
+    status=1
+  fi
+done < <(grep '<image ' "$metainfo")
+if [ "$count" -eq 0 ]; then
+  echo "the AppStream file names no screenshot" >&2
+  status=1
+fi
+[ "$status" -eq 0 ] && echo "packaging: desktop entry, AppStream file and $count screenshots valid"
+exit "$status"
