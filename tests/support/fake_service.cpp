@@ -217,6 +217,9 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     registerReviewEndpoints(*this);
     registerInquiryEndpoints(*this);
     registerIntegrationEndpoints(*this);
+    registerReportEndpoints(*this);
+    registerPaymentEndpoints(*this);
+    registerOfferEndpoints(*this);
 }
 
 FakeService::~FakeService()

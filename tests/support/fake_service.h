@@ -250,6 +250,10 @@ extern const QString fakeHugeImagePath;
 // Puts hostile values into the integrations: links with javascript: and file:
 // schemes, a QR over plain http, markup in the snippets, hint and errors.
 void makeIntegrationsHostile(FakeService &service);
+// Reports, unpaid appointments with payments, and offers (fake_endpoints_reports.cpp).
+void registerReportEndpoints(FakeService &service);
+void registerPaymentEndpoints(FakeService &service);
+void registerOfferEndpoints(FakeService &service);
 
 // Form-decodes one query key or value ("+" is a space).
 QString formDecode(const QString &text);

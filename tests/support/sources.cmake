@@ -11,6 +11,7 @@ list(APPEND QV_TEST_SUPPORT_SOURCES
   support/fake_endpoints_company.cpp
   support/fake_endpoints_core.cpp
   support/fake_endpoints_integrations.cpp
+  support/fake_endpoints_reports.cpp
   support/fake_endpoints_reviews.cpp
   support/fake_endpoints_settings.cpp
   support/fake_secure_store.cpp

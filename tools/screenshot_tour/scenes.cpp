@@ -716,7 +716,7 @@ const QList<Scene> &scenes()
         appScene("calendar-wide", {1200, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
                  &openCalendar),
     };
-    static const QList<Scene> all = list + recordScenes() + integrationScenes();
+    static const QList<Scene> all = list + recordScenes() + integrationScenes() + reportScenes();
     return all;
 }
 

@@ -44,5 +44,7 @@ const QList<Scene> &scenes();
 
 // The catalogue, branches and company screens (scenes_records.cpp).
 QList<Scene> recordScenes();
+// The reports, record-payment and create-offer screens (scenes_reports.cpp).
+QList<Scene> reportScenes();
 
 } // namespace qv::shots

@@ -30,6 +30,12 @@ list(APPEND APP_TS
   l10n/more_sq.ts
   l10n/notifications_el.ts
   l10n/notifications_sq.ts
+  l10n/offers_el.ts
+  l10n/offers_sq.ts
+  l10n/payments_el.ts
+  l10n/payments_sq.ts
+  l10n/reports_el.ts
+  l10n/reports_sq.ts
   l10n/reviews_el.ts
   l10n/reviews_sq.ts
   l10n/screen_el.ts

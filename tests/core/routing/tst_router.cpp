@@ -526,9 +526,6 @@ private slots:
         QTest::newRow("built screen") << "/notifications" << "NotificationsScreen.qml" << QVariantMap{} << true;
         QTest::newRow("built screen, with an id")
             << "/customers/a%2Fb" << "ClientDetailScreen.qml" << QVariantMap{{"clientId", "a/b"}} << true;
-        QTest::newRow("not built yet")
-            << "/payments/new" << "PlaceholderScreen.qml"
-            << QVariantMap{{"screenName", "RecordPaymentScreen"}, {"routePath", "/payments/new"}} << true;
         QTest::newRow("built screen, unframed") << "/staff" << "StaffScreen.qml" << QVariantMap{} << false;
         QTest::newRow("unknown path") << "/nowhere?x=1" << "NotFoundScreen.qml" << QVariantMap{{"path", "/nowhere"}}
                                       << true;

@@ -211,7 +211,8 @@ private slots:
         const QString id = reviewId(1);
         const bool wasVisible = service().seed().reviews.at(1).visible;
         ScriptedReply slow;
-        slow.delayMs = 300;
+        // Long enough that both taps land before it, also on a loaded machine.
+        slow.delayMs = 1500;
         slow.edit = [](boost::json::object &) {};
         slow.times = 1;
         service().script("PATCH", "/reviews/" + id + "/visibility", slow);

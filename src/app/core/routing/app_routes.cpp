@@ -19,17 +19,6 @@ RouteDef screen(const char *pattern, const char *name, const char *feature, bool
     return route;
 }
 
-// A route whose screen is not built yet: the placeholder stands in, naming it.
-// When the screen lands, write screen(...) with its feature folder instead.
-RouteDef notBuilt(const char *pattern, const char *name, bool framed = true)
-{
-    RouteDef route;
-    route.pattern = QString::fromLatin1(pattern);
-    route.screenName = QString::fromLatin1(name);
-    route.framed = framed;
-    return route;
-}
-
 RouteDef withParam(RouteDef route, const char *param, const char *property)
 {
     const QString from = QString::fromLatin1(param);
@@ -101,10 +90,10 @@ RouteTable appRouteTable()
     table.add(screen("/integrations/whatsapp", "WhatsAppIntegrationScreen", "integrations"));
     table.add(screen("/integrations/google", "GoogleIntegrationScreen", "integrations"));
     table.add(screen("/integrations/stripe", "StripeIntegrationScreen", "integrations"));
-    table.add(notBuilt("/payments/new", "RecordPaymentScreen"));
-    table.add(notBuilt("/reports/daily", "DailyReportScreen"));
-    table.add(notBuilt("/reports/overall", "OverallReportScreen"));
-    table.add(notBuilt("/offers/new", "CreateOfferScreen"));
+    table.add(screen("/payments/new", "RecordPaymentScreen", "payments"));
+    table.add(screen("/reports/daily", "DailyReportScreen", "reports"));
+    table.add(screen("/reports/overall", "OverallReportScreen", "reports"));
+    table.add(screen("/offers/new", "CreateOfferScreen", "offers"));
     table.add(screen("/notifications", "NotificationsScreen", "notifications"));
     table.add(screen("/reviews", "ReviewsScreen", "reviews"));
     table.add(screen("/inquiries", "InquiriesScreen", "inquiries"));

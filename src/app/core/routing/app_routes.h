@@ -2,11 +2,10 @@
 // The application's route table: every path, the screen it shows and how
 // that screen gets its arguments.
 //
-// A screen is a QML file of the module named by its route. A route whose
-// screen is not built yet says so (notBuilt in app_routes.cpp): a placeholder
-// naming the route stands in for it. Bringing a screen in is adding its file
-// and writing screen(pattern, name, feature) for its route; tst_router fails
-// on a route whose file is missing and on a not-built route whose file exists.
+// A screen is a QML file of the module named by its route, written
+// screen(pattern, name, feature) in app_routes.cpp; tst_router fails on a
+// route whose file is missing (the router would show a placeholder naming the
+// route instead).
 // Arguments reach a screen as initial properties (updated in place when the
 // page is kept):
 //   "/bookings/:id"   bookingId (text, decoded)
