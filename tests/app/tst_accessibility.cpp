@@ -144,7 +144,8 @@ private slots:
                                   "/services", "/company", "/branches", "/categories", "/subcategories", "/settings",
                                   "/settings/appearance", "/subscription", "/reviews", "/inquiries", "/notifications",
                                   "/integrations", "/integrations/booking-link", "/integrations/embed",
-                                  "/integrations/google", "/integrations/whatsapp", "/integrations/stripe"})
+                                  "/integrations/google", "/integrations/whatsapp", "/integrations/stripe",
+                                  "/reports/daily", "/reports/overall", "/payments/new", "/offers/new"})
             QTest::addRow("%s", route) << QString::fromLatin1(route) << true;
     }
     void everyRoutedScreenIsReadable()
