@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>QR code</source>
-        <translation>QR code</translation>
+        <translation>Κωδικός QR</translation>
     </message>
     <message>
         <source>Print or display so clients can open booking with their camera.</source>

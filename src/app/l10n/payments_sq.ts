@@ -5,7 +5,7 @@
     <name>RecordPaymentController</name>
     <message>
         <source>Cash</source>
-        <translation>Cash</translation>
+        <translation>Para në dorë</translation>
     </message>
     <message>
         <source>Card</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Transfer</source>
-        <translation>Transfer</translation>
+        <translation>Transfertë</translation>
     </message>
     <message>
         <source>Other</source>

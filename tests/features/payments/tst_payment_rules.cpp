@@ -121,7 +121,7 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("en") << "en" << QStringList{"Cash", "Card", "Transfer", "Other", "Other"};
         QTest::newRow("el") << "el" << QStringList{"Μετρητά", "Κάρτα", "Έμβασμα", "Άλλο", "Άλλο"};
-        QTest::newRow("sq") << "sq" << QStringList{"Cash", "Kartë", "Transfer", "Tjetër", "Tjetër"};
+        QTest::newRow("sq") << "sq" << QStringList{"Para në dorë", "Kartë", "Transfertë", "Tjetër", "Tjetër"};
     }
     void methodLabels()
     {
