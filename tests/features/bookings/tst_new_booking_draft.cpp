@@ -144,7 +144,7 @@ private slots:
     // Retries of an unchanged request reuse the key; a changed request gets a new one.
     void keyFollowsTheRequest()
     {
-        IdempotencyKeys keys;
+        IdempotencyKeys<NewBookingRequest> keys;
         const QString opened = keys.current();
         QVERIFY(QUuid::fromString(opened).version() == QUuid::Random);
         NewBookingDraft d = ready();
@@ -156,7 +156,7 @@ private slots:
         const QString renewed = keys.keyFor(d.request());
         QVERIFY(renewed != opened);
         QCOMPARE(keys.keyFor(d.request()), renewed);
-        QVERIFY(IdempotencyKeys().current() != renewed); // a new form, a new key
+        QVERIFY(IdempotencyKeys<NewBookingRequest>().current() != renewed); // a new form, a new key
     }
 };
 

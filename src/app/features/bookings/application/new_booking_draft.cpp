@@ -1,7 +1,6 @@
 #include "features/bookings/application/new_booking_draft.h"
 
 #include "core/errors/errors.h"
-#include "core/api/idempotency_key.h"
 
 namespace qv {
 
@@ -73,16 +72,6 @@ NewBookingRequest NewBookingDraft::request() const
     }
     r.notes = notes.trimmed();
     return r;
-}
-
-IdempotencyKeys::IdempotencyKeys() : m_key(newIdempotencyKey()) {}
-
-QString IdempotencyKeys::keyFor(const NewBookingRequest &request)
-{
-    if (m_sent && *m_sent != request)
-        m_key = newIdempotencyKey();
-    m_sent = request;
-    return m_key;
 }
 
 } // namespace qv

@@ -4,6 +4,7 @@
 // while what would be sent stays the same (a retry after a failure), renewed
 // as soon as it changes (a service must never see one key with two bodies).
 
+#include "core/api/idempotency_key.h"
 #include "features/bookings/data/bookings_api.h"
 
 #include <QDate>
@@ -45,21 +46,6 @@ struct NewBookingDraft {
     // The request to send: ids read as decimal whole numbers (FormatError for
     // one that is not), the slot on the chosen day, trimmed texts.
     NewBookingRequest request() const;
-};
-
-// The key of one create form.
-class IdempotencyKeys {
-public:
-    // Made when the form opens.
-    IdempotencyKeys();
-    // The key for an attempt that sends `request`: the same as the previous
-    // attempt's while the request is the same, a new one when it changed.
-    QString keyFor(const NewBookingRequest &request);
-    const QString &current() const { return m_key; }
-
-private:
-    QString m_key;
-    std::optional<NewBookingRequest> m_sent;
 };
 
 } // namespace qv

@@ -139,7 +139,7 @@ private:
     void changed();
 
     NewBookingDraft m_draft;
-    IdempotencyKeys m_keys;
+    IdempotencyKeys<NewBookingRequest> m_keys;
     QDate m_opened;
     bool m_saving = false;
     state::ProviderWatcher m_clients, m_services, m_staff;

@@ -1,7 +1,6 @@
 #include "add_client_controller.h"
 
 #include "core/errors/errors.h"
-#include "core/api/idempotency_key.h"
 #include "core/routing/router.h"
 #include "core/widgets/snack_host.h"
 #include "features/clients/data/client_providers.h"
@@ -12,17 +11,6 @@
 #include <memory>
 
 namespace qv {
-
-ClientKeys::ClientKeys() : m_key(newIdempotencyKey()) {}
-
-QString ClientKeys::keyFor(const NewClientBody &body)
-{
-    // A service must never see one key with two bodies.
-    if (m_sent && *m_sent != body)
-        m_key = newIdempotencyKey();
-    m_sent = body;
-    return m_key;
-}
 
 AddClientController::AddClientController(QObject *parent) : ScreenController(parent) {}
 

@@ -4,6 +4,7 @@
 // body, renewed once what would be sent changes), field errors of a refusal
 // shown at their fields, and the new id as the route's result.
 
+#include "core/api/idempotency_key.h"
 #include "core/screen/screen_controller.h"
 
 #include <QObject>
@@ -21,17 +22,6 @@ struct NewClientBody {
 };
 
 // The key of one form: the same while the body is the same, a new one when it changed.
-class ClientKeys {
-public:
-    ClientKeys();
-    QString keyFor(const NewClientBody &body);
-    const QString &current() const { return m_key; }
-
-private:
-    QString m_key;
-    std::optional<NewClientBody> m_sent;
-};
-
 class AddClientController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -84,7 +74,7 @@ private:
     void showFieldErrors(const QList<QPair<QString, QStringList>> &errors);
 
     NewClientBody m_body;
-    ClientKeys m_keys;
+    IdempotencyKeys<NewClientBody> m_keys;
     bool m_saving = false;
     QString m_nameError, m_phoneError, m_emailError, m_noteError;
 };

@@ -1,6 +1,5 @@
 #include "create_offer_controller.h"
 
-#include "core/api/idempotency_key.h"
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
 #include "core/widgets/snack_host.h"
@@ -20,7 +19,7 @@ constexpr int pickerSpanDays = 365;
 } // namespace
 
 CreateOfferController::CreateOfferController(QObject *parent)
-    : ScreenController(parent), m_now([] { return QDateTime::currentDateTime(); }), m_key(newIdempotencyKey())
+    : ScreenController(parent), m_now([] { return QDateTime::currentDateTime(); })
 {
     setClock(m_now);
 }
@@ -143,15 +142,6 @@ void CreateOfferController::showFieldErrors(const QList<QPair<QString, QStringLi
     emit errorsChanged();
 }
 
-QString CreateOfferController::keyFor(const OfferBody &body)
-{
-    // A service must never see one key with two bodies.
-    if (m_sent && *m_sent != body)
-        m_key = newIdempotencyKey();
-    m_sent = body;
-    return m_key;
-}
-
 void CreateOfferController::save()
 {
     if (!canSave())
@@ -175,7 +165,7 @@ void CreateOfferController::save()
         }
         body.serviceId = id;
     }
-    const QString key = keyFor(body);
+    const QString key = m_keys.keyFor(body);
     m_saving = true;
     emit formChanged();
     auto fieldErrors = std::make_shared<QList<QPair<QString, QStringList>>>();

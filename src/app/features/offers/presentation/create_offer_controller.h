@@ -4,6 +4,7 @@
 // that follows the body (kept for a retry of the same body, renewed once
 // what would be sent changes).
 
+#include "core/api/idempotency_key.h"
 #include "core/screen/screen_controller.h"
 #include "core/state/provider_watcher.h"
 #include "core/state/row_list_model.h"
@@ -79,7 +80,7 @@ public:
     QString discountError() const { return m_discountError; }
     QString endsOnError() const { return m_endsOnError; }
     // The key the next attempt would carry when nothing changes.
-    QString idempotencyKey() const { return m_key; }
+    QString idempotencyKey() const { return m_keys.current(); }
 
     // The clock "now" is read from (tests); the default end date is fixed when
     // the form starts.
@@ -106,7 +107,6 @@ protected:
 private:
     void clearError(QString *error);
     void showFieldErrors(const QList<QPair<QString, QStringList>> &errors);
-    QString keyFor(const OfferBody &body);
 
     std::function<QDateTime()> m_now;
     QString m_title;
@@ -115,8 +115,7 @@ private:
     QDate m_endsOn;
     QDate m_pickerFirst, m_pickerLast;
     bool m_saving = false;
-    QString m_key;
-    std::optional<OfferBody> m_sent;
+    IdempotencyKeys<OfferBody> m_keys;
     state::ProviderWatcher m_services;
     QList<ServiceItem> m_serviceList;
     state::RowModel<OfferServiceRow> m_serviceRows{[](const OfferServiceRow &row) { return row.id; }};

@@ -1,6 +1,5 @@
 #include "record_payment_controller.h"
 
-#include "core/api/idempotency_key.h"
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
 #include "core/widgets/snack_host.h"
@@ -14,7 +13,7 @@
 namespace qv {
 
 RecordPaymentController::RecordPaymentController(QObject *parent)
-    : ScreenController(parent), m_key(newIdempotencyKey())
+    : ScreenController(parent)
 {
     applyMethods();
 }
@@ -125,15 +124,6 @@ void RecordPaymentController::showFieldErrors(const QList<QPair<QString, QString
     emit errorsChanged();
 }
 
-QString RecordPaymentController::keyFor(const PaymentBody &body)
-{
-    // A service must never see one key with two bodies.
-    if (m_sent && *m_sent != body)
-        m_key = newIdempotencyKey();
-    m_sent = body;
-    return m_key;
-}
-
 void RecordPaymentController::save()
 {
     if (!canSave())
@@ -154,7 +144,7 @@ void RecordPaymentController::save()
         return;
     }
     const PaymentBody body{appointmentId, *amount, m_method};
-    const QString key = keyFor(body);
+    const QString key = m_keys.keyFor(body);
     m_saving = true;
     emit formChanged();
     auto fieldErrors = std::make_shared<QList<QPair<QString, QStringList>>>();

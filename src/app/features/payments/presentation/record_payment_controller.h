@@ -5,6 +5,7 @@
 // renewed once what would be sent changes). Only a booking of the current
 // unpaid list can be saved: a reload that drops the chosen one disables Save.
 
+#include "core/api/idempotency_key.h"
 #include "core/screen/screen_controller.h"
 #include "core/state/provider_watcher.h"
 #include "core/state/row_list_model.h"
@@ -83,7 +84,7 @@ public:
     QString amountError() const { return m_amountError; }
     QString methodError() const { return m_methodError; }
     // The key the next attempt would carry when nothing changes.
-    QString idempotencyKey() const { return m_key; }
+    QString idempotencyKey() const { return m_keys.current(); }
 
     // Chooses a booking and fills in its amount due (over whatever was typed).
     Q_INVOKABLE void chooseBooking(const QString &id);
@@ -107,7 +108,6 @@ private:
     void applyMethods();
     void showFieldErrors(const QList<QPair<QString, QStringList>> &errors);
     void clearError(QString *error);
-    QString keyFor(const PaymentBody &body);
 
     state::ProviderWatcher m_unpaid;
     QList<UnpaidAppointment> m_list;
@@ -117,8 +117,7 @@ private:
     QString m_amount;
     QString m_method = QStringLiteral("cash");
     bool m_saving = false;
-    QString m_key;
-    std::optional<PaymentBody> m_sent;
+    IdempotencyKeys<PaymentBody> m_keys;
     QString m_bookingError, m_amountError, m_methodError;
 };
 
