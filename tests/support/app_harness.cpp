@@ -99,6 +99,17 @@ void AppHarness::storeSession(const QString &email, const QString &branchId)
         m_store.entries.insert(storageKeys::branchId, branchId);
 }
 
+std::unique_ptr<AppHarness> AppHarness::openedAtHome(QSize size)
+{
+    auto app = std::make_unique<AppHarness>();
+    app->storeSession(app->service().ownerEmail(), QString::number(app->service().seed().branches.first().id));
+    if (!app->start(size))
+        qFatal("the application did not start");
+    if (!app->waitForRoute(QStringLiteral("/home")))
+        qFatal("not at /home");
+    return app;
+}
+
 bool AppHarness::start(QSize size)
 {
     m_container = new state::Container;

@@ -42,6 +42,10 @@ public:
     // Returns false (with a warning) when the root view cannot be loaded.
     bool start(QSize size = QSize(1000, 760));
 
+    // A new harness started with the owner's stored session at the first
+    // branch, on "/home"; a test program that cannot get there ends.
+    static std::unique_ptr<AppHarness> openedAtHome(QSize size);
+
     FakeService &service() { return *m_service; }
     FakeSecureStore &store() { return m_store; }
     state::Container &container() { return *m_container; }

@@ -34,12 +34,7 @@ class BookingsScreensTest : public QObject {
     // Signed in at the first branch, on "/home"; tall enough for the whole form.
     AppHarness &app()
     {
-        m_app = std::make_unique<AppHarness>();
-        m_app->storeSession(m_app->service().ownerEmail(), QString::number(m_app->service().seed().branches.first().id));
-        if (!m_app->start(QSize(1000, 1300)))
-            qFatal("the application did not start");
-        if (!m_app->waitForRoute(QStringLiteral("/home")))
-            qFatal("not at /home");
+        m_app = AppHarness::openedAtHome(QSize(1000, 1300));
         return *m_app;
     }
 

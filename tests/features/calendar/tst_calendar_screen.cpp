@@ -32,12 +32,7 @@ class CalendarScreenTest : public QObject {
 
     AppHarness &app(QSize size = QSize(1000, 1300))
     {
-        m_app = std::make_unique<AppHarness>();
-        m_app->storeSession(m_app->service().ownerEmail(), QString::number(m_app->service().seed().branches.first().id));
-        if (!m_app->start(size))
-            qFatal("the application did not start");
-        if (!m_app->waitForRoute(QStringLiteral("/home")))
-            qFatal("not at /home");
+        m_app = AppHarness::openedAtHome(size);
         return *m_app;
     }
 

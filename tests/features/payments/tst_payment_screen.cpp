@@ -30,12 +30,7 @@ class PaymentScreenTest : public QObject {
 
     AppHarness &app()
     {
-        m_app = std::make_unique<AppHarness>();
-        m_app->storeSession(m_app->service().ownerEmail(), QString::number(m_app->service().seed().branches.first().id));
-        if (!m_app->start(QSize(1000, 1100)))
-            qFatal("the application did not start");
-        if (!m_app->waitForRoute(QStringLiteral("/home")))
-            qFatal("not at /home");
+        m_app = AppHarness::openedAtHome(QSize(1000, 1100));
         return *m_app;
     }
 
