@@ -28,11 +28,13 @@
 namespace qv::fuzz {
 
 // The application object, made once. Readers translate texts and read the
-// locale, which want one to exist.
+// locale, which want one to exist. Their log lines are dropped (millions of
+// inputs); a fatal message still ends the run, as Qt aborts after it.
 inline void ensureApplication()
 {
     if (QCoreApplication::instance())
         return;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     static int argc = 1;
     static char name[] = "qv-fuzz";
     static char *argv[] = {name, nullptr};

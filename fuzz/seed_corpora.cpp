@@ -49,6 +49,8 @@ char replySelector(int status)
     return 0;
 }
 
+QPair<QByteArray, QByteArray> header(const QByteArray &name, const QByteArray &value) { return {name, value}; }
+
 struct Fetcher {
     FakeService &service;
     QString token;
@@ -62,12 +64,12 @@ struct Fetcher {
         request.path = QStringLiteral("/api/v1") + apiPath;
         request.hasQuery = !query.isEmpty();
         request.query = query;
-        request.headers.append({"X-App-Key", service.appKey().toUtf8()});
-        request.headers.append({"Accept", "application/json"});
+        request.headers.append(header("X-App-Key", service.appKey().toUtf8()));
+        request.headers.append(header("Accept", "application/json"));
         if (auth)
-            request.headers.append({"Authorization", "Bearer " + token.toUtf8()});
+            request.headers.append(header("Authorization", "Bearer " + token.toUtf8()));
         if (!body.isEmpty()) {
-            request.headers.append({"Content-Type", "application/json"});
+            request.headers.append(header("Content-Type", "application/json"));
             request.body = body;
         }
         return service.respond(request);
@@ -116,7 +118,9 @@ int main(int argc, char **argv)
 
     f.save("notifications", {"notifications"}, "GET", "/notifications");
 
-    for (const char *filter : {"all", "today", "upcoming", "completed", "cancelled"})
+    // The seeds stay small (the fuzzer works best on short inputs): today's
+    // list and one week rather than the whole book.
+    for (const char *filter : {"today"})
         f.save(QStringLiteral("appointments-%1").arg(QLatin1String(filter)), {"bookings"}, "GET", "/appointments",
                QStringLiteral("filter=%1").arg(QLatin1String(filter)));
     // The calendar's week counts and day timeline.
@@ -132,7 +136,7 @@ int main(int argc, char **argv)
     f.save("appointment-missing", {"bookings"}, "GET", "/appointments/999999");
 
     f.save("clients", {"clients"}, "GET", "/clients");
-    f.save("clients-search", {"clients"}, "GET", "/clients", "search=ma");
+    f.save("clients-search", {"clients"}, "GET", "/clients", "q=ma");
     {
         const qv::json::object list = qv::json::parseObject(f.call("GET", "/clients").body);
         const auto &data = qv::json::arrayOf(list, "data");
@@ -155,6 +159,16 @@ int main(int argc, char **argv)
     f.save("reviews", {"reviews"}, "GET", "/reviews");
     f.save("review-created", {"reviews"}, "POST", "/reviews", {}, R"({"client_name":"Seed","rating":5,"is_visible":true})");
     f.save("inquiries", {"inquiries"}, "GET", "/inquiries");
+
+    {
+        // The image decoder's input: the width to decode to, then the file.
+        RecordedRequest request;
+        request.method = "GET";
+        request.path = request.apiPath = qv::test::fakeLogoPath;
+        const QByteArray logo = service.respond(request).body;
+        write(QStringLiteral("image"), QStringLiteral("logo-96.png"), QByteArray("\x00\x60", 2) + logo);
+        write(QStringLiteral("image"), QStringLiteral("logo-full.png"), QByteArray("\x00\x00", 2) + logo);
+    }
 
     f.save("not-found", {}, "GET", "/no-such-thing");
     f.save("method-not-allowed", {}, "DELETE", "/branches");
