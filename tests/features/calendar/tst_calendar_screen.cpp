@@ -16,6 +16,7 @@
 #include "features/catalog/data/catalog_providers.h"
 
 #include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 
 #include <memory>
