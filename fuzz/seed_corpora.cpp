@@ -166,8 +166,8 @@ int main(int argc, char **argv)
         request.method = "GET";
         request.path = request.apiPath = qv::test::fakeLogoPath;
         const QByteArray logo = service.respond(request).body;
-        write(QStringLiteral("image"), QStringLiteral("logo-96.png"), QByteArray("\x00\x60", 2) + logo);
-        write(QStringLiteral("image"), QStringLiteral("logo-full.png"), QByteArray("\x00\x00", 2) + logo);
+        write(QStringLiteral("image"), QStringLiteral("logo-96"), QByteArray("\x00\x60", 2) + logo);
+        write(QStringLiteral("image"), QStringLiteral("logo-full"), QByteArray("\x00\x00", 2) + logo);
     }
 
     f.save("not-found", {}, "GET", "/no-such-thing");
