@@ -5,7 +5,7 @@
 # Included from the top-level CMakeLists.txt: writes what the targets list and
 # adds the test. Run as a script (cmake -P) by that test: compares with the tree.
 
-set(qv_checked_folders src tests tools bench)
+set(qv_checked_folders src tests tools bench fuzz)
 set(qv_checked_pattern "\\.(cpp|h|qml|js|ts|png|svg|woff2)$")
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)

@@ -3,6 +3,8 @@
 #include "core/api/json_reader.h"
 #include "core/errors/errors.h"
 
+#include <cmath>
+
 namespace js = qv::json;
 
 static js::object parse(const char *text) { return js::parseObject(QByteArray(text)); }
@@ -170,6 +172,21 @@ private slots:
         body["items"] = js::array{js::object{{"price", 1e2}, {"paid", true}}, nullptr};
         const char *expected = "{\"z_amount\":99.9,\"count\":3,\"note\":\"a \\\"quote\\\"\\n και ë\",\"items\":[{\"price\":100.0,\"paid\":true},null]}";
         QCOMPARE(js::serialize(body), QByteArray(expected));
+    }
+
+    // A number beyond a double's range reads as infinity; JSON cannot hold
+    // that, so a stored copy (the disk copies are written with serialize)
+    // holds null there and reads back as the member's default.
+    void numberBeyondDoubleIsStoredAsNull()
+    {
+        const auto o = parse(R"({"price":1e400,"low":-1e400,"tiny":1e-400})");
+        QVERIFY(std::isinf(js::real(o, "price")) && js::real(o, "price") > 0);
+        QVERIFY(std::isinf(js::real(o, "low")) && js::real(o, "low") < 0);
+        QCOMPARE(js::real(o, "tiny"), 0.0);
+        QVERIFY_THROWS_EXCEPTION(qv::FormatError, js::count(o, "price"));
+        const QByteArray copy = js::serialize(o);
+        QCOMPARE(copy, QByteArray(R"({"price":null,"low":null,"tiny":0.0})"));
+        QCOMPARE(js::real(js::parseObject(copy), "price", 7.5), 7.5);
     }
 
     void parsingAndMemberOrder()
