@@ -160,6 +160,13 @@ int main(int argc, char **argv)
     f.save("review-created", {"reviews"}, "POST", "/reviews", {}, R"({"client_name":"Seed","rating":5,"is_visible":true})");
     f.save("inquiries", {"inquiries"}, "GET", "/inquiries");
 
+    f.save("report-overall", {"reports"}, "GET", "/reports/overall");
+    f.save("report-daily", {"reports"}, "GET", "/reports/daily", "date=2026-03-16");
+    f.save("report-daily-empty", {"reports"}, "GET", "/reports/daily", "date=2026-01-01");
+    f.save("unpaid", {"payments"}, "GET", "/payments/unpaid");
+    f.save("payment-invalid", {"payments"}, "POST", "/payments", {}, R"({"appointment_id":0,"amount":-1})");
+    f.save("integrations", {"integrations"}, "GET", "/integrations");
+
     {
         // The image decoder's input: the width to decode to, then the file.
         RecordedRequest request;

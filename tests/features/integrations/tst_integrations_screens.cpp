@@ -369,7 +369,18 @@ private slots:
         QVERIFY(controller);
         QVERIFY(app.waitFor(QStringLiteral("downloadQr")));
         QTRY_COMPARE(app.find(QStringLiteral("qrImage"))->property("status").toInt(), 2); // Ready
-        const int fetchesBefore = requests("GET", qv::test::fakeQrPath);
+        // The picture may be fetched again while the page settles (a new size
+        // on a slow machine): count from when its fetches have stopped.
+        int fetchesBefore = -1;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const int now = requests("GET", qv::test::fakeQrPath);
+                const bool settled = now == fetchesBefore;
+                fetchesBefore = now;
+                QTest::qWait(400);
+                return settled;
+            },
+            8000));
 
         QSignalSpy finished(controller, &BookingLinkController::qrDownloadFinished);
         QVERIFY(app.click(QStringLiteral("downloadQr")));
