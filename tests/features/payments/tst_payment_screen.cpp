@@ -74,6 +74,28 @@ private slots:
     }
 
     // Choosing fills in the amount due over what was typed; blanks disable Save.
+    // The booking list opens with its choices (a list of named roles, which
+    // the drop-down once failed to show), and choosing one with the pointer
+    // fills the form.
+    void bookingListOpensAndChooses()
+    {
+        app();
+        RecordPaymentController *form = openForm();
+        QVERIFY(form);
+        state::RowListModel *rows = form->bookingRows();
+        QVERIFY(rows->rowCount() > 0);
+        const int labelRole = rows->roleNames().key(QByteArrayLiteral("label"), -1);
+        QVERIFY(labelRole >= 0);
+        const QString first = rows->data(rows->index(0), labelRole).toString();
+        QVERIFY(!first.isEmpty());
+        QVERIFY(m_app->click(QStringLiteral("bookingDropdown")));
+        QTRY_VERIFY2(m_app->visibleTexts().contains(first), qPrintable(m_app->visibleTexts().join(QLatin1String(" | "))));
+        m_app->pressKey(Qt::Key_Down);
+        m_app->pressKey(Qt::Key_Return);
+        QTRY_COMPARE(form->bookingIndex(), 0);
+        QVERIFY(!form->amount().isEmpty());
+    }
+
     void choosingFillsTheAmount()
     {
         AppHarness &a = app();

@@ -46,8 +46,10 @@ ComboBox {
 
     delegate: ItemDelegate {
         id: option
+        // Only `model` is asked for: a list model of named roles (the screens'
+        // row models) has no modelData, and a required one it cannot give
+        // leaves the whole list empty.
         required property int index
-        required property var modelData
         required property var model
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitHeight: 42
@@ -63,9 +65,17 @@ ComboBox {
                 anchors.right: check.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.textRole.length === 0 ? option.modelData
-                      : (option.modelData !== null && typeof option.modelData === "object")
-                        ? option.modelData[root.textRole] : option.model[root.textRole]
+                text: {
+                    const row = option.model
+                    if (root.textRole.length === 0)
+                        return String(row.modelData)
+                    if (row[root.textRole] !== undefined)
+                        return String(row[root.textRole])
+                    // A plain list of objects: the role is a member of the element.
+                    const element = row.modelData
+                    return element !== null && typeof element === "object" && element[root.textRole] !== undefined
+                           ? String(element[root.textRole]) : ""
+                }
                 font: AppTypography.uiSized(14, root.currentIndex === option.index ? 600 : 500)
                 color: root.currentIndex === option.index ? AppColors.tealDark : AppColors.text
                 textFormat: Text.PlainText
