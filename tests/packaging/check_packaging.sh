@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream file validate, and every screenshot the
-# AppStream file names is in packaging/screenshots at the size it states.
+# AppStream file names is in packaging/screenshots at the size it states. The
+# sandbox manifest pins every download and asks for no more than the app uses.
 set -euo pipefail
 dir="$1"
 desktop="$dir/app.quilvane.Orv.desktop"
 metainfo="$dir/app.quilvane.Orv.metainfo.xml"
+manifest="$dir/app.quilvane.Orv.yml"
 
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
@@ -30,9 +32,31 @@ while IFS= read -r line; do
     status=1
   fi
 done < <(grep '<image ' "$metainfo")
+
+# Every url is followed, before the next url, by a full sha256.
+if ! awk '
+  /^[[:space:]]*url:/ { if (open) bad = 1; open = 1 }
+  /^[[:space:]]*sha256:/ { if ($2 ~ /^[0-9a-f]+$/ && length($2) == 64) open = 0 }
+  END { exit (bad || open) }' "$manifest"; then
+  echo "a download in $manifest has no sha256" >&2
+  status=1
+fi
+# Network, display, GPU and the Secret Service: nothing of the home folder or
+# the whole session bus.
+for arg in $(sed -n 's/^[[:space:]]*- \(--[a-z-]*\)=.*/\1/p; s/^[[:space:]]*- \(--[a-z-]*\)[[:space:]]*$/\1/p' "$manifest"); do
+  case "$arg" in
+    --share|--socket|--device|--talk-name) ;;
+    *) echo "the manifest asks for $arg" >&2; status=1 ;;
+  esac
+done
+if grep -v '^[[:space:]]*#' "$manifest" | grep -Eq -- '--(socket=session-bus|socket=system-bus|filesystem|talk-name=org\.freedesktop\.Flatpak)'; then
+  echo "the manifest asks for more than the app needs" >&2
+  status=1
+fi
+
 if [ "$count" -eq 0 ]; then
   echo "the AppStream file names no screenshot" >&2
   status=1
 fi
-[ "$status" -eq 0 ] && echo "packaging: desktop entry, AppStream file and $count screenshots valid"
+[ "$status" -eq 0 ] && echo "packaging: desktop entry, AppStream file, $count screenshots and the manifest valid"
 exit "$status"
