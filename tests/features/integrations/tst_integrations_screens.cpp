@@ -624,6 +624,11 @@ private slots:
         QVERIFY(checked(app.find(QStringLiteral("whatsappCloudSwitch"))));
         QVERIFY(checked(app.find(QStringLiteral("whatsappConfirmSwitch"))));
         QVERIFY(!checked(app.find(QStringLiteral("whatsappReminderSwitch"))));
+        // The salon-wide switch is marked in the darker teal, the others in teal.
+        QCOMPARE(app.find(QStringLiteral("whatsappCloudSwitch"))->property("onColor").value<QColor>(),
+                 qv::theme::AppColors::tealDark());
+        QCOMPARE(app.find(QStringLiteral("whatsappConfirmSwitch"))->property("onColor").value<QColor>(),
+                 qv::theme::AppColors::teal());
 
         QVERIFY(app.click(QStringLiteral("whatsappReminderSwitch")));
         QTRY_VERIFY(checked(app.find(QStringLiteral("whatsappReminderSwitch"))));

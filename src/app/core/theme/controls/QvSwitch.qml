@@ -2,9 +2,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Quilvane
 
-// An on/off switch: teal track when on, a white thumb that slides.
+// An on/off switch: when on, the thumb takes the on colour over a lighter
+// track of the same colour; when off, a white thumb over a grey track.
 Switch {
     id: root
+
+    property color onColor: AppColors.teal
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
@@ -20,7 +23,7 @@ Switch {
         y: (root.height - height) / 2
         radius: height / 2
         color: !root.enabled ? AppColors.muted
-             : root.checked ? AppColors.teal
+             : root.checked ? Qt.rgba(root.onColor.r, root.onColor.g, root.onColor.b, 0.45)
              : (AppColors.isDark ? "#33475F" : "#CBD5E1")
         Behavior on color { enabled: !Motion.reduced && !AppColors.flipping; ColorAnimation { duration: 160 } }
 
@@ -31,7 +34,8 @@ Switch {
             radius: 10
             y: 3
             x: root.checked ? track.width - width - 3 : 3
-            color: root.enabled ? "#FFFFFF" : AppColors.border
+            color: !root.enabled ? AppColors.border : root.checked ? root.onColor : "#FFFFFF"
+            Behavior on color { enabled: !Motion.reduced && !AppColors.flipping; ColorAnimation { duration: 160 } }
             border.width: AppColors.isDark ? 0 : 0.5
             border.color: "#1A0F172A"
             scale: root.pressed ? 0.92 : 1.0

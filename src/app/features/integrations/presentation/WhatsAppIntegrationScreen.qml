@@ -23,6 +23,7 @@ IntegrationScreenFrame {
         property string title
         property string subtitle
         property bool bold: false
+        property color switchColor: AppColors.teal
         property bool checked
         property bool busy: false
         signal toggled(bool value)
@@ -51,6 +52,7 @@ IntegrationScreenFrame {
             objectName: row.objectName + "Switch"
             Layout.preferredWidth: 44
             Layout.preferredHeight: 26
+            onColor: row.switchColor
             checked: row.checked
             enabled: !row.busy
             Accessible.name: row.title
@@ -77,6 +79,7 @@ IntegrationScreenFrame {
                 objectName: "whatsappCloud"
                 title: qsTr("Enable WhatsApp for salon")
                 bold: true
+                switchColor: AppColors.tealDark
                 checked: controller.cloud
                 busy: controller.saving
                 onToggled: value => controller.cloud = value
