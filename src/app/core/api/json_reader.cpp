@@ -182,6 +182,49 @@ std::optional<QString> optionalText(const object &o, std::string_view key)
     return toQString(v->get_string());
 }
 
+std::optional<std::string_view> optionalUtf8(const object &o, std::string_view key)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_string())
+        wrongType(key, "a text", *v);
+    const boost::json::string &s = v->get_string();
+    return std::string_view(s.data(), s.size());
+}
+
+QString TextCache::operator()(boost::json::string_view text)
+{
+    // Long texts (notes) seldom repeat: not worth keeping.
+    if (text.size() > 96)
+        return toQString(text);
+    const std::string_view key(text.data(), text.size());
+    auto it = m_texts.find(key);
+    if (it == m_texts.end())
+        it = m_texts.emplace(key, toQString(text)).first;
+    return it->second;
+}
+
+QString text(const object &o, std::string_view key, const QString &fallback, TextCache &cache)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return fallback;
+    if (!v->is_string())
+        wrongType(key, "a text", *v);
+    return cache(v->get_string());
+}
+
+std::optional<QString> optionalText(const object &o, std::string_view key, TextCache &cache)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_string())
+        wrongType(key, "a text", *v);
+    return cache(v->get_string());
+}
+
 QString textFormOf(const object &o, std::string_view key, const QString &missing)
 {
     const value *v = o.if_contains(key);
