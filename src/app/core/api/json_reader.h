@@ -10,9 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace qv::json {
 
@@ -44,7 +45,14 @@ public:
     QString operator()(boost::json::string_view text);
 
 private:
-    std::unordered_map<std::string_view, QString> m_texts;
+    struct Entry {
+        std::string_view text;
+        QString string;
+    };
+    void grow();
+
+    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_slots; // open-addressed: 0 free, else entry + 1
 };
 // text() and optionalText(), the texts taken through the cache.
 QString text(const object &o, std::string_view key, const QString &fallback, TextCache &cache);
