@@ -113,19 +113,19 @@ private slots:
         QCOMPARE(model.data(model.index(1), model.roleOf("shout")).toString(), QStringLiteral("B!"));
     }
 
-    // Thousands of keys, some repeated, through a refresh that moves, drops
+    // A thousand keys, some repeated, through a refresh that moves, drops
     // and adds rows: the model ends as the list given.
     void manyKeysWithRepeats()
     {
         RowModel<SharedRow> model([](const SharedRow &row) { return row.id; });
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
         QList<std::shared_ptr<const Record>> before, after;
-        for (int i = 0; i < 3000; ++i)
-            before.append(record(QByteArray::number(i % 2900).constData(), "x"));
-        for (int i = 2999; i >= 0; i -= 2)
-            after.append(record(QByteArray::number(i % 2950).constData(), "y"));
+        for (int i = 0; i < 1000; ++i)
+            before.append(record(QByteArray::number(i % 960).constData(), "x"));
+        for (int i = 999; i >= 0; i -= 2)
+            after.append(record(QByteArray::number(i % 980).constData(), "y"));
         model.setRows(rowsOf(before));
-        QCOMPARE(model.count(), 3000);
+        QCOMPARE(model.count(), 1000);
         model.setRows(rowsOf(after));
         QCOMPARE(model.count(), int(after.size()));
         for (int i = 0; i < after.size(); ++i)

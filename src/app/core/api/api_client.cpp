@@ -272,16 +272,6 @@ private:
     std::size_t m_used = 0; // in the current block
 };
 
-} // namespace
-} // namespace qv
-
-// Freeing a value in the arena does nothing, which lets the values skip it.
-template<>
-struct boost::json::is_deallocate_trivial<qv::ReplyArena> : std::true_type {};
-
-namespace qv {
-namespace {
-
 // The body as UTF-8 bytes by the charset rule, without a text copy: UTF-8 as
 // it came (validated by the parser), US-ASCII checked, ISO-8859-1 converted.
 QByteArray utf8Bytes(const QByteArray &contentType, const QByteArray &body)

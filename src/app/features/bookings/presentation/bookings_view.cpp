@@ -122,13 +122,15 @@ void BookingsView::lowerNames()
     // Names repeat (a handful of services and staff, returning clients),
     // and the reader makes equal texts of a reply share one string: each
     // shared string is lower-cased once. (Looked up by where its characters
-    // are, which the list keeps alive; equal texts apart are merely done twice.)
-    QHash<const QChar *, QString> lowered;
+    // are and how many, which the list keeps alive; equal texts apart are
+    // merely done twice.)
+    QHash<std::pair<const QChar *, qsizetype>, QString> lowered;
     lowered.reserve(256);
     const auto lower = [&lowered](const QString &name) {
-        auto it = lowered.constFind(name.constData());
+        const std::pair<const QChar *, qsizetype> at(name.constData(), name.size());
+        auto it = lowered.constFind(at);
         if (it == lowered.cend())
-            it = lowered.insert(name.constData(), name.toLower());
+            it = lowered.insert(at, name.toLower());
         return *it;
     };
     m_lowered.clear();
