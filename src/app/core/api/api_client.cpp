@@ -220,16 +220,17 @@ private:
         Block *next;
         std::size_t size;
     };
-    static constexpr std::size_t header = (sizeof(Block) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    static constexpr std::size_t maxAlign = alignof(std::max_align_t);
+    static constexpr std::size_t header = (sizeof(Block) + maxAlign - 1) & ~(maxAlign - 1);
 
     void *do_allocate(std::size_t n, std::size_t align) override
     {
+        // A value larger than a quarter block gets a block of its own
+        // (behind the current one, which stays in use).
+        if (n > m_blockSize / 4 || align > maxAlign)
+            return ownBlock(n, align);
         std::size_t at = (m_used + align - 1) & ~(align - 1);
         if (!m_blocks || at + n > m_blocks->size) {
-            // A value larger than a quarter block gets a block of its own
-            // (behind the current one, which stays in use).
-            if (n > m_blockSize / 4 || align > alignof(std::max_align_t))
-                return ownBlock(n, align);
             addBlock(m_blockSize);
             at = 0;
         }
