@@ -105,15 +105,70 @@ using ListModel = state::RowModel<BookingListRow>;
 QString keyOf(const BookingListRow &row) { return row.key; }
 
 // What the controller does with the view's rows.
-void show(ListModel &model, const BookingsView &view)
+void show(ListModel &model, const BookingsView &view) { model.setRows(bookingListRows(view)); }
+
+struct Stats {
+    double med, min, max;
+};
+Stats stats(const std::vector<double> &v)
 {
-    const QList<BookingRow> rows = view.rows();
-    const BookingStatusLook look = BookingStatusLook::current();
-    QList<BookingListRow> shown;
-    shown.reserve(rows.size());
-    for (const BookingRow &row : rows)
-        shown.append(BookingListRow::of(row, look));
-    model.setRows(std::move(shown));
+    return {median(v), *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end())};
+}
+
+// The way from the bytes to the model in its stages, each timed alone.
+void stages(const QByteArray &reply, int runs)
+{
+    std::vector<double> parse, decode, read, sort, lines, rows, model;
+    for (int round = 0; round < runs + 1; ++round) {
+        QElapsedTimer t;
+        t.start();
+        {
+            const boost::json::value parsed =
+                boost::json::parse(boost::json::string_view(reply.constData(), size_t(reply.size())));
+            if (round > 0)
+                parse.push_back(ms(t));
+        }
+        t.restart();
+        const boost::json::object object = ApiClient::decode(200, QByteArrayLiteral("application/json"), reply);
+        const double decodeMs = ms(t);
+        t.restart();
+        const QList<BookingItem> bookings = BookingsApi::bookingsFromReply(object);
+        const double readMs = ms(t);
+        t.restart();
+        BookingsView view;
+        view.setBookings(bookings, BookingsFilter::all);
+        const double sortMs = ms(t);
+        t.restart();
+        const std::vector<BookingsView::Line> shown = view.lines();
+        const double linesMs = ms(t);
+        t.restart();
+        QList<BookingListRow> list = bookingListRows(view);
+        const double rowsMs = ms(t);
+        ListModel listModel(&keyOf);
+        t.restart();
+        listModel.setRows(std::move(list));
+        const double modelMs = ms(t);
+        if (round > 0) {
+            decode.push_back(decodeMs);
+            read.push_back(readMs);
+            sort.push_back(sortMs);
+            lines.push_back(linesMs);
+            rows.push_back(rowsMs);
+            model.push_back(modelMs);
+        }
+    }
+    const auto line = [](const char *what, const std::vector<double> &v) {
+        const Stats s = stats(v);
+        std::printf("  %-44s median %6.2f ms (min %.2f, max %.2f)\n", what, s.med, s.min, s.max);
+    };
+    std::printf("Stages:\n");
+    line("bare Boost.JSON parse", parse);
+    line("client's decode (charset, bounded JSON)", decode);
+    line("strict reader to BookingItems", read);
+    line("view: sort (shares the list)", sort);
+    line("view: date groups and keys", lines);
+    line("list rows (sharing the bookings)", rows);
+    line("model update (first fill)", model);
 }
 
 } // namespace
@@ -125,6 +180,8 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addOption({QStringLiteral("runs"), QStringLiteral("Rounds of each measure (default 15)."), QStringLiteral("N"),
                       QStringLiteral("15")});
+    parser.addOption({QStringLiteral("stages"), QStringLiteral("Also time each stage of the decode alone.")});
+    parser.addOption({QStringLiteral("no-search"), QStringLiteral("Leave out the search (to profile the decode).")});
     parser.process(app);
     const int runs = std::max(3, parser.value(QStringLiteral("runs")).toInt());
 
@@ -164,6 +221,12 @@ int main(int argc, char **argv)
                 *std::max_element(decodeTimes.begin(), decodeTimes.end()));
     std::printf("Ratio list model : bare parse   %.2f (goal <= 2)\n", decodeMedian / parseMedian);
 
+    if (parser.isSet(QStringLiteral("no-search"))) {
+        if (parser.isSet(QStringLiteral("stages")))
+            stages(reply, runs);
+        return 0;
+    }
+
     // Search: type a client's name letter by letter, then delete it again.
     const QList<BookingItem> bookings =
         BookingsApi::bookingsFromReply(ApiClient::decode(200, QByteArrayLiteral("application/json"), reply));
@@ -178,16 +241,28 @@ int main(int argc, char **argv)
     for (qsizetype i = word.size() - 1; i >= 0; --i)
         texts << word.left(i);
     std::vector<double> keyTimes;
+    std::vector<std::vector<double>> perText(size_t(texts.size()));
     for (int round = 0; round < runs; ++round) {
-        for (const QString &text : std::as_const(texts)) {
+        // Each round starts from a list not searched yet (its lower-cased
+        // names are made at the first letter, as after a new reply).
+        view.setBookings(bookings, BookingsFilter::all);
+        for (qsizetype k = 0; k < texts.size(); ++k) {
             QElapsedTimer t;
             t.start();
-            view.setQuery(text);
+            view.setQuery(texts.at(k));
             show(model, view);
             keyTimes.push_back(ms(t));
+            perText[size_t(k)].push_back(keyTimes.back());
         }
     }
     std::printf("Search keystroke (%zu):        median %7.2f ms, max %.2f ms (goal <= 4)\n", keyTimes.size(),
                 median(keyTimes), *std::max_element(keyTimes.begin(), keyTimes.end()));
+    if (parser.isSet(QStringLiteral("stages"))) {
+        std::printf("Keystrokes, median of each:");
+        for (qsizetype k = 0; k < texts.size(); ++k)
+            std::printf(" \"%s\" %.2f", qPrintable(texts.at(k)), median(perText[size_t(k)]));
+        std::printf("\n");
+        stages(reply, runs);
+    }
     return 0;
 }

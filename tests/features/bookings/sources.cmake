@@ -2,6 +2,7 @@ qv_add_tests(
   tst_booking_models.cpp
   tst_booking_providers.cpp
   tst_bookings_accessibility.cpp
+  tst_bookings_list_rows.cpp
   tst_bookings_screens.cpp
   tst_bookings_view.cpp
   tst_new_booking_draft.cpp

@@ -162,8 +162,17 @@ struct Budget {
     std::size_t used = 0;
     std::size_t peak = 0;
     bool bounded = true;
+
+    void take(std::size_t n)
+    {
+        if (bounded && used + n > limit)
+            throw TooCostly{};
+        used += n;
+        peak = std::max(peak, used);
+    }
 };
 
+// The parser's working stack: taken and given back as it grows.
 class BoundedResource : public boost::json::memory_resource {
 public:
     explicit BoundedResource(std::shared_ptr<Budget> budget) : m_budget(std::move(budget)) {}
@@ -171,15 +180,10 @@ public:
 private:
     void *do_allocate(std::size_t n, std::size_t align) override
     {
-        Budget &b = *m_budget;
-        if (b.bounded && b.used + n > b.limit)
-            throw TooCostly{};
+        m_budget->take(n);
         // The JSON values ask for no more than the default alignment (and do
         // not always repeat the same alignment when they free).
-        void *p = ::operator new(n);
-        b.used += n;
-        b.peak = std::max(b.peak, b.used);
-        return p;
+        return ::operator new(n);
     }
     void do_deallocate(void *p, std::size_t n, std::size_t align) override
     {
@@ -189,6 +193,84 @@ private:
     bool do_is_equal(const boost::json::memory_resource &other) const noexcept override { return this == &other; }
 
     std::shared_ptr<Budget> m_budget;
+};
+
+// The decoded values: a reply is thousands of small values that are made
+// once, read, and dropped together, so they are cut from a few large blocks
+// (a pointer moves on) instead of being allocated and freed one by one. The
+// blocks go when the last value of the reply goes; each counts against the
+// budget whole.
+class ReplyArena : public boost::json::memory_resource {
+public:
+    ReplyArena(std::shared_ptr<Budget> budget, std::size_t blockSize)
+        : m_budget(std::move(budget)), m_blockSize(blockSize)
+    {
+    }
+    ~ReplyArena() override
+    {
+        for (Block *b = m_blocks; b;) {
+            Block *next = b->next;
+            ::operator delete(b);
+            b = next;
+        }
+    }
+
+private:
+    struct Block {
+        Block *next;
+        std::size_t size;
+    };
+    static constexpr std::size_t maxAlign = alignof(std::max_align_t);
+    static constexpr std::size_t header = (sizeof(Block) + maxAlign - 1) & ~(maxAlign - 1);
+
+    void *do_allocate(std::size_t n, std::size_t align) override
+    {
+        // A value larger than a quarter block gets a block of its own
+        // (behind the current one, which stays in use).
+        if (n > m_blockSize / 4 || align > maxAlign)
+            return ownBlock(n, align);
+        std::size_t at = (m_used + align - 1) & ~(align - 1);
+        if (!m_blocks || at + n > m_blocks->size) {
+            addBlock(m_blockSize);
+            at = 0;
+        }
+        m_used = at + n;
+        return reinterpret_cast<char *>(m_blocks) + header + at;
+    }
+    void do_deallocate(void *, std::size_t, std::size_t) override {}
+    bool do_is_equal(const boost::json::memory_resource &other) const noexcept override { return this == &other; }
+
+    void addBlock(std::size_t size)
+    {
+        m_budget->take(header + size);
+        auto *b = static_cast<Block *>(::operator new(header + size));
+        b->next = m_blocks;
+        b->size = size;
+        m_blocks = b;
+        m_used = 0;
+    }
+    void *ownBlock(std::size_t n, std::size_t align)
+    {
+        const std::size_t size = n + align;
+        m_budget->take(header + size);
+        auto *b = static_cast<Block *>(::operator new(header + size));
+        b->size = size;
+        if (m_blocks) {
+            b->next = m_blocks->next;
+            m_blocks->next = b;
+        } else {
+            b->next = nullptr;
+            m_blocks = b;
+            m_used = size;
+        }
+        const auto start = reinterpret_cast<std::uintptr_t>(b) + header;
+        return reinterpret_cast<void *>((start + align - 1) & ~(std::uintptr_t(align) - 1));
+    }
+
+    std::shared_ptr<Budget> m_budget;
+    const std::size_t m_blockSize;
+    Block *m_blocks = nullptr; // the current block first
+    std::size_t m_used = 0; // in the current block
 };
 
 // The body as UTF-8 bytes by the charset rule, without a text copy: UTF-8 as
@@ -247,11 +329,13 @@ boost::json::value parseBounded(const QByteArray &utf8, std::size_t *peakBytes)
         std::max(ApiClient::decodeMemoryFloor, ApiClient::decodeMemoryFactor * std::size_t(utf8.size()));
     auto budget = std::make_shared<Budget>();
     budget->limit = limit;
-    const boost::json::storage_ptr storage = boost::json::make_shared_resource<BoundedResource>(budget);
+    // Blocks of 64 KB for large replies, smaller for small ones.
+    const std::size_t blockSize = std::clamp<std::size_t>(std::size_t(utf8.size()) * 2, 1024, 64 * 1024);
+    const boost::json::storage_ptr values = boost::json::make_shared_resource<ReplyArena>(budget, blockSize);
     try {
         // The parser's working stack comes from the same budget.
-        boost::json::parser parser(storage);
-        parser.reset(storage);
+        boost::json::parser parser(boost::json::make_shared_resource<BoundedResource>(budget));
+        parser.reset(values);
         boost::system::error_code ec;
         parser.write(utf8.constData(), size_t(utf8.size()), ec);
         if (ec)

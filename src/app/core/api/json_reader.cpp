@@ -2,6 +2,8 @@
 
 #include "core/errors/errors.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -180,6 +182,82 @@ std::optional<QString> optionalText(const object &o, std::string_view key)
     if (!v->is_string())
         wrongType(key, "a text", *v);
     return toQString(v->get_string());
+}
+
+std::optional<std::string_view> optionalUtf8(const object &o, std::string_view key)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_string())
+        wrongType(key, "a text", *v);
+    const boost::json::string &s = v->get_string();
+    return std::string_view(s.data(), s.size());
+}
+
+namespace {
+// FNV-1a over the bytes, from a start that differs per process.
+std::size_t textHash(std::string_view text)
+{
+    static const std::size_t start = 14695981039346656037ull ^ std::size_t(QHashSeed::globalSeed());
+    std::size_t h = start;
+    for (const char c : text)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h ^ (h >> 29);
+}
+} // namespace
+
+void TextCache::grow()
+{
+    m_slots.assign(m_slots.empty() ? 64 : m_slots.size() * 2, 0);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::uint32_t e = 0; e < m_entries.size(); ++e) {
+        std::size_t at = textHash(m_entries[e].text) & mask;
+        while (m_slots[at])
+            at = (at + 1) & mask;
+        m_slots[at] = e + 1;
+    }
+}
+
+QString TextCache::operator()(boost::json::string_view text)
+{
+    // Long texts (notes) seldom repeat: not worth keeping.
+    if (text.size() > 96)
+        return toQString(text);
+    const std::string_view key(text.data(), text.size());
+    if (m_entries.size() * 2 >= m_slots.size())
+        grow();
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = textHash(key) & mask;; at = (at + 1) & mask) {
+        const std::uint32_t slot = m_slots[at];
+        if (!slot) {
+            m_entries.push_back(Entry{key, toQString(text)});
+            m_slots[at] = std::uint32_t(m_entries.size());
+            return m_entries.back().string;
+        }
+        if (m_entries[slot - 1].text == key)
+            return m_entries[slot - 1].string;
+    }
+}
+
+QString text(const object &o, std::string_view key, const QString &fallback, TextCache &cache)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return fallback;
+    if (!v->is_string())
+        wrongType(key, "a text", *v);
+    return cache(v->get_string());
+}
+
+std::optional<QString> optionalText(const object &o, std::string_view key, TextCache &cache)
+{
+    const value *v = present(o, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_string())
+        wrongType(key, "a text", *v);
+    return cache(v->get_string());
 }
 
 QString textFormOf(const object &o, std::string_view key, const QString &missing)

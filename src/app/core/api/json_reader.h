@@ -10,8 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace qv::json {
 
@@ -31,6 +33,30 @@ QString textForm(const value &v);
 QString text(const object &o, std::string_view key, const QString &fallback = {});
 // Text member that may be absent: missing or null gives none.
 std::optional<QString> optionalText(const object &o, std::string_view key);
+// The same member's UTF-8 bytes as they sit in the reply (no text made).
+std::optional<std::string_view> optionalUtf8(const object &o, std::string_view key);
+
+// The texts of one reply, each distinct one made once: a list of thousands
+// of records repeats the same names, labels and money texts, and equal
+// texts then share one QString. It keeps views into the reply's values, so
+// it lives no longer than they do.
+class TextCache {
+public:
+    QString operator()(boost::json::string_view text);
+
+private:
+    struct Entry {
+        std::string_view text;
+        QString string;
+    };
+    void grow();
+
+    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_slots; // open-addressed: 0 free, else entry + 1
+};
+// text() and optionalText(), the texts taken through the cache.
+QString text(const object &o, std::string_view key, const QString &fallback, TextCache &cache);
+std::optional<QString> optionalText(const object &o, std::string_view key, TextCache &cache);
 // Text form of a member; missing gives `missing` (null gives "null").
 QString textFormOf(const object &o, std::string_view key, const QString &missing = QStringLiteral("null"));
 

@@ -3,6 +3,7 @@
 #include <QMetaProperty>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace qv::state {
@@ -21,6 +22,43 @@ void makeUnique(QList<QString> &keys)
         ++n;
     }
 }
+
+// The index of each key in a list of keys, open-addressed over the list
+// itself (no key copied; a QHash of thousands of keys costs several times
+// more). With equal keys in the list, unique() is false and find() is not
+// to be used.
+class KeyIndex {
+public:
+    explicit KeyIndex(const QList<QString> &keys) : m_keys(keys)
+    {
+        while (m_mask + 1 < size_t(keys.size()) * 2)
+            m_mask = m_mask * 2 + 1;
+        m_slots.assign(m_mask + 1, -1);
+        for (int i = 0; i < keys.size() && m_unique; ++i) {
+            int &slot = slotOf(keys.at(i));
+            if (slot >= 0)
+                m_unique = false;
+            slot = i;
+        }
+    }
+    bool unique() const { return m_unique; }
+    int find(const QString &key) const { return const_cast<KeyIndex *>(this)->slotOf(key); }
+
+private:
+    int &slotOf(const QString &key)
+    {
+        for (size_t at = keyHash(key) & m_mask;; at = (at + 1) & m_mask) {
+            int &slot = m_slots[at];
+            if (slot < 0 || m_keys.at(slot) == key)
+                return slot;
+        }
+    }
+
+    const QList<QString> &m_keys;
+    size_t m_mask = 15;
+    std::vector<int> m_slots;
+    bool m_unique = true;
+};
 
 // The positions (into `seq`) of one longest strictly increasing subsequence.
 std::vector<int> longestIncreasing(const std::vector<int> &seq)
@@ -44,6 +82,15 @@ std::vector<int> longestIncreasing(const std::vector<int> &seq)
     return run;
 }
 } // namespace
+
+std::size_t keyHash(QStringView text)
+{
+    static const std::size_t start = 14695981039346656037ull ^ std::size_t(QHashSeed::globalSeed());
+    std::size_t h = start;
+    for (const QChar c : text)
+        h = (h ^ c.unicode()) * 1099511628211ull;
+    return h ^ (h >> 29);
+}
 
 RowListModel::RowListModel(const QMetaObject &rowType, QObject *parent) : QAbstractListModel(parent), m_rowType(rowType)
 {
@@ -98,28 +145,42 @@ void RowListModel::moveRow(int from, int before, std::vector<int> &order, std::v
     endMoveRows();
 }
 
+void RowListModel::rolesChanged()
+{
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1));
+}
+
 void RowListModel::applyDifference(QList<QString> incoming)
 {
-    makeUnique(incoming);
     const int before = count();
 
-    QHash<QString, int> incomingIndex;
-    incomingIndex.reserve(incoming.size());
-    for (int i = 0; i < incoming.size(); ++i)
-        incomingIndex.insert(incoming.at(i), i);
+    // Incoming key -> index. Keys are nearly always unique; only equal keys
+    // make the list of keys unique first.
+    std::optional<KeyIndex> incomingIndex(std::in_place, incoming);
+    if (!incomingIndex->unique()) {
+        makeUnique(incoming);
+        incomingIndex.emplace(incoming);
+    }
+
+    // Where each shown row goes in the new list (-1: it goes away).
+    std::vector<int> target(std::size_t(m_keys.size()));
+    for (qsizetype i = 0; i < m_keys.size(); ++i)
+        target[std::size_t(i)] = incomingIndex->find(m_keys.at(i));
 
     // 1. Rows that are gone, in runs from the end.
     for (int end = int(m_keys.size()); end > 0;) {
-        if (incomingIndex.contains(m_keys.at(end - 1))) {
+        if (target[std::size_t(end - 1)] >= 0) {
             --end;
             continue;
         }
         int first = end - 1;
-        while (first > 0 && !incomingIndex.contains(m_keys.at(first - 1)))
+        while (first > 0 && target[std::size_t(first - 1)] < 0)
             --first;
         beginRemoveRows(QModelIndex(), first, end - 1);
         removeStored(first, end - first);
         m_keys.remove(first, end - first);
+        target.erase(target.begin() + first, target.begin() + end);
         endRemoveRows();
         end = first;
     }
@@ -127,11 +188,10 @@ void RowListModel::applyDifference(QList<QString> incoming)
     // 2. The rows that stay, into the new order: the longest run already in
     // order stands still; every other row moves to just after the row that
     // precedes it in the new list (so the fewest rows move).
-    std::vector<int> order(m_keys.size()); // shown position -> incoming index
+    std::vector<int> order(std::move(target)); // shown position -> incoming index
     std::vector<int> shownAt(incoming.size(), -1); // incoming index -> shown position
     std::vector<bool> present(incoming.size(), false);
-    for (int i = 0; i < m_keys.size(); ++i) {
-        order[i] = incomingIndex.value(m_keys.at(i));
+    for (int i = 0; i < int(order.size()); ++i) {
         shownAt[order[i]] = i;
         present[order[i]] = true;
     }
@@ -170,17 +230,19 @@ void RowListModel::applyDifference(QList<QString> incoming)
         i = end;
     }
 
-    // 4. Rows whose content changed, in runs.
-    for (int i = 0; i < m_keys.size();) {
-        if (!replaceStored(i, i)) {
+    // 4. Rows that stayed and whose content changed, in runs. (Every row is
+    // at its incoming index by now; the ones just inserted are as given.)
+    const auto changedAt = [this, &present](int i) { return present[i] && replaceStored(i, i); };
+    for (int i = 0; i < int(m_keys.size());) {
+        if (!changedAt(i)) {
             ++i;
             continue;
         }
         int end = i + 1;
-        while (end < m_keys.size() && replaceStored(end, end))
+        while (end < int(m_keys.size()) && changedAt(end))
             ++end;
         emit dataChanged(index(i), index(end - 1));
-        i = end;
+        i = end + 1; // the row at `end` was looked at: unchanged or new
     }
 
     if (count() != before)

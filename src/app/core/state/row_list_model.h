@@ -55,6 +55,11 @@
 
 namespace qv::state {
 
+// A quick hash of a short text (row keys, record ids) for the lists' own
+// tables: FNV-1a over the UTF-16 code units, from a start that differs per
+// process. (Qt's seeded string hash costs several times more on short keys.)
+std::size_t keyHash(QStringView text);
+
 class RowListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -69,6 +74,12 @@ public:
 
     // The role of a row property by name; -1 when there is none.
     int roleOf(const QByteArray &name) const { return m_roleByName.value(name, -1); }
+
+    // Every row's roles may read differently now although the rows are the
+    // same: for rows that work a role out when it is read (a text in the
+    // language in force, a colour of the theme in force), after a change of
+    // either. One dataChanged over all rows.
+    void rolesChanged();
 
 signals:
     void countChanged();
@@ -87,7 +98,8 @@ protected:
     virtual void removeStored(int first, int count) = 0;
     virtual void moveStored(int from, int to) = 0;
     virtual void insertStored(int at, int incomingFirst, int count) = 0;
-    // Replaces the stored row with the incoming one; false when they were equal.
+    // Puts the incoming row in place of the stored one (each incoming row is
+    // taken once, by insertStored or here); false when they were equal.
     virtual bool replaceStored(int at, int incoming) = 0;
 
 private:
@@ -100,6 +112,10 @@ private:
 };
 
 // The typed list of one row type (see the top of this file).
+//
+// A role may also be a READ property worked out from what the row holds (a
+// shared record, say): then only the rows a view shows pay for it. Call
+// rolesChanged() when what such a property reads outside the row changes.
 template<class Row>
 class RowModel final : public RowListModel {
 public:
@@ -148,22 +164,25 @@ protected:
         else
             std::rotate(m_rows.begin() + to, m_rows.begin() + from, m_rows.begin() + from + 1);
     }
+    // The incoming rows are the model's own until setRows returns: they are
+    // moved in, not copied.
     void insertStored(int at, int incomingFirst, int count) override
     {
         std::vector<std::unique_ptr<Row>> added;
         added.reserve(std::size_t(count));
         for (int i = 0; i < count; ++i)
-            added.push_back(std::make_unique<Row>(m_incoming.at(incomingFirst + i)));
+            added.push_back(std::make_unique<Row>(std::move(m_incoming[incomingFirst + i])));
         m_rows.insert(m_rows.begin() + at, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     }
+    // An equal row is taken too (without a change signal), so what stays
+    // shown is the new list's and nothing of the old list is kept alive.
     bool replaceStored(int at, int incoming) override
     {
-        const Row &next = m_incoming.at(incoming);
+        Row &next = m_incoming[incoming];
         Row &shown = *m_rows.at(std::size_t(at));
-        if (shown == next)
-            return false;
-        shown = next;
-        return true;
+        const bool changed = !(shown == next);
+        shown = std::move(next);
+        return changed;
     }
 
 private:

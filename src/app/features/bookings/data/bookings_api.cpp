@@ -9,6 +9,7 @@
 #include "core/routing/route_table.h"
 #include "core/theme/app_colors.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qv {
@@ -26,11 +27,6 @@ const std::array<QRgb, 6> &avatarPalette()
                                    AppColors::orange().rgba(), 0xFFEC4899u, 0xFF0EA5E9u};
     }();
     return colors;
-}
-
-QString textOf(const object &o, std::string_view key, const QString &fallback)
-{
-    return json::text(o, key, fallback);
 }
 
 } // namespace
@@ -145,41 +141,73 @@ BookingStatus BookingsApi::statusFrom(const QString &status, const QString &stat
     return isToday ? BookingStatus::upcoming : BookingStatus::confirmed;
 }
 
-BookingItem BookingsApi::bookingFromJson(const object &json)
+BookingStatus BookingsApi::statusFrom(std::string_view status, std::string_view statusLabel, bool isToday)
 {
-    SalonTimeReader times;
-    return bookingFromJson(json, times);
+    // ASCII texts (what the service sends) are lower-cased in place; any
+    // other text goes the way of the QString rule.
+    const auto ascii = [](std::string_view t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (status.size() > 32 || !ascii(status) || !ascii(statusLabel))
+        return statusFrom(QString::fromUtf8(status.data(), qsizetype(status.size())),
+                          QString::fromUtf8(statusLabel.data(), qsizetype(statusLabel.size())), isToday);
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    constexpr std::string_view inProgress = "in progress";
+    const auto found = std::search(statusLabel.begin(), statusLabel.end(), inProgress.begin(), inProgress.end(),
+                                   [&lower](char a, char b) { return lower(a) == b; });
+    if (found != statusLabel.end())
+        return BookingStatus::inProgress;
+    char buffer[32];
+    std::transform(status.begin(), status.end(), buffer, lower);
+    const std::string_view s(buffer, status.size());
+    if (s == "completed")
+        return BookingStatus::completed;
+    if (s == "cancelled")
+        return BookingStatus::cancelled;
+    if (s == "no_show")
+        return BookingStatus::noShow;
+    if (s == "pending")
+        return BookingStatus::upcoming;
+    return isToday ? BookingStatus::upcoming : BookingStatus::confirmed;
 }
 
-BookingItem BookingsApi::bookingFromJson(const object &json, SalonTimeReader &times)
+BookingItem BookingsApi::bookingFromJson(const object &json)
 {
+    BookingsReading reading;
+    return bookingFromJson(json, reading);
+}
+
+BookingItem BookingsApi::bookingFromJson(const object &json, BookingsReading &reading)
+{
+    json::TextCache &texts = reading.texts;
     BookingItem b;
     b.id = json::textFormOf(json, "id");
     const object &client = json::objectOf(json, "client");
     const object &service = json::objectOf(json, "service");
     const object &staff = json::objectOf(json, "staff");
-    b.clientName = textOf(client, "name", QStringLiteral("Client"));
-    b.serviceName = textOf(service, "name", QStringLiteral("Service"));
-    b.staffName = textOf(staff, "name", QStringLiteral("Staff"));
-    if (std::optional<QString> label = json::optionalText(json, "date_label"))
+    b.clientName = json::text(client, "name", QStringLiteral("Client"), texts);
+    b.serviceName = json::text(service, "name", QStringLiteral("Service"), texts);
+    b.staffName = json::text(staff, "name", QStringLiteral("Staff"), texts);
+    if (std::optional<QString> label = json::optionalText(json, "date_label", texts))
         b.dateLabel = std::move(*label);
     else
-        b.dateLabel = json::text(json, "date");
-    b.time = json::text(json, "time");
-    b.durationLabel = json::text(json, "duration_label");
-    b.priceFormatted = json::text(json, "price_formatted", QStringLiteral("€0"));
+        b.dateLabel = json::text(json, "date", QString(), texts);
+    b.time = json::text(json, "time", QString(), texts);
+    b.durationLabel = json::text(json, "duration_label", QString(), texts);
+    b.priceFormatted = json::text(json, "price_formatted", QStringLiteral("€0"), texts);
     b.isToday = json::isTrue(json, "is_today");
-    b.status = statusFrom(json::text(json, "status", QStringLiteral("confirmed")), json::text(json, "status_label"),
-                          b.isToday);
+    const std::optional<std::string_view> status = json::optionalUtf8(json, "status");
+    const std::optional<std::string_view> statusLabel = json::optionalUtf8(json, "status_label");
+    b.status = statusFrom(status.value_or("confirmed"), statusLabel.value_or(std::string_view()), b.isToday);
     const quint32 h = idTextHash(b.id);
     b.accent = paletteColor(h % 6);
     b.staffColor = paletteColor(h % 6 + 2);
-    b.notes = json::optionalText(json, "notes");
+    b.notes = json::optionalText(json, "notes", texts);
     if (const boost::json::value *start = json.if_contains("starts_at"); start && !start->is_null()) {
         if (!start->is_string())
             (void)json::text(json, "starts_at"); // the reader's own type error
         const boost::json::string &text = start->get_string();
-        b.startsAt = times.read(std::string_view(text.data(), text.size()));
+        b.startsAt = reading.times.read(std::string_view(text.data(), text.size()));
     }
     if (std::optional<int> minutes = json::optionalCount(json, "duration_minutes"))
         b.durationMinutes = *minutes;
@@ -193,9 +221,9 @@ QList<BookingItem> BookingsApi::bookingsFromReply(const object &reply)
     const boost::json::array &data = json::arrayOf(reply, "data");
     QList<BookingItem> bookings;
     bookings.reserve(qsizetype(data.size()));
-    SalonTimeReader times;
+    BookingsReading reading;
     for (const boost::json::value &element : data)
-        bookings.append(bookingFromJson(json::asObject(element, "booking"), times));
+        bookings.append(bookingFromJson(json::asObject(element, "booking"), reading));
     return bookings;
 }
 

@@ -6,6 +6,7 @@
 // FormatError. Writes that the service accepted (2xx) are successes whatever
 // else their reply holds: nothing of it is read.
 
+#include "core/api/json_reader.h"
 #include "features/bookings/data/booking_models.h"
 
 #include <QCoro/QCoroTask>
@@ -44,6 +45,14 @@ private:
     QHash<qint64, std::optional<int>> m_offsets;
 };
 
+// What reading one list of bookings carries from one booking to the next:
+// the start times' day offsets and the texts that repeat (names, labels,
+// money texts), so equal texts share one string.
+struct BookingsReading {
+    SalonTimeReader times;
+    json::TextCache texts;
+};
+
 // What the new-booking form sends.
 struct NewBookingRequest {
     qint64 serviceId = 0;
@@ -78,7 +87,7 @@ public:
     QCoro::Task<DayCounts> countsByDay(QString from, QString to) const;
 
     static BookingItem bookingFromJson(const boost::json::object &json);
-    static BookingItem bookingFromJson(const boost::json::object &json, SalonTimeReader &times);
+    static BookingItem bookingFromJson(const boost::json::object &json, BookingsReading &reading);
     // A list reply's "data": an array of booking objects (missing or null: none).
     static QList<BookingItem> bookingsFromReply(const boost::json::object &reply);
     // A list reply's "data" counted per start day; elements that are not objects are skipped.
@@ -87,6 +96,8 @@ public:
     static boost::json::object createBody(const NewBookingRequest &request);
     // The status a reply's "status", "status_label" and "is_today" give.
     static BookingStatus statusFrom(const QString &status, const QString &statusLabel, bool isToday);
+    // The same from the reply's UTF-8 bytes.
+    static BookingStatus statusFrom(std::string_view status, std::string_view statusLabel, bool isToday);
     // The six avatar colours (teal, blue, purple, orange, pink, sky), fixed at
     // first use with the theme in force then; clients share them.
     static QRgb paletteColor(quint32 index);

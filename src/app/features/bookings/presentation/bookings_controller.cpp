@@ -16,58 +16,66 @@ namespace {
 const QString noValue = QStringLiteral("—");
 } // namespace
 
-BookingStatusLook BookingStatusLook::current()
+BookingListRow BookingListRow::of(const BookingsView::Line &line,
+                                  const std::shared_ptr<const QList<BookingItem>> &bookings)
 {
-    BookingStatusLook look;
-    for (int i = 0; i < 6; ++i) {
-        const auto status = BookingStatus(i);
-        const auto colors = bookingStatusColors(status);
-        look.labels[i] = bookingStatusLabel(status);
-        look.backgrounds[i] = colors.first;
-        look.foregrounds[i] = colors.second;
+    BookingListRow row;
+    row.key = line.key;
+    if (line.header) {
+        row.isHeader = true;
+        row.label = line.label;
+        row.groupCount = line.count;
+        return row;
     }
-    return look;
+    row.indexInGroup = line.indexInGroup;
+    // Shares the list's ownership: no booking is copied.
+    row.booking = std::shared_ptr<const BookingItem>(bookings, &bookings->at(line.booking));
+    row.bookingId = row.booking->id;
+    row.clientName = row.booking->clientName;
+    row.serviceName = row.booking->serviceName;
+    row.staffName = row.booking->staffName;
+    return row;
 }
 
-BookingListRow BookingListRow::of(const BookingRow &row) { return of(row, BookingStatusLook::current()); }
+QString BookingListRow::headerLabel() const { return isHeader ? mockRelativeDateLabel(label) : QString(); }
+QString BookingListRow::clientInitials() const { return booking ? booking->clientInitials() : QString(); }
+QString BookingListRow::staffInitial() const { return booking ? booking->staffInitial() : QString(); }
+QString BookingListRow::time() const { return booking ? booking->time : QString(); }
+QString BookingListRow::durationLabel() const { return booking ? booking->durationLabel : QString(); }
+QString BookingListRow::priceFormatted() const { return booking ? booking->priceFormatted : QString(); }
+QString BookingListRow::statusLabel() const { return booking ? bookingStatusLabel(booking->status) : QString(); }
+QColor BookingListRow::statusBackground() const { return booking ? bookingStatusColors(booking->status).first : QColor(); }
+QColor BookingListRow::statusForeground() const { return booking ? bookingStatusColors(booking->status).second : QColor(); }
+QColor BookingListRow::accent() const { return booking ? QColor::fromRgba(booking->accent) : QColor(); }
+QColor BookingListRow::staffColor() const { return booking ? QColor::fromRgba(booking->staffColor) : QColor(); }
+bool BookingListRow::hasNote() const { return booking && booking->notes.has_value(); }
+QString BookingListRow::note() const { return booking ? booking->notes.value_or(QString()) : QString(); }
 
-BookingListRow BookingListRow::of(const BookingRow &row, const BookingStatusLook &look)
+bool BookingListRow::operator==(const BookingListRow &other) const
 {
-    BookingListRow out;
-    out.key = row.key;
-    if (row.kind == BookingRow::Kind::header) {
-        out.isHeader = true;
-        out.headerLabel = mockRelativeDateLabel(row.label);
-        out.groupCount = row.count;
-        return out;
-    }
-    const BookingItem &b = row.booking;
-    out.indexInGroup = row.indexInGroup;
-    out.bookingId = b.id;
-    out.clientName = b.clientName;
-    out.clientInitials = b.clientInitials();
-    out.serviceName = b.serviceName;
-    out.staffName = b.staffName;
-    out.staffInitial = b.staffInitial();
-    out.time = b.time;
-    out.durationLabel = b.durationLabel;
-    out.priceFormatted = b.priceFormatted;
-    const int status = int(b.status);
-    out.statusLabel = look.labels[status];
-    out.statusBackground = look.backgrounds[status];
-    out.statusForeground = look.foregrounds[status];
-    out.accent = QColor::fromRgba(b.accent);
-    out.staffColor = QColor::fromRgba(b.staffColor);
-    out.hasNote = b.notes.has_value();
-    out.note = b.notes.value_or(QString());
-    return out;
+    if (key != other.key || isHeader != other.isHeader || label != other.label || groupCount != other.groupCount ||
+        indexInGroup != other.indexInGroup)
+        return false;
+    if (booking == other.booking)
+        return true;
+    return booking && other.booking && *booking == *other.booking;
+}
+
+QList<BookingListRow> bookingListRows(const BookingsView &view)
+{
+    const std::vector<BookingsView::Line> lines = view.lines();
+    QList<BookingListRow> rows;
+    rows.reserve(qsizetype(lines.size()));
+    for (const BookingsView::Line &line : lines)
+        rows.append(BookingListRow::of(line, view.bookings()));
+    return rows;
 }
 
 BookingsController::BookingsController(QObject *parent)
     : ScreenController(parent), m_today(noValue), m_upcoming(noValue), m_revenue(noValue)
 {
     // Status pills take the colours of the theme in force: a flip repaints them in place.
-    connect(theme::AppColors::instance(), &theme::AppColors::paletteChanged, this, &BookingsController::updateRows);
+    connect(theme::AppColors::instance(), &theme::AppColors::paletteChanged, this, &BookingsController::restyleRows);
     connect(&m_list, &state::ProviderWatcher::stateChanged, this, &BookingsController::updateRows);
 }
 
@@ -85,7 +93,9 @@ void BookingsController::start()
                     });
 }
 
-void BookingsController::retranslate() { updateRows(); }
+void BookingsController::retranslate() { restyleRows(); }
+
+void BookingsController::restyleRows() { m_rows.rolesChanged(); }
 
 void BookingsController::followFilter()
 {
@@ -102,13 +112,7 @@ void BookingsController::show(const QList<BookingItem> *bookings)
 
 void BookingsController::updateRows()
 {
-    const QList<BookingRow> rows = m_view.rows();
-    const BookingStatusLook look = BookingStatusLook::current();
-    QList<BookingListRow> shown;
-    shown.reserve(rows.size());
-    for (const BookingRow &row : rows)
-        shown.append(BookingListRow::of(row, look));
-    m_rows.setRows(std::move(shown));
+    m_rows.setRows(bookingListRows(m_view));
     const bool empty = m_list.showsValue() && m_rows.count() == 0;
     if (std::exchange(m_showsEmpty, empty) != empty)
         emit showsEmptyChanged();

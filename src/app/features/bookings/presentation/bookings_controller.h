@@ -15,63 +15,76 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace qv {
 
-// The six statuses' labels and pill colours in the language and theme in
-// force, worked out once per list rather than once per row.
-struct BookingStatusLook {
-    QString labels[6];
-    QColor backgrounds[6];
-    QColor foregrounds[6];
-    static BookingStatusLook current();
-};
-
 // One row of the list: a date header or a booking card.
+//
+// A row holds what identifies it and shares its booking with the provider's
+// list; the card's other roles are worked out when a view reads them (only
+// for the rows it shows), in the language and theme in force then.
 struct BookingListRow {
     Q_GADGET
     Q_PROPERTY(QString key MEMBER key)
     Q_PROPERTY(bool isHeader MEMBER isHeader)
     // Header: the date label in the language in force, and the group's size.
-    Q_PROPERTY(QString headerLabel MEMBER headerLabel)
+    Q_PROPERTY(QString headerLabel READ headerLabel)
     Q_PROPERTY(int groupCount MEMBER groupCount)
     // Card: its place in its own date group (the entrance's stagger).
     Q_PROPERTY(int indexInGroup MEMBER indexInGroup)
     Q_PROPERTY(QString bookingId MEMBER bookingId)
     Q_PROPERTY(QString clientName MEMBER clientName)
-    Q_PROPERTY(QString clientInitials MEMBER clientInitials)
+    Q_PROPERTY(QString clientInitials READ clientInitials)
     Q_PROPERTY(QString serviceName MEMBER serviceName)
     Q_PROPERTY(QString staffName MEMBER staffName)
-    Q_PROPERTY(QString staffInitial MEMBER staffInitial)
-    Q_PROPERTY(QString time MEMBER time)
-    Q_PROPERTY(QString durationLabel MEMBER durationLabel)
-    Q_PROPERTY(QString priceFormatted MEMBER priceFormatted)
-    Q_PROPERTY(QString statusLabel MEMBER statusLabel)
-    Q_PROPERTY(QColor statusBackground MEMBER statusBackground)
-    Q_PROPERTY(QColor statusForeground MEMBER statusForeground)
-    Q_PROPERTY(QColor accent MEMBER accent)
-    Q_PROPERTY(QColor staffColor MEMBER staffColor)
+    Q_PROPERTY(QString staffInitial READ staffInitial)
+    Q_PROPERTY(QString time READ time)
+    Q_PROPERTY(QString durationLabel READ durationLabel)
+    Q_PROPERTY(QString priceFormatted READ priceFormatted)
+    Q_PROPERTY(QString statusLabel READ statusLabel)
+    Q_PROPERTY(QColor statusBackground READ statusBackground)
+    Q_PROPERTY(QColor statusForeground READ statusForeground)
+    Q_PROPERTY(QColor accent READ accent)
+    Q_PROPERTY(QColor staffColor READ staffColor)
     // A note line shows whenever the booking has a note, even an empty one.
-    Q_PROPERTY(bool hasNote MEMBER hasNote)
-    Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(bool hasNote READ hasNote)
+    Q_PROPERTY(QString note READ note)
 public:
     QString key;
     bool isHeader = false;
-    QString headerLabel;
+    // Header: the service's date label (translated when read) and the group's size.
+    QString label;
     int groupCount = 0;
     int indexInGroup = 0;
-    QString bookingId, clientName, clientInitials, serviceName, staffName, staffInitial;
-    QString time, durationLabel, priceFormatted, statusLabel;
-    QColor statusBackground, statusForeground, accent, staffColor;
-    bool hasNote = false;
-    QString note;
+    // Card: the booking, shared with the list it came from (none for a header).
+    std::shared_ptr<const BookingItem> booking;
+    QString bookingId, clientName, serviceName, staffName;
 
-    // In the language and theme in force now.
-    static BookingListRow of(const BookingRow &row);
-    static BookingListRow of(const BookingRow &row, const BookingStatusLook &look);
-    bool operator==(const BookingListRow &) const = default;
+    // A line of the view, sharing the booking with the view's list.
+    static BookingListRow of(const BookingsView::Line &line, const std::shared_ptr<const QList<BookingItem>> &bookings);
+
+    QString headerLabel() const;
+    QString clientInitials() const;
+    QString staffInitial() const;
+    QString time() const;
+    QString durationLabel() const;
+    QString priceFormatted() const;
+    QString statusLabel() const;
+    QColor statusBackground() const;
+    QColor statusForeground() const;
+    QColor accent() const;
+    QColor staffColor() const;
+    bool hasNote() const;
+    QString note() const;
+
+    // Equal rows show the same: the same key and place, and equal bookings.
+    bool operator==(const BookingListRow &other) const;
 };
+
+// The list model's rows for what the view shows now.
+QList<BookingListRow> bookingListRows(const BookingsView &view);
 
 class BookingsController : public ScreenController {
     Q_OBJECT
@@ -134,6 +147,8 @@ private:
     void followFilter();
     void show(const QList<BookingItem> *bookings);
     void updateRows();
+    // The language or theme changed: the same rows read differently.
+    void restyleRows();
     void setFilter(BookingsFilter filter);
 
     state::ProviderWatcher m_list;

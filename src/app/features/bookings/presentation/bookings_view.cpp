@@ -1,5 +1,7 @@
 #include "features/bookings/presentation/bookings_view.h"
 
+#include "core/state/row_list_model.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -60,6 +62,27 @@ std::vector<qsizetype> sortOrder(const QList<BookingItem> &bookings, BookingsFil
         order.push_back(k.second);
     return order;
 }
+// Whether two bookings share an id: an open-addressed table of positions
+// (a plain set of thousands of ids costs more than the rest of the sort).
+bool repeatsAnId(const QList<BookingItem> &bookings)
+{
+    size_t capacity = 16;
+    while (capacity < size_t(bookings.size()) * 2)
+        capacity *= 2;
+    std::vector<qsizetype> table(capacity, -1);
+    for (qsizetype i = 0; i < bookings.size(); ++i) {
+        const QString &id = bookings.at(i).id;
+        for (size_t at = state::keyHash(id) & (capacity - 1);; at = (at + 1) & (capacity - 1)) {
+            if (table[at] < 0) {
+                table[at] = i;
+                break;
+            }
+            if (bookings.at(table[at]).id == id)
+                return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 QList<BookingItem> sortedBookings(const QList<BookingItem> &bookings, BookingsFilter filter)
@@ -73,21 +96,54 @@ QList<BookingItem> sortedBookings(const QList<BookingItem> &bookings, BookingsFi
 
 void BookingsView::setBookings(const QList<BookingItem> &bookings, BookingsFilter filter)
 {
-    m_sorted.clear();
-    m_sorted.reserve(bookings.size());
-    for (const qsizetype i : sortOrder(bookings, filter)) {
-        const BookingItem &b = bookings.at(i);
-        m_sorted.append(Entry{b, {b.clientName.toLower(), b.serviceName.toLower(), b.staffName.toLower()}});
-    }
+    m_bookings = std::make_shared<const QList<BookingItem>>(bookings);
+    m_order = sortOrder(bookings, filter);
+    m_keys.clear();
+    m_keys.reserve(size_t(bookings.size()));
+    for (const BookingItem &b : bookings)
+        m_keys.push_back(QLatin1Char('b') + b.id);
+    // A booking id the service sent twice still gets a key of its own (see
+    // lines()); finding out here spares every keystroke a set of keys.
+    m_repeatedIds = repeatsAnId(bookings);
+    m_lowered.clear();
+    if (!m_query.isEmpty())
+        lowerNames();
 }
 
-void BookingsView::setQuery(const QString &query) { m_query = query.trimmed().toLower(); }
+void BookingsView::setQuery(const QString &query)
+{
+    m_query = query.trimmed().toLower();
+    if (!m_query.isEmpty() && m_lowered.empty())
+        lowerNames();
+}
 
-bool BookingsView::matches(const Entry &entry) const
+void BookingsView::lowerNames()
+{
+    // Names repeat (a handful of services and staff, returning clients),
+    // and the reader makes equal texts of a reply share one string: each
+    // shared string is lower-cased once. (Looked up by where its characters
+    // are and how many, which the list keeps alive; equal texts apart are
+    // merely done twice.)
+    QHash<std::pair<const QChar *, qsizetype>, QString> lowered;
+    lowered.reserve(256);
+    const auto lower = [&lowered](const QString &name) {
+        const std::pair<const QChar *, qsizetype> at(name.constData(), name.size());
+        auto it = lowered.constFind(at);
+        if (it == lowered.cend())
+            it = lowered.insert(at, name.toLower());
+        return *it;
+    };
+    m_lowered.clear();
+    m_lowered.reserve(size_t(m_bookings->size()));
+    for (const BookingItem &b : *m_bookings)
+        m_lowered.push_back({lower(b.clientName), lower(b.serviceName), lower(b.staffName)});
+}
+
+bool BookingsView::matches(qsizetype booking) const
 {
     if (m_query.isEmpty())
         return true;
-    for (const QString &name : entry.haystack)
+    for (const QString &name : m_lowered[size_t(booking)])
         if (name.contains(m_query))
             return true;
     return false;
@@ -96,58 +152,84 @@ bool BookingsView::matches(const Entry &entry) const
 QList<BookingItem> BookingsView::matching() const
 {
     QList<BookingItem> out;
-    for (const Entry &e : m_sorted)
-        if (matches(e))
-            out.append(e.booking);
+    for (const qsizetype i : m_order)
+        if (matches(i))
+            out.append(m_bookings->at(i));
     return out;
+}
+
+std::vector<BookingsView::Line> BookingsView::lines() const
+{
+    // Groups in the order their label first occurs in the sorted, searched list.
+    struct Group {
+        qsizetype label; // the position of the booking whose label it is
+        std::vector<qsizetype> bookings;
+    };
+    const QList<BookingItem> &all = *m_bookings;
+    std::vector<Group> groups;
+    qsizetype cards = 0;
+    for (const qsizetype i : m_order) {
+        if (!matches(i))
+            continue;
+        ++cards;
+        const QString &label = all.at(i).dateLabel;
+        // Sorted by start, a booking nearly always joins the last group.
+        auto it = std::find_if(groups.rbegin(), groups.rend(),
+                               [&](const Group &g) { return all.at(g.label).dateLabel == label; });
+        if (it == groups.rend()) {
+            groups.push_back(Group{i, {}});
+            groups.back().bookings.push_back(i);
+        } else {
+            it->bookings.push_back(i);
+        }
+    }
+    std::vector<Line> lines;
+    lines.reserve(groups.size() + size_t(cards));
+    QSet<QString> keys; // only when the reply repeats an id
+    if (m_repeatedIds)
+        keys.reserve(cards);
+    for (const Group &g : groups) {
+        Line header;
+        header.header = true;
+        header.label = all.at(g.label).dateLabel;
+        header.key = QLatin1Char('h') + header.label;
+        header.count = int(g.bookings.size());
+        lines.push_back(std::move(header));
+        int index = 0;
+        for (const qsizetype b : g.bookings) {
+            Line line;
+            line.booking = b;
+            line.indexInGroup = index++;
+            line.key = m_keys[size_t(b)];
+            if (m_repeatedIds) {
+                for (int n = 2; keys.contains(line.key); ++n)
+                    line.key = m_keys[size_t(b)] + QLatin1Char('#') + QString::number(n);
+                keys.insert(line.key);
+            }
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
 }
 
 QList<BookingRow> BookingsView::rows() const
 {
-    // Groups in the order their label first occurs in the sorted, searched list.
-    struct Group {
-        QString label;
-        std::vector<const BookingItem *> bookings;
-    };
-    std::vector<Group> groups;
-    for (const Entry &e : m_sorted) {
-        if (!matches(e))
-            continue;
-        const QString &label = e.booking.dateLabel;
-        auto it = std::find_if(groups.rbegin(), groups.rend(), [&label](const Group &g) { return g.label == label; });
-        if (it == groups.rend()) {
-            groups.push_back(Group{label, {}});
-            groups.back().bookings.push_back(&e.booking);
-        } else {
-            it->bookings.push_back(&e.booking);
-        }
-    }
-    qsizetype cards = 0;
-    for (const Group &g : groups)
-        cards += qsizetype(g.bookings.size());
+    const std::vector<Line> shown = lines();
     QList<BookingRow> rows;
-    rows.reserve(qsizetype(groups.size()) + cards);
-    QSet<QString> keys; // a booking id the service sent twice still gets a key of its own
-    keys.reserve(cards);
-    for (const Group &g : groups) {
-        BookingRow header;
-        header.kind = BookingRow::Kind::header;
-        header.key = QLatin1Char('h') + g.label;
-        header.label = g.label;
-        header.count = int(g.bookings.size());
-        rows.append(header);
-        int index = 0;
-        for (const BookingItem *b : g.bookings) {
-            BookingRow row;
+    rows.reserve(qsizetype(shown.size()));
+    for (const Line &line : shown) {
+        BookingRow row;
+        row.key = line.key;
+        if (line.header) {
+            row.kind = BookingRow::Kind::header;
+            row.label = line.label;
+            row.count = line.count;
+        } else {
             row.kind = BookingRow::Kind::booking;
-            row.key = QLatin1Char('b') + b->id;
-            for (int n = 2; keys.contains(row.key); ++n)
-                row.key = QLatin1Char('b') + b->id + QLatin1Char('#') + QString::number(n);
-            keys.insert(row.key);
-            row.indexInGroup = index++;
-            row.booking = *b;
-            rows.append(std::move(row));
+            row.indexInGroup = line.indexInGroup;
+            row.booking = m_bookings->at(line.booking);
         }
+        rows.append(std::move(row));
     }
     return rows;
 }
