@@ -22,14 +22,6 @@ Q_DECLARE_METATYPE(qv::NewBookingRequest)
 namespace {
 BookingItem bookingOf(const char *text) { return BookingsApi::bookingFromJson(json::parseObject(text)); }
 
-QStringList keysOf(const boost::json::object &o)
-{
-    QStringList keys;
-    for (const auto &m : o)
-        keys << json::toQString(m.key());
-    return keys;
-}
-
 QString groupsText(const QList<BookingGroup> &groups)
 {
     QStringList parts;
