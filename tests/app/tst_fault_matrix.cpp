@@ -114,6 +114,42 @@ private slots:
         }
     }
 
+    // The sign-in: a failure shows inline, keeps both fields, stores no token
+    // and stays on the sign-in; a reply it can read signs in.
+    void throughTheSignIn_data() { addFaultRows(); }
+    void throughTheSignIn()
+    {
+        QFETCH(int, row);
+        const FaultRow &f = faultTable()[row];
+        AppHarness app;
+        QVERIFY(app.start());
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+        QObject *login = controllerOf(app, QStringLiteral("loginScreen"));
+        QVERIFY(login);
+        const QString email = app.service().ownerEmail();
+        const QString password = app.service().ownerPassword();
+        QVERIFY(app.typeInto(QStringLiteral("loginEmail"), email));
+        QVERIFY(app.typeInto(QStringLiteral("loginPassword"), password));
+        const auto client = clientOf(app);
+
+        applyFault(f.fault, app.service(), *client, "POST", QStringLiteral("/auth/login"));
+        QVERIFY(app.click(QStringLiteral("loginSubmit")));
+        if (f.signIn == Outcome::Delivered) {
+            QVERIFY(app.waitForRoute(QStringLiteral("/salon-select")));
+            QVERIFY(clearFaults(app.service(), *client));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!login->property("busy").toBool() && !login->property("error").toString().isEmpty(), 20000);
+        QVERIFY(clearFaults(app.service(), *client));
+        const QString expected = expectedText(f, f.signIn, QStringLiteral("en"));
+        QCOMPARE(login->property("error").toString(), expected);
+        QCOMPARE(textOf(app.find(QStringLiteral("loginError"))), expected);
+        QCOMPARE(login->property("email").toString(), email);
+        QCOMPARE(login->property("password").toString(), password);
+        QCOMPARE(app.route(), QStringLiteral("/login"));
+        QVERIFY(!app.store().entries.contains(storageKeys::token));
+    }
+
     // One screen and one form in each language: the bookings list shows the
     // error's text, the new-booking form the message of its failed save.
     void inEachLanguage_data()

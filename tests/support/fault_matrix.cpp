@@ -79,25 +79,26 @@ QList<QPair<QString, QString>> typeAll(AppHarness &app, const QList<QPair<QStrin
 const QList<FaultRow> &faultTable()
 {
     static const QList<FaultRow> rows{
-        {"502 with an HTML body", Fault::Html502, Outcome::Status, Outcome::Status, Outcome::Status, 502, requestFailed(502)},
-        {"503 with a JSON message", Fault::Json503, Outcome::Status, Outcome::Status, Outcome::Status, 503, asSent(maintenance)},
-        {"headers, then a stalled body", Fault::StalledBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"connection closed mid-body", Fault::ClosedMidBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"50 MB body without a length", Fault::HugeBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"50 MB body, length declared", Fault::HugeDeclaredBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"JSON nested 100,000 deep", Fault::DeepNesting, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed},
+        {"502 with an HTML body", Fault::Html502, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 502, requestFailed(502)},
+        {"503 with a JSON message", Fault::Json503, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 503, asSent(maintenance)},
+        {"headers, then a stalled body", Fault::StalledBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
+        {"connection closed mid-body", Fault::ClosedMidBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
+        {"50 MB body without a length", Fault::HugeBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
+        {"50 MB body, length declared", Fault::HugeDeclaredBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
+        {"JSON nested 100,000 deep", Fault::DeepNesting, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed},
         // The client hands the object on; the readers refuse it, and a write
-        // that succeeded stays a success.
-        {"wrong member kinds", Fault::WrongKinds, Outcome::Delivered, Outcome::Malformed, Outcome::Delivered},
-        {"wrong member kinds in an error reply", Fault::WrongKindsInError, Outcome::Status, Outcome::Status, Outcome::Status, 422, requestFailed(422)},
+        // that succeeded stays a success (a sign-in without a readable token
+        // is none).
+        {"wrong member kinds", Fault::WrongKinds, Outcome::Delivered, Outcome::Malformed, Outcome::Delivered, Outcome::Malformed},
+        {"wrong member kinds in an error reply", Fault::WrongKindsInError, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 422, requestFailed(422)},
         // Not followed: the token and the key never reach another host.
-        {"redirect to another host", Fault::RedirectToOtherHost, Outcome::Status, Outcome::Status, Outcome::Status, 302, requestFailed(302)},
-        {"redirect loop", Fault::RedirectLoop, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"certificate from the wrong authority", Fault::WrongAuthority, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"invalid UTF-8 in texts", Fault::InvalidUtf8, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed},
-        {"NUL in texts", Fault::NulInTexts, Outcome::Delivered, Outcome::Delivered, Outcome::Delivered},
-        {"connection refused", Fault::Refused, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"401 unauthenticated", Fault::Unauthorized, Outcome::Status, Outcome::Status, Outcome::Status, 401, asSent(unauthenticated), true},
+        {"redirect to another host", Fault::RedirectToOtherHost, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 302, requestFailed(302)},
+        {"redirect loop", Fault::RedirectLoop, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
+        {"certificate from the wrong authority", Fault::WrongAuthority, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
+        {"invalid UTF-8 in texts", Fault::InvalidUtf8, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed},
+        {"NUL in texts", Fault::NulInTexts, Outcome::Delivered, Outcome::Delivered, Outcome::Delivered, Outcome::Delivered},
+        {"connection refused", Fault::Refused, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
+        {"401 unauthenticated", Fault::Unauthorized, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 401, asSent(unauthenticated), true},
     };
     return rows;
 }

@@ -66,6 +66,7 @@ struct FaultRow {
     Outcome client;  // a GET through the REST client
     Outcome load;    // a screen's load (Delivered: the screen shows its content)
     Outcome save;    // a form's save (Delivered: saved)
+    Outcome signIn;  // the sign-in (Delivered: signed in)
     int status = 0;  // for Outcome::Status
     Texts message{}; // for Outcome::Status
     // A restore that meets the fault ends the session (else: the offline start).
