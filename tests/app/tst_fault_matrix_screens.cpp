@@ -60,10 +60,8 @@ private slots:
         invalidateSessionCaches(app->container());
         // The dashboard: the disk copy answers for a service that failed;
         // a reply that cannot be read is an error.
-        if (f.load == Outcome::Malformed)
-            QTRY_COMPARE_WITH_TIMEOUT(today->state(), state::ProviderWatcher::Error, 10000);
-        else
-            QTRY_VERIFY_WITH_TIMEOUT(!today->refreshing() && today->state() == state::ProviderWatcher::Content, 10000);
+        QVERIFY(settled({today}));
+        QCOMPARE(today->state(), f.load == Outcome::Malformed ? state::ProviderWatcher::Error : state::ProviderWatcher::Content);
 
         for (const LoadProbe &probe : loadProbes) {
             const QString route = QString::fromLatin1(probe.route);

@@ -512,13 +512,22 @@ void FakeService::sendInPieces(QSslSocket *socket, const FakeResponse &response,
     const QByteArray body = generated ? QByteArray() : response.body;
     const auto generate = response.generate;
     const qint64 size = generated ? response.generatedSize : body.size();
-    m_partial = PartialSend{size, 0, false};
+    // Each body keeps its own progress (several may go out at once); the
+    // newest one is the one lastPartialSend() reports.
+    const auto progress = std::make_shared<PartialSend>(PartialSend{size, 0, false});
+    const int id = ++m_partialId;
+    m_partial = *progress;
+    const auto report = [this, progress, id] {
+        if (id == m_partialId)
+            m_partial = *progress;
+    };
     auto *timer = new QTimer(socket);
     timer->setInterval(intervalMs);
     QPointer<QSslSocket> guard(socket);
-    const auto step = [this, guard, timer, body, generate, generated, size, pieceBytes, closeAfter] {
+    const auto step = [this, guard, timer, body, generate, generated, size, pieceBytes, closeAfter, progress, report] {
         if (!guard || guard->state() != QAbstractSocket::ConnectedState) {
-            m_partial.clientClosed = true;
+            progress->clientClosed = true;
+            report();
             timer->stop();
             return;
         }
@@ -526,19 +535,21 @@ void FakeService::sendInPieces(QSslSocket *socket, const FakeResponse &response,
         if (guard->encryptedBytesToWrite() + guard->bytesToWrite() > 4 * pieceBytes + 65536)
             return;
         const QByteArray piece =
-            generated ? generate(m_partial.written, std::min<qint64>(pieceBytes, size - m_partial.written))
-                      : body.mid(m_partial.written, pieceBytes);
+            generated ? generate(progress->written, std::min<qint64>(pieceBytes, size - progress->written))
+                      : body.mid(progress->written, pieceBytes);
         guard->write(piece);
-        m_partial.written += piece.size();
-        if (m_partial.written >= size) {
+        progress->written += piece.size();
+        report();
+        if (progress->written >= size) {
             timer->stop();
             finishSend(guard, closeAfter);
         }
     };
     connect(timer, &QTimer::timeout, this, step);
-    connect(socket, &QAbstractSocket::disconnected, timer, [this, timer] {
-        if (m_partial.written < m_partial.bodySize)
-            m_partial.clientClosed = true;
+    connect(socket, &QAbstractSocket::disconnected, timer, [timer, progress, report] {
+        if (progress->written < progress->bodySize)
+            progress->clientClosed = true;
+        report();
         timer->stop();
     });
     timer->start();

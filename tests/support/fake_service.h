@@ -248,6 +248,7 @@ private:
     int m_connections = 0;
     quint16 m_port = 0;
     PartialSend m_partial;
+    int m_partialId = 0;
 };
 
 // The built-in endpoints (session, branches, dashboard, notifications).
