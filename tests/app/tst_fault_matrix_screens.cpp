@@ -1,9 +1,11 @@
-// The fault matrix (tests/support/fault_matrix.h) through the data screens
-// of every feature, the whole application against the fake service: each
-// screen meets the fault as it loads and shows its error view (or, for a
-// reply it can read, its content), with the session kept; the dashboard
-// keeps its last figures where the service failed; a restore that meets the
-// fault starts offline, or signs out on 401.
+// The fault matrix (tests/support/fault_matrix.h) through the dashboard and
+// the data screens of the front desk, catalogue, branches, company and
+// reports, the whole application against the fake service: each screen
+// meets the fault as it loads and shows its error view (or, for a reply it
+// can read, its content), with the session kept; the dashboard keeps its last
+// figures where the service failed; a restore that meets the fault starts
+// offline, or signs out on 401. (The other data screens:
+// tst_fault_matrix_records.cpp.)
 
 #include "app_harness.h"
 #include "await.h"
@@ -63,29 +65,9 @@ private slots:
         QVERIFY(settled({today}));
         QCOMPARE(today->state(), f.load == Outcome::Malformed ? state::ProviderWatcher::Error : state::ProviderWatcher::Content);
 
-        for (const LoadProbe &probe : loadProbes) {
-            const QString route = QString::fromLatin1(probe.route);
-            if (probe.tab)
-                app->router().go(route);
-            else
-                app->router().push(route);
-            QVERIFY2(app->waitForRoute(route), probe.route);
-            QObject *controller = controllerOf(*app, QString::fromLatin1(probe.screen));
-            QVERIFY2(controller, probe.screen);
-            const QList<state::ProviderWatcher *> watchers = watchersOf(controller);
-            QVERIFY2(!watchers.isEmpty(), probe.screen);
-            if (f.load == Outcome::Delivered) {
-                QTRY_VERIFY2_WITH_TIMEOUT(!anyIn(watchers, state::ProviderWatcher::Loading), probe.route, 10000);
-                QVERIFY2(!anyIn(watchers, state::ProviderWatcher::Error), probe.route);
-                QVERIFY2(!app->find(QString::fromLatin1(probe.errorItem)), probe.route);
-            } else {
-                QTRY_VERIFY2_WITH_TIMEOUT(app->find(QString::fromLatin1(probe.errorItem)), probe.route, 10000);
-            }
-            QCOMPARE(app->route(), route);
-            QVERIFY2(signedIn(*app), probe.route);
-            if (!probe.tab)
-                app->router().pop();
-        }
+        visitScreens(*app, f, frontDeskProbes);
+        if (QTest::currentTestFailed())
+            return;
 
         // A repeated restore (as after a cancelled subscription) meets the fault.
         test::await(app->container().notifier(authSessionProvider).restore());

@@ -237,7 +237,7 @@ bool settled(const QList<state::ProviderWatcher *> &watchers)
 }
 
 
-const QList<LoadProbe> loadProbes{
+const QList<LoadProbe> frontDeskProbes{
     {"/bookings", true, "bookingsScreen", "bookingsRetry"},
     {"/calendar", true, "calendarScreen", "calendarRetry"},
     {"/customers", true, "clientsScreen", "clientsRetry"},
@@ -247,6 +247,9 @@ const QList<LoadProbe> loadProbes{
     {"/company", false, "companyScreen", "companyRetry"},
     {"/reports/daily", false, "dailyReportScreen", "dailyReportRetry"},
     {"/reports/overall", false, "overallReportScreen", "overallReportRetry"},
+};
+
+const QList<LoadProbe> recordProbes{
     {"/payments/new", false, "recordPaymentScreen", "paymentRetry"},
     {"/offers/new", false, "createOfferScreen", "offerServicesError"},
     {"/reviews", false, "reviewsScreen", "reviewsRetry"},
@@ -319,6 +322,33 @@ bool signedIn(AppHarness &app)
 {
     const AuthSession session = app.container().read(authSessionProvider);
     return session.isAuthenticated && session.salonId.has_value();
+}
+
+void visitScreens(AppHarness &app, const FaultRow &f, const QList<LoadProbe> &probes)
+{
+    for (const LoadProbe &probe : probes) {
+        const QString route = QString::fromLatin1(probe.route);
+        if (probe.tab)
+            app.router().go(route);
+        else
+            app.router().push(route);
+        QVERIFY2(app.waitForRoute(route), probe.route);
+        QObject *controller = controllerOf(app, QString::fromLatin1(probe.screen));
+        QVERIFY2(controller, probe.screen);
+        const QList<state::ProviderWatcher *> watchers = watchersOf(controller);
+        QVERIFY2(!watchers.isEmpty(), probe.screen);
+        if (f.load == Outcome::Delivered) {
+            QTRY_VERIFY2_WITH_TIMEOUT(!anyIn(watchers, state::ProviderWatcher::Loading), probe.route, 10000);
+            QVERIFY2(!anyIn(watchers, state::ProviderWatcher::Error), probe.route);
+            QVERIFY2(!app.find(QString::fromLatin1(probe.errorItem)), probe.route);
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(app.find(QString::fromLatin1(probe.errorItem)), probe.route, 10000);
+        }
+        QCOMPARE(app.route(), route);
+        QVERIFY2(signedIn(app), probe.route);
+        if (!probe.tab)
+            app.router().pop();
+    }
 }
 
 QObject *controllerOf(AppHarness &app, const QString &screen)

@@ -105,7 +105,14 @@ struct LoadProbe {
     const char *screen;
     const char *errorItem;
 };
-extern const QList<LoadProbe> loadProbes;
+// The front desk's screens, the catalogue, branches, company and reports.
+extern const QList<LoadProbe> frontDeskProbes;
+// Payments, offers, reviews, inquiries, notifications, integrations, settings, subscription.
+extern const QList<LoadProbe> recordProbes;
+// Opens each screen with `f` on the service (put there by the caller): its
+// error view shows (its content, for a reply it can read), the route and the
+// session stay. A failure ends the caller's test function (QTest state).
+void visitScreens(AppHarness &app, const FaultRow &f, const QList<LoadProbe> &probes);
 
 // A form: where it is, what the user enters, the request its save sends, and
 // the controller's properties that must read the same after a failed save.
