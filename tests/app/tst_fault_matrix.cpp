@@ -9,6 +9,7 @@
 #include "fault_matrix.h"
 #include "test_main.h"
 
+#include "core/api/api_providers.h"
 #include "core/api/json_reader.h"
 #include "core/errors/errors.h"
 #include "core/l10n/translation_service.h"
@@ -16,7 +17,6 @@
 #include "core/widgets/snack_host.h"
 #include "features/auth/data/pending_changes.h"
 #include "features/auth/data/session_cache.h"
-#include "core/api/api_providers.h"
 #include "fake_secure_store.h"
 
 #include <QSignalSpy>
@@ -88,8 +88,10 @@ private slots:
                          qPrintable(QString::number(service.lastPartialSend().written)));
                 break;
             case Fault::HugeDeclaredBody:
-                // Refused by its declared length, before the body came.
-                QVERIFY2(service.lastPartialSend().written < 4 * 1024 * 1024,
+                // Refused by its declared length: the client hung up without
+                // reading up to its limit (what went out sits in socket buffers).
+                QTRY_VERIFY(service.lastPartialSend().clientClosed);
+                QVERIFY2(service.lastPartialSend().written < client.replyLimit(),
                          qPrintable(QString::number(service.lastPartialSend().written)));
                 break;
             case Fault::RedirectToOtherHost:
