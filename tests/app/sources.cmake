@@ -1,6 +1,10 @@
 qv_add_tests(
   tst_accessibility.cpp
   tst_app_flow.cpp
+  tst_fault_matrix.cpp
+  tst_fault_matrix_forms.cpp
+  tst_fault_matrix_records.cpp
+  tst_fault_matrix_screens.cpp
   tst_startup_push.cpp
   tst_stored_names.cpp
 )

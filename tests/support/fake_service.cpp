@@ -157,13 +157,14 @@ FakeResponse FakeResponse::error(int status, const QString &message, const std::
 
 class FakeService::Server : public QTcpServer {
 public:
-    Server(FakeService *owner, const TestCertificates &certs) : m_owner(owner)
+    Server(FakeService *owner, const TestCertificates &certs) : m_owner(owner), m_usual(load(certs)) {}
+
+    // Connections from now on present a certificate of another authority.
+    void presentForeign(bool foreign)
     {
-        m_certificate = QSslCertificate(certs.serverPem, QSsl::Pem);
-        m_key = QSslKey(certs.serverKeyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
-        m_ca = QSslCertificate(certs.caPem, QSsl::Pem);
-        if (m_certificate.isNull() || m_key.isNull())
-            throw std::runtime_error("fake service: the test certificate could not be loaded");
+        if (foreign && !m_foreign)
+            m_foreign = load(makeTestCertificates());
+        m_useForeign = foreign;
     }
 
 protected:
@@ -174,10 +175,11 @@ protected:
             delete socket;
             return;
         }
-        socket->setLocalCertificate(m_certificate);
-        socket->setPrivateKey(m_key);
+        const Identity &id = m_useForeign && m_foreign ? *m_foreign : m_usual;
+        socket->setLocalCertificate(id.certificate);
+        socket->setPrivateKey(id.key);
         QSslConfiguration conf = socket->sslConfiguration();
-        conf.setLocalCertificateChain({m_certificate, m_ca});
+        conf.setLocalCertificateChain({id.certificate, id.ca});
         conf.setProtocol(QSsl::TlsV1_2OrLater);
         conf.setPeerVerifyMode(QSslSocket::VerifyNone);
         socket->setSslConfiguration(conf);
@@ -186,10 +188,24 @@ protected:
     }
 
 private:
+    struct Identity {
+        QSslCertificate certificate;
+        QSslCertificate ca;
+        QSslKey key;
+    };
+    static Identity load(const TestCertificates &certs)
+    {
+        Identity id{QSslCertificate(certs.serverPem, QSsl::Pem), QSslCertificate(certs.caPem, QSsl::Pem),
+                    QSslKey(certs.serverKeyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey)};
+        if (id.certificate.isNull() || id.key.isNull())
+            throw std::runtime_error("fake service: the test certificate could not be loaded");
+        return id;
+    }
+
     FakeService *m_owner;
-    QSslCertificate m_certificate;
-    QSslCertificate m_ca;
-    QSslKey m_key;
+    Identity m_usual;
+    std::optional<Identity> m_foreign;
+    bool m_useForeign = false;
 };
 
 // ---- the service -------------------------------------------------------------
@@ -205,6 +221,7 @@ FakeService::FakeService(const QDateTime &now, QObject *parent)
     m_server = std::make_unique<Server>(this, certs);
     if (!m_server->listen(QHostAddress::LocalHost, 0))
         throw std::runtime_error("fake service: cannot listen on 127.0.0.1");
+    m_port = m_server->serverPort();
 
     registerSessionEndpoints(*this);
     registerDashboardEndpoints(*this);
@@ -232,7 +249,7 @@ FakeService::~FakeService()
     }
 }
 
-quint16 FakeService::port() const { return m_server->serverPort(); }
+quint16 FakeService::port() const { return m_port; }
 QString FakeService::host() const { return QStringLiteral("127.0.0.1:%1").arg(port()); }
 QString FakeService::baseUrl() const { return QStringLiteral("https://") + host() + apiPrefix; }
 QString FakeService::caFile() const { return m_dir->filePath(QStringLiteral("ca.pem")); }
@@ -292,6 +309,63 @@ void FakeService::script(const QByteArray &method, const QString &apiPath, Scrip
 void FakeService::route(const QByteArray &method, const QString &pattern, Handler handler, bool authorised)
 {
     m_routes.append(Route{method, pattern.split(QLatin1Char('/'), Qt::SkipEmptyParts), std::move(handler), authorised});
+}
+
+void FakeService::closeConnections()
+{
+    for (QSslSocket *socket : m_server->findChildren<QSslSocket *>())
+        socket->abort();
+}
+
+void FakeService::presentForeignCertificate(bool foreign)
+{
+    m_server->presentForeign(foreign);
+    closeConnections();
+}
+
+bool FakeService::acceptConnections(bool accept)
+{
+    if (!accept) {
+        m_server->close();
+        closeConnections();
+        return true;
+    }
+    return m_server->isListening() || m_server->listen(QHostAddress::LocalHost, m_port);
+}
+
+ScriptedReply ScriptedReply::redirect(const QByteArray &location, int status)
+{
+    ScriptedReply r;
+    r.status = status;
+    r.rawBody = QByteArray();
+    r.contentType = QByteArray();
+    r.headers = {{"Location", location}};
+    return r;
+}
+
+ScriptedReply ScriptedReply::generated(qint64 size, const QByteArray &head, char fill, const QByteArray &tail)
+{
+    ScriptedReply r;
+    r.generatedSize = size;
+    r.generate = [size, head, fill, tail](qint64 offset, qint64 length) {
+        // The stretch [offset, end) of head + fill... + tail.
+        const qint64 end = std::min(size, offset + length);
+        const qint64 tailStart = size - tail.size();
+        QByteArray piece;
+        piece.reserve(std::max<qint64>(0, end - offset));
+        if (offset < head.size())
+            piece += head.mid(offset, std::min<qint64>(end, head.size()) - offset);
+        const qint64 fillFrom = std::max<qint64>(offset, head.size());
+        const qint64 fillTo = std::min(end, tailStart);
+        if (fillTo > fillFrom)
+            piece += QByteArray(fillTo - fillFrom, fill);
+        if (end > tailStart) {
+            const qint64 from = std::max(offset, tailStart);
+            piece += tail.mid(from - tailStart, end - from);
+        }
+        return piece;
+    };
+    return r;
 }
 
 void FakeService::serveFile(const QString &path, const QByteArray &contentType, std::function<QByteArray()> body)
@@ -393,21 +467,26 @@ void FakeService::send(QSslSocket *socket, const FakeResponse &response, bool cl
         head += "Content-Type: " + response.contentType + "\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
+    const bool generated = response.generatedSize > 0 && response.generate;
+    const qint64 size = generated ? response.generatedSize : response.body.size();
     // Without a declared length only the end of the connection ends the body.
     if (!response.declareLength)
         closeAfter = true;
     else
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        head += "Content-Length: " + QByteArray::number(size) + "\r\n";
     head += closeAfter ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     head += "\r\n";
-    if (response.drop == FakeResponse::Drop::InBody) {
-        socket->write(head + response.body.left(response.body.size() / 2));
-        socket->disconnectFromHost(); // after the pending bytes are out
-        return;
+    if (response.drop == FakeResponse::Drop::InBody || response.drop == FakeResponse::Drop::StallInBody) {
+        socket->write(head + (generated ? response.generate(0, size / 2) : response.body.left(size / 2)));
+        if (response.drop == FakeResponse::Drop::InBody)
+            socket->disconnectFromHost(); // after the pending bytes are out
+        return; // a stalled body: the connection stays open, and busy
     }
-    if (response.trickleMs > 0 || !response.declareLength) {
+    if (response.trickleMs > 0 || !response.declareLength || generated) {
         socket->write(head);
-        sendInPieces(socket, response.body, response.trickleMs, std::max(1, response.trickleBytes), closeAfter);
+        // A generated body goes out in large pieces unless it trickles.
+        const int pieceBytes = std::max(response.trickleBytes, generated && response.trickleMs == 0 ? 64 * 1024 : 1);
+        sendInPieces(socket, response, response.trickleMs, pieceBytes, closeAfter);
         return;
     }
     socket->write(head + response.body);
@@ -426,34 +505,51 @@ void FakeService::finishSend(QSslSocket *socket, bool closeAfter)
         });
 }
 
-void FakeService::sendInPieces(QSslSocket *socket, const QByteArray &body, int intervalMs, int pieceBytes,
+void FakeService::sendInPieces(QSslSocket *socket, const FakeResponse &response, int intervalMs, int pieceBytes,
                                bool closeAfter)
 {
-    m_partial = PartialSend{body.size(), 0, false};
+    const bool generated = response.generatedSize > 0 && response.generate;
+    const QByteArray body = generated ? QByteArray() : response.body;
+    const auto generate = response.generate;
+    const qint64 size = generated ? response.generatedSize : body.size();
+    // Each body keeps its own progress (several may go out at once); the
+    // newest one is the one lastPartialSend() reports.
+    const auto progress = std::make_shared<PartialSend>(PartialSend{size, 0, false});
+    const int id = ++m_partialId;
+    m_partial = *progress;
+    const auto report = [this, progress, id] {
+        if (id == m_partialId)
+            m_partial = *progress;
+    };
     auto *timer = new QTimer(socket);
     timer->setInterval(intervalMs);
     QPointer<QSslSocket> guard(socket);
-    const auto step = [this, guard, timer, body, pieceBytes, closeAfter] {
+    const auto step = [this, guard, timer, body, generate, generated, size, pieceBytes, closeAfter, progress, report] {
         if (!guard || guard->state() != QAbstractSocket::ConnectedState) {
-            m_partial.clientClosed = true;
+            progress->clientClosed = true;
+            report();
             timer->stop();
             return;
         }
         // Only what the client has taken counts as sent.
         if (guard->encryptedBytesToWrite() + guard->bytesToWrite() > 4 * pieceBytes + 65536)
             return;
-        const QByteArray piece = body.mid(m_partial.written, pieceBytes);
+        const QByteArray piece =
+            generated ? generate(progress->written, std::min<qint64>(pieceBytes, size - progress->written))
+                      : body.mid(progress->written, pieceBytes);
         guard->write(piece);
-        m_partial.written += piece.size();
-        if (m_partial.written >= body.size()) {
+        progress->written += piece.size();
+        report();
+        if (progress->written >= size) {
             timer->stop();
             finishSend(guard, closeAfter);
         }
     };
     connect(timer, &QTimer::timeout, this, step);
-    connect(socket, &QAbstractSocket::disconnected, timer, [this, timer] {
-        if (m_partial.written < m_partial.bodySize)
-            m_partial.clientClosed = true;
+    connect(socket, &QAbstractSocket::disconnected, timer, [timer, progress, report] {
+        if (progress->written < progress->bodySize)
+            progress->clientClosed = true;
+        report();
         timer->stop();
     });
     timer->start();
@@ -467,7 +563,7 @@ FakeResponse FakeService::answer(const RecordedRequest &request)
     FakeResponse::Drop editDrop = FakeResponse::Drop::None;
     for (qsizetype i = 0; i < m_scripts.size(); ++i) {
         Script &s = m_scripts[i];
-        if (s.method != request.method || s.apiPath != request.apiPath)
+        if ((s.method != "*" && s.method != request.method) || (s.apiPath != QLatin1String("*") && s.apiPath != request.apiPath))
             continue;
         const ScriptedReply reply = s.reply;
         if (s.reply.times > 0 && --s.reply.times == 0)
@@ -487,6 +583,8 @@ FakeResponse FakeService::answer(const RecordedRequest &request)
         r.trickleMs = reply.trickleMs;
         r.trickleBytes = reply.trickleBytes;
         r.declareLength = reply.declareLength;
+        r.generatedSize = reply.generatedSize;
+        r.generate = reply.generate;
         if (reply.rawBody) {
             r.body = *reply.rawBody;
         } else if (reply.json) {

@@ -62,6 +62,7 @@ struct FakeResponse {
         None,
         BeforeReply, // close the connection without answering
         InBody,      // send the headers and half of the body, then close
+        StallInBody, // send the headers and half of the body, then nothing more (left open)
     };
     int status = 200;
     QByteArray contentType = QByteArrayLiteral("application/json");
@@ -74,6 +75,10 @@ struct FakeResponse {
     int trickleBytes = 1;
     // Without a Content-Length header: the body ends when the connection closes.
     bool declareLength = true;
+    // A body of this many bytes made piece by piece as it goes out (never held
+    // whole), in place of `body`: generate(offset, length) gives that stretch.
+    qint64 generatedSize = 0;
+    std::function<QByteArray(qint64 offset, qint64 length)> generate;
 
     static FakeResponse json(const boost::json::value &value, int status = 200);
     // {"message": message, "errors": {...}} (errors only when given), in order.
@@ -94,12 +99,20 @@ struct ScriptedReply {
     int trickleMs = 0;          // as in FakeResponse
     int trickleBytes = 1;
     bool declareLength = true;
+    qint64 generatedSize = 0;   // as in FakeResponse (wins over rawBody)
+    std::function<QByteArray(qint64 offset, qint64 length)> generate;
     // When set, the service answers as usual and this edits the JSON body of
     // its reply (to put a wrong-typed member in); the fields above other than
     // delayMs and drop are then ignored.
     std::function<void(boost::json::object &)> edit;
     // How many matching requests it answers; -1 for all of them.
     int times = -1;
+
+    // A redirect to `location` (an absolute address, or a path on this host).
+    static ScriptedReply redirect(const QByteArray &location, int status = 302);
+    // `size` bytes: `head`, then `fill` repeated, then `tail`, made as they go
+    // out, so a test can send a body far larger than it wants to hold.
+    static ScriptedReply generated(qint64 size, const QByteArray &head, char fill, const QByteArray &tail);
 };
 
 class FakeService : public QObject {
@@ -147,7 +160,8 @@ public:
     RecordedRequest lastRequest() const { return m_requests.isEmpty() ? RecordedRequest{} : m_requests.last(); }
     void clearRequests() { m_requests.clear(); }
 
-    // Scripted replies win over the service's own (the newest first).
+    // Scripted replies win over the service's own (the newest first). "*" as
+    // the method or the path matches every method or path.
     void script(const QByteArray &method, const QString &apiPath, ScriptedReply reply);
     void clearScripts() { m_scripts.clear(); }
 
@@ -166,6 +180,15 @@ public:
 
     // Counters a test can read.
     int connectionCount() const { return m_connections; }
+
+    // From now on, connections get a certificate from another throw-away
+    // authority (one the client was never told to trust), or again the
+    // usual one. Open connections are closed, so the next request connects
+    // anew and sees the change.
+    void presentForeignCertificate(bool foreign);
+    // Stops listening (the port then refuses connections) and closes the open
+    // ones; true listens again on the same port. False when that fails.
+    bool acceptConnections(bool accept);
 
     // The last body sent piece by piece (trickled, or without a declared
     // length): how much of it went out, and whether the client hung up first.
@@ -201,7 +224,8 @@ private:
     void handle(QSslSocket *socket, RecordedRequest request, bool closeAfter);
     FakeResponse answer(const RecordedRequest &request);
     void send(QSslSocket *socket, const FakeResponse &response, bool closeAfter);
-    void sendInPieces(QSslSocket *socket, const QByteArray &body, int intervalMs, int pieceBytes, bool closeAfter);
+    void sendInPieces(QSslSocket *socket, const FakeResponse &response, int intervalMs, int pieceBytes, bool closeAfter);
+    void closeConnections();
     void finishSend(QSslSocket *socket, bool closeAfter);
 
     FakeSeed m_seed;
@@ -222,7 +246,9 @@ private:
     QHash<QString, File> m_files;
     QHash<QString, int> m_tokens; // token -> user id
     int m_connections = 0;
+    quint16 m_port = 0;
     PartialSend m_partial;
+    int m_partialId = 0;
 };
 
 // The built-in endpoints (session, branches, dashboard, notifications).

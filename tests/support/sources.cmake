@@ -22,6 +22,8 @@ list(APPEND QV_TEST_SUPPORT_SOURCES
   support/fake_service.h
   support/fake_tls.cpp
   support/fake_tls.h
+  support/fault_matrix.cpp
+  support/fault_matrix.h
   support/private_bus.cpp
   support/private_bus.h
   support/screen_view.cpp

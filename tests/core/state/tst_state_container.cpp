@@ -2,6 +2,7 @@
 
 #include "await.h"
 #include "core/errors/errors.h"
+#include "core/screen/user_action.h"
 #include "core/state/provider_container.h"
 #include "core/state/provider_watcher.h"
 
@@ -836,7 +837,9 @@ private slots:
         nextTurn();
         QCOMPARE(view->property("shown").toString(), QStringLiteral("content, refreshing"));
         g_gates.openAll();
-        QCOMPARE(view->property("shown").toString(), QStringLiteral("Not ready"));
+        // A failure that is not the service's own word shows as the generic text.
+        QCOMPARE(view->property("shown").toString(), qv::genericErrorText());
+        QCOMPARE(container.read(valueProvider).errorText(), QStringLiteral("Not ready"));
     }
 
     void watcherOutlivingItsContainerIsSafe()

@@ -357,7 +357,8 @@ boost::json::value parseBounded(const QByteArray &utf8, std::size_t *peakBytes)
 bool isTransportFailure(QNetworkReply::NetworkError error)
 {
     return (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::BackgroundRequestNotAllowedError) ||
-           error == QNetworkReply::UnknownNetworkError ||
+           // Redirected more than five times (a loop): no reply came.
+           error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::UnknownNetworkError ||
            (error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError) ||
            error == QNetworkReply::ProtocolFailure;
 }

@@ -1,6 +1,27 @@
 #include "core/state/provider_watcher.h"
 
+#include "core/errors/errors.h"
+#include "core/screen/user_action.h"
+
+#include <QDebug>
+
 namespace qv::state {
+
+QString shownErrorText(const std::exception_ptr &error)
+{
+    if (!error)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException &e) {
+        return e.toString();
+    } catch (...) {
+        // The details go to the log only: they are no help to the user, and
+        // they would show in English whatever the language.
+        qDebug().noquote() << "A load failed:" << errorText(error);
+        return genericErrorText();
+    }
+}
 
 namespace detail {
 QCoro::Task<void> discardResult(QCoro::Task<void> task)

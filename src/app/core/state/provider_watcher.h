@@ -47,7 +47,9 @@ class ProviderWatcher : public QObject {
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     // Computing again while the content or the error stays shown.
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
-    // The error's text form in the Error state; empty otherwise.
+    // In the Error state, the text of the service's refusal (ApiException's
+    // text form), or the generic text for any other failure (a reply that
+    // cannot be read says nothing the user could act on); empty otherwise.
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
 public:
@@ -113,6 +115,9 @@ private:
     bool m_showing = false;
 };
 
+// What an error view shows for `error` (see errorText above).
+QString shownErrorText(const std::exception_ptr &error);
+
 namespace detail {
 QCoro::Task<void> discardResult(QCoro::Task<void> task);
 template<class T>
@@ -143,7 +148,7 @@ void ProviderWatcher::apply(const AsyncValue<T> &value, const std::function<void
         if (show)
             show(nullptr);
     }
-    publish(next, value.isLoading() && next != Loading, next == Error ? value.errorText() : QString());
+    publish(next, value.isLoading() && next != Loading, next == Error ? shownErrorText(value.error()) : QString());
 }
 
 template<class P>
