@@ -15,6 +15,9 @@ Item {
     z: 1000
 
     readonly property bool showing: SnackHost.showing
+    // Where the keyboard focus was before a bar with an action took it.
+    property Item _returnFocusTo: null
+    property int _returnReason: Qt.OtherFocusReason
 
     function _typing() {
         const item = root.Window.activeFocusItem
@@ -80,10 +83,22 @@ Item {
                     weight: 600
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: Rectangle {
-                    radius: 10
-                    color: "#FFFFFF"
-                    opacity: action.pressed ? 0.14 : (action.hovered ? 0.08 : 0)
+                background: Item {
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        color: "#FFFFFF"
+                        opacity: action.pressed ? 0.14 : (action.hovered ? 0.08 : 0)
+                    }
+                    Rectangle {
+                        objectName: "focusRing"
+                        anchors.fill: parent
+                        radius: 10
+                        color: "transparent"
+                        border.width: 2
+                        border.color: AppColors.teal
+                        visible: action.visualFocus
+                    }
                 }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
@@ -113,11 +128,18 @@ Item {
         target: SnackHost
         function onCurrentChanged() {
             if (SnackHost.showing) {
-                // A bar with an action (Undo) takes the keyboard focus, so the
-                // action is one key away; never from a field being typed in,
-                // and a plain message never takes it at all.
-                if (SnackHost.actionLabel.length > 0 && !root._typing())
-                    bar.forceActiveFocus()
+                // A bar with an action (Undo) gives the action the keyboard
+                // focus, so it is one key away; never from a field being typed
+                // in, and a plain message never takes it at all. The focus goes
+                // back where it was when the bar closes.
+                if (SnackHost.actionLabel.length > 0 && !root._typing()) {
+                    const before = root.Window.activeFocusItem
+                    if (before && before !== action && before !== bar) {
+                        root._returnFocusTo = before
+                        root._returnReason = FocusReturn.reasonOf(before)
+                    }
+                    action.forceActiveFocus(Qt.TabFocusReason)
+                }
                 hide.stop()
                 bar.swipe = 0
                 if (Motion.reduced) {
@@ -127,6 +149,12 @@ Item {
                     appear.restart()
                 }
             } else {
+                if (action.activeFocus || bar.activeFocus) {
+                    const back = root._returnFocusTo
+                    if (back && back.visible && back.enabled)
+                        back.forceActiveFocus(root._returnReason)
+                }
+                root._returnFocusTo = null
                 appear.stop()
                 if (Motion.reduced)
                     bar.opacity = 0

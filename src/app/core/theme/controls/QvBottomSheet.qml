@@ -38,8 +38,24 @@ Popup {
     bottomPadding: 16
     font: AppTypography.ui
 
-    onAboutToShow: _finished = false
-    onClosed: if (!_finished) { _finished = true; finished(undefined) }
+    // The control that had the keyboard focus when the sheet opened gets it
+    // back when the sheet closes (the popup would leave it on the window).
+    property Item _opener: null
+    property int _openerReason: Qt.OtherFocusReason
+
+    onAboutToShow: {
+        _finished = false
+        _opener = parent ? parent.Window.activeFocusItem : null
+        _openerReason = FocusReturn.reasonOf(_opener)
+    }
+    onClosed: {
+        if (!_finished) {
+            _finished = true
+            finished(undefined)
+        }
+        FocusReturn.restore(_opener, _openerReason, null)
+        _opener = null
+    }
 
     contentItem: Item {
         implicitHeight: body.implicitHeight
