@@ -70,6 +70,7 @@ ComboBox {
             return element !== null && typeof element === "object" && element[root.textRole] !== undefined
                    ? String(element[root.textRole]) : ""
         }
+        Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: root.currentIndex === index
         contentItem: Item {

@@ -143,6 +143,8 @@ QvDialog {
                 day: model.day
                 inMonth: model.month === grid.month
                 today: model.today
+                // The whole date, not the bare number of the day.
+                Accessible.name: AppLocale.weekdayDayMonth(cellDay, AppLocale.code) + " " + model.year
                 selected: root._sameDay(cellDay, root.chosen)
                 enabled: inMonth && cellDay >= root._dayOnly(root.firstDay) && cellDay <= root._dayOnly(root.lastDay)
                 Keys.onTabPressed: event => root._tab(event, 1)
