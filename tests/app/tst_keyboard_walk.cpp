@@ -249,7 +249,9 @@ private slots:
         QVERIFY2(settled(), qPrintable(focusProblem(focused())));
         key(Qt::Key_Escape);
         QVERIFY(app.waitForRoute(QStringLiteral("/bookings")));
-        QVERIFY2(settled(), qPrintable(focusProblem(focused())));
+        // Back on the list, the card that was opened has the focus again.
+        QTRY_COMPARE(focused() ? focused()->objectName() : QString(), QStringLiteral("bookingCard_") + bookingId);
+        QVERIFY2(focusProblem(focused()).isEmpty(), qPrintable(focusProblem(focused())));
 
         // A new client: Tab from field to field, Enter on the button saves.
         QVERIFY2(tabTo(QStringLiteral("railTab3")), qPrintable(why()));
@@ -415,6 +417,40 @@ private slots:
         collectTabStops(scope ? scope : app.view().contentItem(), candidates);
         for (QQuickItem *item : candidates)
             QVERIFY2(chain.contains(item), qPrintable(QStringLiteral("not reached: ") + describe(item)));
+    }
+
+    // A status change offers Undo with the focus on it (ring shown): Space
+    // undoes, and the focus goes back to the button that made the change.
+    void undoTakesTheFocusAndGivesItBack()
+    {
+        m_app = std::make_unique<AppHarness>();
+        AppHarness &app = *m_app;
+        app.storeSession(app.service().ownerEmail(), QStringLiteral("1"));
+        QVERIFY(app.start(QSize(1000, 760)));
+        QVERIFY(app.waitForRoute(QStringLiteral("/home")));
+        const auto &bookings = app.service().seed().bookings;
+        const auto open = std::find_if(bookings.cbegin(), bookings.cend(), [](const auto &b) {
+            return b.branchId == 1 && b.status == QLatin1String("confirmed");
+        });
+        QVERIFY(open != bookings.cend());
+        const QString route = QStringLiteral("/bookings/%1").arg(open->id);
+        QVERIFY(app.router().push(route, QVariant()));
+        QQuickItem *complete = app.waitFor(QStringLiteral("markCompletedButton"));
+        QVERIFY2(tabTo(complete), qPrintable(why()));
+        key(Qt::Key_Return);
+        QQuickItem *undo = app.waitFor(QStringLiteral("snackAction"));
+        QVERIFY(undo);
+        QTRY_COMPARE(focused(), undo);
+        QVERIFY2(focusProblem(undo).isEmpty(), qPrintable(focusProblem(undo)));
+        QVERIFY(!complete->isVisible());
+
+        key(Qt::Key_Space);
+        QTRY_VERIFY(complete->isVisible());
+        QTRY_COMPARE(focused(), complete);
+        QVERIFY2(focusProblem(complete).isEmpty(), qPrintable(focusProblem(complete)));
+        QCOMPARE(app.route(), route);
+        // Undone within its window: nothing was sent.
+        QVERIFY(app.service().requestsTo("PATCH", QStringLiteral("/appointments/%1/status").arg(open->id)).isEmpty());
     }
 
     // Space, Return and keypad Enter each activate the kit's controls once

@@ -82,10 +82,14 @@ bool FocusReturn::holds(QQuickItem *container, QQuickItem *item) const
 
 void FocusReturn::enterPage(QQuickItem *page) const
 {
+    // Only for the keyboard: after a click, Enter must not press a control
+    // that the user has not seen take the focus.
+    if (!m_keyboard)
+        return;
     QQuickWindow *window = page ? page->window() : nullptr;
     if (!window || !page->isVisible() || !qv::theme::focusLost(window->activeFocusItem(), window, page))
         return;
     QQuickItem *first = page->nextItemInFocusChain(true);
     if (first && first != page && page->isAncestorOf(first))
-        first->forceActiveFocus(m_keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        first->forceActiveFocus(Qt::TabFocusReason);
 }

@@ -47,8 +47,9 @@ public:
     // as the user's last input (a key: Tab; a pointer: other).
     Q_INVOKABLE int reasonOf(QQuickItem *item) const;
     Q_INVOKABLE void restore(QQuickItem *opener, int reason, QQuickItem *holder) const;
-    // When `page` holds the focus itself (a stack view gives it to a new
-    // page) or nothing does, its first control takes it.
+    // When the user works from the keyboard and `page` holds the focus
+    // itself (a stack view gives it to a new page) or nothing does, its
+    // first control takes it.
     Q_INVOKABLE void enterPage(QQuickItem *page) const;
     // Whether `item` lies inside `container`.
     Q_INVOKABLE bool holds(QQuickItem *container, QQuickItem *item) const;

@@ -15,9 +15,33 @@ Item {
     z: 1000
 
     readonly property bool showing: SnackHost.showing
-    // Where the keyboard focus was before a bar with an action took it.
+    // Where the keyboard focus was before a bar with an action took it: the
+    // last control that held it (the one that made the change may have been
+    // hidden by it, and shows again on Undo).
+    property Item _lastFocus: null
+    property int _lastFocusReason: Qt.OtherFocusReason
     property Item _returnFocusTo: null
     property int _returnReason: Qt.OtherFocusReason
+
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem
+            if (item && item !== action && item !== bar && item !== root.Window.contentItem && item.visible) {
+                root._lastFocus = item
+                root._lastFocusReason = FocusReturn.reasonOf(item)
+            }
+        }
+    }
+
+    function _giveFocusBack() {
+        const back = _returnFocusTo
+        _returnFocusTo = null
+        const now = root.Window.activeFocusItem
+        const held = now === action || now === bar || !now || now === root.Window.contentItem || !now.visible
+        if (held && back && back.visible && back.enabled)
+            back.forceActiveFocus(_returnReason)
+    }
 
     function _typing() {
         const item = root.Window.activeFocusItem
@@ -133,10 +157,9 @@ Item {
                 // in, and a plain message never takes it at all. The focus goes
                 // back where it was when the bar closes.
                 if (SnackHost.actionLabel.length > 0 && !root._typing()) {
-                    const before = root.Window.activeFocusItem
-                    if (before && before !== action && before !== bar) {
-                        root._returnFocusTo = before
-                        root._returnReason = FocusReturn.reasonOf(before)
+                    if (!action.activeFocus && !bar.activeFocus) {
+                        root._returnFocusTo = root._lastFocus
+                        root._returnReason = root._lastFocusReason
                     }
                     action.forceActiveFocus(Qt.TabFocusReason)
                 }
@@ -149,12 +172,9 @@ Item {
                     appear.restart()
                 }
             } else {
-                if (action.activeFocus || bar.activeFocus) {
-                    const back = root._returnFocusTo
-                    if (back && back.visible && back.enabled)
-                        back.forceActiveFocus(root._returnReason)
-                }
-                root._returnFocusTo = null
+                // After the action has run (Undo shows the control again).
+                if (root._returnFocusTo)
+                    Qt.callLater(root._giveFocusBack)
                 appear.stop()
                 if (Motion.reduced)
                     bar.opacity = 0
