@@ -115,8 +115,8 @@ class KeyboardWalkTest : public QObject {
         QTest::keyClick(&m_app->view(), k, modifiers);
     }
 
-    // Waits until no page transition runs and the focus has settled on a
-    // control (a sheet gives the focus once it has opened).
+    // Waits until the focus has settled on a control (a new page or a sheet
+    // gives it once its entrance has ended).
     bool settled()
     {
         return QTest::qWaitFor([this] {
@@ -166,6 +166,8 @@ private slots:
     }
     void cleanup() { m_app.reset(); }
 
+    // Sign-in, the branch choice, every tab, two sheets, a booking and back,
+    // and a new client, from the keyboard alone.
     void keyboardAloneThroughTheApp()
     {
         m_app = std::make_unique<AppHarness>();
@@ -353,13 +355,6 @@ private slots:
             if (item == start)
                 break;
             QVERIFY2(focusProblem(item).isEmpty(), qPrintable(focusProblem(item)));
-            if (chain.contains(item) && qEnvironmentVariableIsSet("KB_DEBUG")) {
-                QQuickItem *prev = chain.last();
-                qDebug() << "next of" << prev << prev->nextItemInFocusChain(true) << "focus" << item
-                         << "prev enabled" << prev->isEnabled() << prev->parentItem() << prev->parentItem()->parentItem();
-                for (QQuickItem *c : prev->parentItem()->childItems())
-                    qDebug() << " sibling" << c << c->activeFocusOnTab() << c->isEnabled() << c->isVisible();
-            }
             if (chain.contains(item)) {
                 QStringList walked;
                 for (QQuickItem *stop : chain)
