@@ -62,12 +62,17 @@ int borderWidth(QQuickItem *rectangle)
 
 // Whether the item shows that it has the keyboard focus: its focus ring is
 // seen with a thick outline (a ring that is only shown with the focus, or an
-// outline that thickens with it), or, for a field without a named ring, its
-// background's outline is the thick one.
+// outline that thickens with it; for a field, the frame around it), or, for
+// a field without a named ring, its background's outline is the thick one.
 bool focusShown(QQuickItem *item)
 {
     if (QQuickItem *ring = ringOf(item))
         return seen(ring) && borderWidth(ring) >= 2;
+    // A field inside a frame that shows the focus (a note in a scrolling box).
+    QQuickItem *up = item ? item->parentItem() : nullptr;
+    for (int i = 0; up && i < 4; ++i, up = up->parentItem())
+        if (up->objectName() == QLatin1String("focusRing"))
+            return seen(up) && borderWidth(up) >= 2;
     auto *background = item ? item->property("background").value<QQuickItem *>() : nullptr;
     return background && seen(background) && borderWidth(background) >= 2;
 }
@@ -296,7 +301,8 @@ private slots:
     void tabCyclesInReadingOrder_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char *screen : {"sign-in", "new client", "settings", "more", "profile menu", "date picker"})
+        for (const char *screen : {"sign-in", "new client", "new booking", "settings", "appearance", "more",
+                                   "bookings", "clients", "profile menu", "date picker"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
     }
     void tabCyclesInReadingOrder()
@@ -317,10 +323,24 @@ private slots:
             if (screen == QLatin1String("new client")) {
                 QVERIFY(app.router().push(QStringLiteral("/customers/new"), QVariant()));
                 QVERIFY(app.waitFor(QStringLiteral("clientNameField")));
+            } else if (screen == QLatin1String("new booking")) {
+                QVERIFY(app.router().push(QStringLiteral("/bookings/new"), QVariant()));
+                QQuickItem *services = app.waitFor(QStringLiteral("serviceDropdown"));
+                QVERIFY(services);
+                QTRY_VERIFY(services->property("count").toInt() > 0);
+                QVERIFY(app.waitFor(QStringLiteral("createBookingButton")));
+            } else if (screen == QLatin1String("appearance")) {
+                QVERIFY(app.router().push(QStringLiteral("/settings/appearance"), QVariant()));
+                QVERIFY(app.waitForRoute(QStringLiteral("/settings/appearance")));
+                QVERIFY(app.waitFor(QStringLiteral("appBarBack")));
             } else if (screen == QLatin1String("settings")) {
                 QVERIFY(app.router().push(QStringLiteral("/settings"), QVariant()));
                 QVERIFY(app.waitForRoute(QStringLiteral("/settings")));
                 QVERIFY(app.waitFor(QStringLiteral("settingsList")));
+            } else if (screen == QLatin1String("bookings") || screen == QLatin1String("clients")) {
+                const bool bookings = screen == QLatin1String("bookings");
+                QVERIFY(app.router().go(bookings ? QStringLiteral("/bookings") : QStringLiteral("/customers"), QVariant()));
+                QTRY_VERIFY(firstNamed(bookings ? QStringLiteral("bookingCard_") : QStringLiteral("clientCard_")));
             } else if (screen == QLatin1String("more")) {
                 QVERIFY(app.router().go(QStringLiteral("/more"), QVariant()));
                 QVERIFY(app.waitFor(QStringLiteral("signOut")));
