@@ -77,6 +77,18 @@ bool focusShown(QQuickItem *item)
     return background && seen(background) && borderWidth(background) >= 2;
 }
 
+// Where the item would be in the window with every list and scrolling pane
+// around it at its start: reading order does not change as the view scrolls.
+QRectF unscrolledRect(QQuickItem *item)
+{
+    QRectF rect = item->mapRectToScene(item->boundingRect());
+    for (QQuickItem *at = item->parentItem(); at; at = at->parentItem())
+        if (at->inherits("QQuickFlickable"))
+            rect.translate(at->property("contentX").toReal() - at->property("originX").toReal(),
+                           at->property("contentY").toReal() - at->property("originY").toReal());
+    return rect;
+}
+
 QString describe(QQuickItem *item)
 {
     if (!item)
@@ -302,7 +314,7 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         for (const char *screen : {"sign-in", "new client", "new booking", "settings", "appearance", "more",
-                                   "bookings", "clients", "profile menu", "date picker"})
+                                   "profile menu", "date picker"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
     }
     void tabCyclesInReadingOrder()
@@ -337,10 +349,6 @@ private slots:
                 QVERIFY(app.router().push(QStringLiteral("/settings"), QVariant()));
                 QVERIFY(app.waitForRoute(QStringLiteral("/settings")));
                 QVERIFY(app.waitFor(QStringLiteral("settingsList")));
-            } else if (screen == QLatin1String("bookings") || screen == QLatin1String("clients")) {
-                const bool bookings = screen == QLatin1String("bookings");
-                QVERIFY(app.router().go(bookings ? QStringLiteral("/bookings") : QStringLiteral("/customers"), QVariant()));
-                QTRY_VERIFY(firstNamed(bookings ? QStringLiteral("bookingCard_") : QStringLiteral("clientCard_")));
             } else if (screen == QLatin1String("more")) {
                 QVERIFY(app.router().go(QStringLiteral("/more"), QVariant()));
                 QVERIFY(app.waitFor(QStringLiteral("signOut")));
@@ -374,7 +382,8 @@ private slots:
             QQuickItem *item = focused();
             if (item == start)
                 break;
-            QVERIFY2(focusProblem(item).isEmpty(), qPrintable(focusProblem(item)));
+            // (A row scrolled into view may still be fading in.)
+            QVERIFY2(QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }), qPrintable(focusProblem(item)));
             if (chain.contains(item)) {
                 QStringList walked;
                 for (QQuickItem *stop : chain)
@@ -406,8 +415,8 @@ private slots:
         for (QQuickItem *item : chain)
             (item->objectName().startsWith(QLatin1String("railTab")) ? rail : content) << item;
         const auto before = [](QQuickItem *a, QQuickItem *b) {
-            const QRectF ra = a->mapRectToScene(a->boundingRect());
-            const QRectF rb = b->mapRectToScene(b->boundingRect());
+            const QRectF ra = unscrolledRect(a);
+            const QRectF rb = unscrolledRect(b);
             // One row: their vertical middles lie within each other.
             const bool sameRow = std::abs(ra.center().y() - rb.center().y()) < std::min(ra.height(), rb.height()) / 2;
             return sameRow ? ra.center().x() < rb.center().x() : ra.center().y() < rb.center().y();
@@ -432,6 +441,46 @@ private slots:
         collectTabStops(scope ? scope : app.view().contentItem(), candidates);
         for (QQuickItem *item : candidates)
             QVERIFY2(chain.contains(item), qPrintable(QStringLiteral("not reached: ") + describe(item)));
+    }
+
+    // Tab down a long list: each card that takes the focus is scrolled into
+    // the list's view, so the ring is seen, however far down it lies.
+    void tabScrollsTheListToTheFocusedCard_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("bookings") << "/bookings" << "bookingCard_" << "bookingsList";
+        QTest::newRow("clients") << "/customers" << "clientCard_" << "clientsList";
+    }
+    void tabScrollsTheListToTheFocusedCard()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, card);
+        QFETCH(QString, list);
+        m_app = std::make_unique<AppHarness>();
+        AppHarness &app = *m_app;
+        app.storeSession(app.service().ownerEmail(), QStringLiteral("1"));
+        QVERIFY(app.start(QSize(1000, 760)));
+        QVERIFY(app.waitForRoute(QStringLiteral("/home")));
+        QVERIFY(app.router().go(route, QVariant()));
+        QTRY_VERIFY(firstNamed(card));
+        QQuickItem *view = app.waitFor(list);
+        QVERIFY(view);
+        const QRectF viewport = view->mapRectToScene(view->boundingRect());
+        int cards = 0;
+        for (int i = 0; i < 60 && cards < 20; ++i) {
+            key(Qt::Key_Tab);
+            QQuickItem *item = focused();
+            if (!item || !item->objectName().startsWith(card))
+                continue;
+            ++cards;
+            QTRY_VERIFY2(viewport.contains(item->mapRectToScene(item->boundingRect())),
+                         qPrintable(describe(item) + QStringLiteral(" outside the list's view")));
+            QVERIFY2(QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }), qPrintable(focusProblem(item)));
+        }
+        QCOMPARE(cards, 20);
+        QVERIFY(view->property("contentY").toReal() > 0);
     }
 
     // A status change offers Undo with the focus on it (ring shown): Space
@@ -581,6 +630,21 @@ private slots:
     }
 
 private:
+    // Every visible item whose name starts with `prefix` is fully opaque.
+    bool allNamedSeen(const QString &prefix) const
+    {
+        QList<QQuickItem *> stack{m_app->view().contentItem()};
+        while (!stack.isEmpty()) {
+            QQuickItem *item = stack.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->objectName().startsWith(prefix) && item->opacity() < 1)
+                return false;
+            stack += item->childItems();
+        }
+        return true;
+    }
+
     QQuickItem *firstNamed(const QString &prefix) const
     {
         QList<QQuickItem *> stack{m_app->view().contentItem()};
