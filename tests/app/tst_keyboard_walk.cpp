@@ -156,9 +156,9 @@ class KeyboardWalkTest : public QObject {
             key(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
             QQuickItem *item = focused();
             m_trail << describe(item);
-            const QString problem = focusProblem(item);
-            if (!problem.isEmpty()) {
-                m_problems << problem;
+            // (A row scrolled into view may still be fading in.)
+            if (!QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); })) {
+                m_problems << focusProblem(item);
                 return false;
             }
         }
@@ -273,7 +273,7 @@ private slots:
         QVERIFY2(focusProblem(focused()).isEmpty(), qPrintable(focusProblem(focused())));
 
         // A new client: Tab from field to field, Enter on the button saves.
-        QVERIFY2(tabTo(QStringLiteral("railTab3")), qPrintable(why()));
+        QVERIFY2(tabTo(QStringLiteral("railTab3"), true), qPrintable(why()));
         key(Qt::Key_Return);
         QVERIFY(app.waitForRoute(QStringLiteral("/customers")));
         QVERIFY2(tabTo(QStringLiteral("addClientButton")), qPrintable(why()));
