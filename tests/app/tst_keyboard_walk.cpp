@@ -243,6 +243,23 @@ private slots:
         QVERIFY2(focusProblem(focused()).isEmpty(), qPrintable(focusProblem(focused())));
         QCOMPARE(app.route(), QStringLiteral("/home"));
 
+        // "Switch branch" in that menu opens the branch sheet in its place;
+        // closed, the focus is back on the owner's button.
+        key(Qt::Key_Return);
+        QTRY_COMPARE(focused(), app.find(QStringLiteral("profile_settings")));
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), app.find(QStringLiteral("profile_branch")));
+        key(Qt::Key_Return);
+        QQuickItem *tile = app.waitFor(QStringLiteral("branchTile0"));
+        QVERIFY(tile);
+        QTRY_COMPARE(focused(), tile);
+        QVERIFY2(focusProblem(tile).isEmpty(), qPrintable(focusProblem(tile)));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("branchTile0")));
+        QTRY_COMPARE(focused(), owner);
+        QVERIFY2(focusProblem(owner).isEmpty(), qPrintable(focusProblem(owner)));
+        QCOMPARE(app.store().entries.value(qv::storageKeys::branchId), QStringLiteral("2"));
+
         // The period sheet of the revenue card, the same way.
         QQuickItem *period = app.waitFor(QStringLiteral("heroPeriod"));
         QVERIFY2(tabTo(period), qPrintable(why()));

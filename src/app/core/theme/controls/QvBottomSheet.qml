@@ -42,11 +42,19 @@ Popup {
     // back when the sheet closes (the popup would leave it on the window).
     property Item _opener: null
     property int _openerReason: Qt.OtherFocusReason
+    readonly property Item opener: _opener
+    readonly property int openerReason: _openerReason
+    // Set before open() when this sheet follows another one (a menu entry
+    // that opens a second sheet): the focus then goes back to what opened
+    // the first, since the entry has gone with its sheet.
+    property Item returnFocusTo: null
+    property int returnFocusReason: Qt.OtherFocusReason
 
     onAboutToShow: {
         _finished = false
-        _opener = parent ? parent.Window.activeFocusItem : null
-        _openerReason = FocusReturn.reasonOf(_opener)
+        _opener = returnFocusTo ? returnFocusTo : (parent ? parent.Window.activeFocusItem : null)
+        _openerReason = returnFocusTo ? returnFocusReason : FocusReturn.reasonOf(_opener)
+        returnFocusTo = null
     }
     onClosed: {
         if (!_finished) {
