@@ -26,9 +26,12 @@ QvThemeRoot {
         enabled: AppRouter.canPop
         onActivated: AppRouter.pop()
     }
+    // For the whole application: a window shortcut is blocked while a popup
+    // that closes on Escape (a drop-down's list, a sheet) is open.
     Shortcut {
         objectName: "quitShortcut"
         sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
         onActivated: Qt.quit()
     }
 }

@@ -11,6 +11,7 @@
 #include "core/api/token_storage.h"
 
 #include <QQuickItem>
+#include <algorithm>
 #include <QQuickView>
 
 using qv::test::AccessibleNode;
@@ -166,6 +167,65 @@ private slots:
         const QStringList problems = qv::test::accessibilityProblems(nodes, secrets());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QVERIFY(!qv::test::nodesOf(nodes, QAccessible::StaticText).isEmpty());
+    }
+
+    // The sheets, dialogs, lists and snack bars that screens open: every
+    // control in them is named, and they are in the tree a reader walks.
+    void everyPopupIsReadable_data()
+    {
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QString>("control"); // an item of the popup that must be exposed
+        QTest::newRow("period sheet") << "period sheet" << "periodRow0";
+        QTest::newRow("branch switcher") << "branch switcher" << "branchTile0";
+        QTest::newRow("profile menu") << "profile menu" << "profile_signOut";
+        QTest::newRow("undo snack bar") << "undo snack bar" << "snackAction";
+        QTest::newRow("drop-down list") << "drop-down list" << "dropdownOption0";
+        QTest::newRow("date picker") << "date picker" << "datePickerNext";
+        QTest::newRow("cancel dialog") << "cancel dialog" << "confirmCancel";
+    }
+    void everyPopupIsReadable()
+    {
+        QFETCH(QString, popup);
+        QFETCH(QString, control);
+        AppHarness &app = startAtHome(QStringLiteral("en"));
+        QVERIFY(app.waitFor(QStringLiteral("dashboardOwner")));
+        if (popup == QLatin1String("period sheet")) {
+            QVERIFY(app.click(QStringLiteral("heroPeriod")));
+        } else if (popup == QLatin1String("branch switcher")) {
+            QVERIFY(app.click(QStringLiteral("dashboardBusiness")));
+        } else if (popup == QLatin1String("profile menu")) {
+            QVERIFY(app.click(QStringLiteral("dashboardOwner")));
+        } else if (popup == QLatin1String("undo snack bar")) {
+            const auto &bookings = app.service().seed().bookings;
+            const auto open = std::find_if(bookings.cbegin(), bookings.cend(), [](const auto &b) {
+                return b.branchId == 1 && (b.status == QLatin1String("confirmed") || b.status == QLatin1String("pending"));
+            });
+            QVERIFY(open != bookings.cend());
+            const QString route = QStringLiteral("/bookings/%1").arg(open->id);
+            QVERIFY(app.router().push(route, QVariant()));
+            QVERIFY(app.waitForRoute(route));
+            QVERIFY(app.click(QStringLiteral("markCompletedButton")));
+        } else if (popup == QLatin1String("drop-down list") || popup == QLatin1String("date picker")) {
+            QVERIFY(app.router().push(QStringLiteral("/bookings/new"), QVariant()));
+            QQuickItem *dropdown = app.waitFor(QStringLiteral("serviceDropdown"));
+            QVERIFY(dropdown);
+            QTRY_VERIFY(dropdown->property("count").toInt() > 0);
+            QVERIFY(app.click(popup == QLatin1String("date picker") ? app.waitFor(QStringLiteral("dayCard")) : dropdown));
+        } else if (popup == QLatin1String("cancel dialog")) {
+            QVERIFY(app.router().push(QStringLiteral("/subscription"), QVariant()));
+            QVERIFY(app.click(QStringLiteral("cancelSubscription")));
+        }
+        QQuickItem *item = app.waitFor(control);
+        QVERIFY2(item, qPrintable(control));
+        // Wait until the popup stands still (its entrance has ended).
+        QTRY_VERIFY(qv::test::nodeFor(tree(), item) && !qv::test::nodeFor(tree(), item)->name.isEmpty());
+
+        const QList<AccessibleNode> nodes = tree();
+        const QStringList problems = qv::test::accessibilityProblems(nodes, secrets());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        const AccessibleNode *exposed = node(nodes, control);
+        QVERIFY(exposed);
+        QVERIFY2(qv::test::isInteractiveRole(exposed->role), qPrintable(exposed->describe()));
     }
 
     // The fields are named by their labels; the password field exposes its

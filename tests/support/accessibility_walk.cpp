@@ -49,6 +49,11 @@ void walk(QAccessibleInterface *iface, int depth, QList<AccessibleNode> &out)
 
 } // namespace
 
+bool isInteractiveRole(QAccessible::Role role)
+{
+    return isInteractive(role);
+}
+
 QString AccessibleNode::describe() const
 {
     QString out;

@@ -28,6 +28,9 @@ struct AccessibleNode {
     QString describe() const;
 };
 
+// Whether a role is one the user operates (buttons, fields, tabs, rows...).
+bool isInteractiveRole(QAccessible::Role role);
+
 // Makes Qt Quick build accessibility interfaces (no bridge runs offscreen).
 void activateAccessibility();
 

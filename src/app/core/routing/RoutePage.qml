@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Quilvane
 
 // One page of a router stack: builds the row's screen with its arguments (the
@@ -27,6 +28,27 @@ Item {
     }
 
     Component.onCompleted: loader.setSource(screen, screenArguments || {})
+
+    // The control that last had the keyboard focus on this page takes it
+    // back when the page shows again (after a pop), so Tab and Enter go on
+    // from where the user left instead of from the top of the window; a new
+    // page gives it to its first control (the stack view gives it to the page).
+    property Item _lastFocus: null
+    property int _lastFocusReason: Qt.OtherFocusReason
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            const item = page.Window.activeFocusItem
+            if (item && item !== page && page.StackView.status === StackView.Active && FocusReturn.holds(page, item)) {
+                page._lastFocus = item
+                page._lastFocusReason = FocusReturn.reasonOf(item)
+            }
+        }
+    }
+    StackView.onActivated: {
+        FocusReturn.restore(_lastFocus, _lastFocusReason, page)
+        FocusReturn.enterPage(page)
+    }
 
     Loader {
         id: loader

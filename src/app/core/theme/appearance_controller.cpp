@@ -6,6 +6,7 @@
 #include "button_keys.h"
 #include "control_accessible.h"
 #include "desktop_settings.h"
+#include "focus_return.h"
 #include "core/utils/detached.h"
 
 #include <QQmlEngine>
@@ -126,6 +127,7 @@ void installTheme(QQmlEngine &, state::Container *container)
     }
     AppTypography::loadFonts();
     ButtonKeys::install();
+    FocusReturn::install();
     ControlAccessible::install();
     AppearanceController *controller = AppearanceController::instance();
     if (container)

@@ -18,6 +18,8 @@ list(APPEND APP_SOURCES
   core/theme/control_accessible.h
   core/theme/desktop_settings.cpp
   core/theme/desktop_settings.h
+  core/theme/focus_return.cpp
+  core/theme/focus_return.h
   core/theme/font_rebuilder.cpp
   core/theme/font_rebuilder.h
   core/theme/motion_settings.cpp

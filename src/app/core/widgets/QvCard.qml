@@ -84,6 +84,7 @@ Item {
                 Behavior on opacity { NumberAnimation { duration: Motion.reduced ? 0 : 120 } }
             }
             Rectangle {
+                objectName: "focusRing"
                 anchors.fill: parent
                 anchors.margins: -3
                 radius: root.radius + 3

@@ -55,6 +55,7 @@ T.AbstractButton {
             opacity: root.pressed ? 0.1 : (root.hovered ? 0.05 : 0)
         }
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
             anchors.margins: -3
             radius: height / 2

@@ -15,6 +15,33 @@ Item {
     z: 1000
 
     readonly property bool showing: SnackHost.showing
+    // Where the keyboard focus was before a bar with an action took it: the
+    // last control that held it (the one that made the change may have been
+    // hidden by it, and shows again on Undo).
+    property Item _lastFocus: null
+    property int _lastFocusReason: Qt.OtherFocusReason
+    property Item _returnFocusTo: null
+    property int _returnReason: Qt.OtherFocusReason
+
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem
+            if (item && item !== action && item !== bar && item !== root.Window.contentItem && item.visible) {
+                root._lastFocus = item
+                root._lastFocusReason = FocusReturn.reasonOf(item)
+            }
+        }
+    }
+
+    function _giveFocusBack() {
+        const back = _returnFocusTo
+        _returnFocusTo = null
+        const now = root.Window.activeFocusItem
+        const held = now === action || now === bar || !now || now === root.Window.contentItem || !now.visible
+        if (held && back && back.visible && back.enabled)
+            back.forceActiveFocus(_returnReason)
+    }
 
     function _typing() {
         const item = root.Window.activeFocusItem
@@ -80,10 +107,22 @@ Item {
                     weight: 600
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: Rectangle {
-                    radius: 10
-                    color: "#FFFFFF"
-                    opacity: action.pressed ? 0.14 : (action.hovered ? 0.08 : 0)
+                background: Item {
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        color: "#FFFFFF"
+                        opacity: action.pressed ? 0.14 : (action.hovered ? 0.08 : 0)
+                    }
+                    Rectangle {
+                        objectName: "focusRing"
+                        anchors.fill: parent
+                        radius: 10
+                        color: "transparent"
+                        border.width: 2
+                        border.color: AppColors.teal
+                        visible: action.visualFocus
+                    }
                 }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
@@ -113,11 +152,17 @@ Item {
         target: SnackHost
         function onCurrentChanged() {
             if (SnackHost.showing) {
-                // A bar with an action (Undo) takes the keyboard focus, so the
-                // action is one key away; never from a field being typed in,
-                // and a plain message never takes it at all.
-                if (SnackHost.actionLabel.length > 0 && !root._typing())
-                    bar.forceActiveFocus()
+                // A bar with an action (Undo) gives the action the keyboard
+                // focus, so it is one key away; never from a field being typed
+                // in, and a plain message never takes it at all. The focus goes
+                // back where it was when the bar closes.
+                if (SnackHost.actionLabel.length > 0 && !root._typing()) {
+                    if (!action.activeFocus && !bar.activeFocus) {
+                        root._returnFocusTo = root._lastFocus
+                        root._returnReason = root._lastFocusReason
+                    }
+                    action.forceActiveFocus(Qt.TabFocusReason)
+                }
                 hide.stop()
                 bar.swipe = 0
                 if (Motion.reduced) {
@@ -127,6 +172,9 @@ Item {
                     appear.restart()
                 }
             } else {
+                // After the action has run (Undo shows the control again).
+                if (root._returnFocusTo)
+                    Qt.callLater(root._giveFocusBack)
                 appear.stop()
                 if (Motion.reduced)
                     bar.opacity = 0

@@ -38,8 +38,32 @@ Popup {
     bottomPadding: 16
     font: AppTypography.ui
 
-    onAboutToShow: _finished = false
-    onClosed: if (!_finished) { _finished = true; finished(undefined) }
+    // The control that had the keyboard focus when the sheet opened gets it
+    // back when the sheet closes (the popup would leave it on the window).
+    property Item _opener: null
+    property int _openerReason: Qt.OtherFocusReason
+    readonly property Item opener: _opener
+    readonly property int openerReason: _openerReason
+    // Set before open() when this sheet follows another one (a menu entry
+    // that opens a second sheet): the focus then goes back to what opened
+    // the first, since the entry has gone with its sheet.
+    property Item returnFocusTo: null
+    property int returnFocusReason: Qt.OtherFocusReason
+
+    onAboutToShow: {
+        _finished = false
+        _opener = returnFocusTo ? returnFocusTo : (parent ? parent.Window.activeFocusItem : null)
+        _openerReason = returnFocusTo ? returnFocusReason : FocusReturn.reasonOf(_opener)
+        returnFocusTo = null
+    }
+    onClosed: {
+        if (!_finished) {
+            _finished = true
+            finished(undefined)
+        }
+        FocusReturn.restore(_opener, _openerReason, null)
+        _opener = null
+    }
 
     contentItem: Item {
         implicitHeight: body.implicitHeight

@@ -109,6 +109,7 @@ Button {
         }
         // Keyboard focus ring.
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
             anchors.margins: -3
             radius: parent.radius + 3

@@ -57,6 +57,7 @@ AbstractButton {
             opacity: root.pressed ? 0.08 : (root.hovered ? 0.04 : 0)
         }
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
             anchors.margins: -3
             radius: height / 2

@@ -4,7 +4,7 @@ import Quilvane
 
 // The day cell of a date picker (a MonthGrid delegate): selected days are
 // filled teal, today is outlined, days outside the month or the allowed range
-// are dimmed and cannot be picked.
+// are dimmed and cannot be picked. It takes keyboard focus with a ring.
 AbstractButton {
     id: root
 
@@ -16,6 +16,7 @@ AbstractButton {
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
     text: String(day)
     font: AppTypography.uiSized(14, selected || today ? 700 : 500)
     Accessible.role: Accessible.Button
@@ -37,5 +38,17 @@ AbstractButton {
              : root.enabled && root.hovered ? AppColors.muted : "transparent"
         border.width: root.today && !root.selected ? 1 : 0
         border.color: AppColors.teal
+
+        // Keyboard focus ring, outside the selection fill.
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: width / 2
+            color: "transparent"
+            border.width: 2
+            border.color: AppColors.teal
+            visible: root.visualFocus
+        }
     }
 }

@@ -16,6 +16,8 @@ Dialog {
 
     parent: T.Overlay.overlay
     modal: true
+    // Takes the keyboard focus, so Tab and the arrows work in it, not behind it.
+    focus: true
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 420, 440)
     padding: 24
@@ -23,6 +25,19 @@ Dialog {
     bottomPadding: 20
     closePolicy: persistent ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
     font: AppTypography.ui
+
+    // The control that had the keyboard focus when the dialog opened gets it
+    // back when the dialog closes (the popup would leave it on the window).
+    property Item _opener: null
+    property int _openerReason: Qt.OtherFocusReason
+    onAboutToShow: {
+        _opener = parent ? parent.Window.activeFocusItem : null
+        _openerReason = FocusReturn.reasonOf(_opener)
+    }
+    onClosed: {
+        FocusReturn.restore(_opener, _openerReason, null)
+        _opener = null
+    }
 
     header: Item {
         implicitHeight: root.title.length > 0 ? titleText.implicitHeight + 24 : 0

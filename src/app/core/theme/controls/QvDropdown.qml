@@ -57,6 +57,22 @@ ComboBox {
         rightPadding: 12
         hoverEnabled: true
         highlighted: root.highlightedIndex === index
+        objectName: "dropdownOption" + index
+        // The option's text is also its name for assistive technology.
+        text: {
+            const row = option.model
+            if (root.textRole.length === 0)
+                return String(row.modelData)
+            if (row[root.textRole] !== undefined)
+                return String(row[root.textRole])
+            // A plain list of objects: the role is a member of the element.
+            const element = row.modelData
+            return element !== null && typeof element === "object" && element[root.textRole] !== undefined
+                   ? String(element[root.textRole]) : ""
+        }
+        Accessible.name: text
+        Accessible.checkable: true
+        Accessible.checked: root.currentIndex === index
         contentItem: Item {
             implicitHeight: label.implicitHeight
             Text {
@@ -65,17 +81,7 @@ ComboBox {
                 anchors.right: check.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: {
-                    const row = option.model
-                    if (root.textRole.length === 0)
-                        return String(row.modelData)
-                    if (row[root.textRole] !== undefined)
-                        return String(row[root.textRole])
-                    // A plain list of objects: the role is a member of the element.
-                    const element = row.modelData
-                    return element !== null && typeof element === "object" && element[root.textRole] !== undefined
-                           ? String(element[root.textRole]) : ""
-                }
+                text: option.text
                 font: AppTypography.uiSized(14, root.currentIndex === option.index ? 600 : 500)
                 color: root.currentIndex === option.index ? AppColors.tealDark : AppColors.text
                 textFormat: Text.PlainText

@@ -14,6 +14,8 @@ Switch {
     spacing: 12
     font: AppTypography.uiSized(15, 500)
     padding: 0
+    // Named by its text; a switch without one is named where it is used.
+    Accessible.name: text
 
     indicator: Rectangle {
         id: track
@@ -43,6 +45,7 @@ Switch {
             Behavior on scale { enabled: !Motion.reduced; NumberAnimation { duration: 120 } }
         }
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
             anchors.margins: -3
             radius: height / 2

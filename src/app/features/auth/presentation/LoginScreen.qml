@@ -114,10 +114,23 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }
-                    background: Rectangle {
-                        radius: 10
-                        color: "#FFFFFF"
-                        opacity: languageButton.pressed ? 0.18 : languageButton.hovered ? 0.10 : 0
+                    background: Item {
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 10
+                            color: "#FFFFFF"
+                            opacity: languageButton.pressed ? 0.18 : languageButton.hovered ? 0.10 : 0
+                        }
+                        // Keyboard focus ring, white on the dark gradient.
+                        Rectangle {
+                            objectName: "focusRing"
+                            anchors.fill: parent
+                            radius: 10
+                            color: "transparent"
+                            border.width: 2
+                            border.color: "#FFFFFF"
+                            visible: languageButton.visualFocus
+                        }
                     }
                     onClicked: languagePicker.showLanguagePicker()
                 }
@@ -316,6 +329,7 @@ Item {
                                 opacity: submitButton.pressed ? 0.14 : submitButton.hovered ? 0.07 : 0
                             }
                             Rectangle {
+                                objectName: "focusRing"
                                 anchors.fill: parent
                                 anchors.margins: -3
                                 radius: parent.radius + 3

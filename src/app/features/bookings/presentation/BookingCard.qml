@@ -52,6 +52,7 @@ Item {
 
     Rectangle {
         id: surface
+        objectName: "focusRing" // its outline shows the keyboard focus
         width: card.width
         implicitHeight: content.implicitHeight + 28
         radius: 16

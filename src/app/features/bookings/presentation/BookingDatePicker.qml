@@ -36,6 +36,50 @@ QvDialog {
     }
     function _dayOnly(d) { return new Date(d.getFullYear(), d.getMonth(), d.getDate()) }
 
+    // The chosen day has the keyboard focus when the picker opens.
+    onOpened: {
+        const cells = grid.contentItem ? grid.contentItem.children : []
+        for (let i = 0; i < cells.length; ++i) {
+            if (cells[i].selected && cells[i].enabled) {
+                cells[i].forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    }
+
+    // Tab and Shift+Tab walk the month arrows, then the days that can be
+    // picked, and round again. (Left to the grid, Tab would enter it as a
+    // whole and land on the day it last held, circling between that day and
+    // the arrows.)
+    function _tabStops() {
+        const stops = []
+        if (previousMonth.enabled)
+            stops.push(previousMonth)
+        if (nextMonth.enabled)
+            stops.push(nextMonth)
+        const cells = grid.contentItem ? grid.contentItem.children : []
+        for (let i = 0; i < cells.length; ++i) {
+            if (cells[i].enabled && cells[i].visible && cells[i].day !== undefined)
+                stops.push(cells[i])
+        }
+        return stops
+    }
+    function _tab(event, step) {
+        const stops = _tabStops()
+        if (stops.length === 0) {
+            event.accepted = false
+            return
+        }
+        let at = -1
+        for (let i = 0; i < stops.length; ++i) {
+            if (stops[i].activeFocus)
+                at = i
+        }
+        const next = at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length
+        stops[next].forceActiveFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
+    }
+
     ColumnLayout {
         width: parent.width
         spacing: 8
@@ -43,7 +87,10 @@ QvDialog {
         RowLayout {
             Layout.fillWidth: true
             QvIconButton {
+                id: previousMonth
                 objectName: "datePickerPrevious"
+                Keys.onTabPressed: event => root._tab(event, 1)
+                Keys.onBacktabPressed: event => root._tab(event, -1)
                 iconName: "chevron_left"
                 enabled: root._canBack
                 Accessible.name: qsTr("Previous month")
@@ -56,7 +103,10 @@ QvDialog {
                 weight: 700
             }
             QvIconButton {
+                id: nextMonth
                 objectName: "datePickerNext"
+                Keys.onTabPressed: event => root._tab(event, 1)
+                Keys.onBacktabPressed: event => root._tab(event, -1)
                 iconName: "chevron_right"
                 enabled: root._canForward
                 Accessible.name: qsTr("Next month")
@@ -79,6 +129,9 @@ QvDialog {
         MonthGrid {
             id: grid
             objectName: "bookingDatePickerGrid"
+            // Not a stop of its own: its days are.
+            focusPolicy: Qt.NoFocus
+            activeFocusOnTab: false
             Layout.fillWidth: true
             month: root.shownMonth
             year: root.shownYear
@@ -90,8 +143,12 @@ QvDialog {
                 day: model.day
                 inMonth: model.month === grid.month
                 today: model.today
+                // The whole date, not the bare number of the day.
+                Accessible.name: AppLocale.weekdayDayMonth(cellDay, AppLocale.code) + " " + model.year
                 selected: root._sameDay(cellDay, root.chosen)
                 enabled: inMonth && cellDay >= root._dayOnly(root.firstDay) && cellDay <= root._dayOnly(root.lastDay)
+                Keys.onTabPressed: event => root._tab(event, 1)
+                Keys.onBacktabPressed: event => root._tab(event, -1)
                 onClicked: {
                     root.picked(cellDay)
                     root.close()

@@ -105,6 +105,16 @@ Rectangle {
         activeFocusOnTab: false
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
+        // Scrolls the least that shows the whole of `item` (a row of the list).
+        function reveal(item) {
+            const top = item.y
+            const bottom = item.y + item.height
+            if (top < contentY)
+                contentY = top
+            else if (bottom > contentY + height)
+                contentY = bottom - height
+        }
+
         property bool refreshing: false
         readonly property real pullDistance: 72
         readonly property real pulled: Math.max(0, originY - contentY)
@@ -381,6 +391,8 @@ Rectangle {
                 hasNote: row.hasNote
                 note: row.note
                 activeFocusOnTab: !row.isHeader
+                // A card reached with Tab scrolls into view.
+                onActiveFocusChanged: if (activeFocus) list.reveal(row)
                 onActivated: id => controller.openBooking(id)
             }
         }

@@ -384,6 +384,7 @@ Rectangle {
                 width: parent.width
                 height: Math.min(Math.max(52, notes.implicitHeight), notes.topPadding + notes.bottomPadding
                                  + 3 * fontInfo.height + 4)
+                objectName: "focusRing" // the note's frame shows its keyboard focus
                 radius: AppTheme.fieldRadius
                 color: AppColors.surface
                 border.width: notes.activeFocus ? 2 : 1

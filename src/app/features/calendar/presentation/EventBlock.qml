@@ -34,6 +34,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "focusRing" // its outline shows the keyboard focus
         anchors.fill: parent
         radius: 12
         color: Qt.rgba(block.color.r, block.color.g, block.color.b, 0.14)

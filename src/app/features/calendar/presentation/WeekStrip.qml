@@ -64,6 +64,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "focusRing" // its outline shows the keyboard focus
             anchors.fill: parent
             radius: 14
             color: cell.isSelected ? AppColors.navy : AppColors.surface

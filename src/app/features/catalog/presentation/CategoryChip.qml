@@ -46,6 +46,7 @@ AbstractButton {
             opacity: root.pressed ? 0.10 : (root.hovered ? 0.05 : 0)
         }
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
             anchors.margins: -3
             radius: height / 2

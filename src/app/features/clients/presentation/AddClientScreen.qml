@@ -59,7 +59,14 @@ Rectangle {
                 textFormat: TextEdit.PlainText
                 selectionColor: AppColors.isDark ? "#4D2DD4BF" : "#3314B8A6"
                 selectedTextColor: AppColors.text
-                background: null
+                // The focus ring, red while the service refuses the field.
+                background: Rectangle {
+                    objectName: "focusRing"
+                    radius: 16
+                    color: "transparent"
+                    border.width: input.activeFocus || field.errorText.length > 0 ? 2 : 0
+                    border.color: field.errorText.length > 0 ? AppColors.red : AppColors.teal
+                }
                 Accessible.name: field.label
                 Accessible.description: field.errorText
                 onTextChanged: field.edited(text)
@@ -76,14 +83,6 @@ Rectangle {
                 }
                 Keys.onReturnPressed: event => field.enter(event)
                 Keys.onEnterPressed: event => field.enter(event)
-            }
-            // The focus ring, red while the service refuses the field.
-            Rectangle {
-                anchors.fill: input
-                radius: 16
-                color: "transparent"
-                border.width: input.activeFocus || field.errorText.length > 0 ? 2 : 0
-                border.color: field.errorText.length > 0 ? AppColors.red : AppColors.teal
             }
         }
         QvText {

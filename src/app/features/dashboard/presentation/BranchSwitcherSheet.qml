@@ -10,7 +10,13 @@ QvBottomSheet {
 
     required property DashboardController controller
 
-    function openWith() {
+    // `from`: the control the focus goes back to on closing (when opened
+    // from the owner's menu, the one that opened the menu).
+    function openWith(from, reason) {
+        if (from) {
+            returnFocusTo = from
+            returnFocusReason = reason
+        }
         open()
     }
 

@@ -14,7 +14,8 @@ Rectangle {
 
     DashboardController {
         id: controller
-        onBranchSheetRequested: branchSheet.openWith()
+        onBranchSheetRequested: profileMenu.visible ? branchSheet.openWith(profileMenu.opener, profileMenu.openerReason)
+                                                    : branchSheet.openWith(null, Qt.OtherFocusReason)
     }
 
     NotificationPromptPresenter { id: prompt }

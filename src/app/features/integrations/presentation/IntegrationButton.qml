@@ -48,6 +48,7 @@ Button {
             opacity: !root.enabled ? 0 : (root.pressed ? 0.14 : (root.hovered ? 0.08 : 0))
         }
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
             anchors.margins: -3
             radius: parent.radius + 3

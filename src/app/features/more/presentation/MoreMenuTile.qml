@@ -55,6 +55,7 @@ Item {
         color: AppColors.border
     }
     Rectangle {
+        objectName: "focusRing"
         anchors.fill: parent
         anchors.margins: 2
         radius: 14

@@ -32,6 +32,7 @@ Rectangle {
     TapHandler { id: ink; onTapped: row.activated() }
 
     Rectangle {
+        objectName: "focusRing"
         anchors.fill: parent
         radius: row.radius
         color: "transparent"

@@ -45,6 +45,7 @@ Pressable {
         TapHandler { onTapped: tile.activated() }
 
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
             anchors.margins: -4
             radius: 20
