@@ -9,7 +9,8 @@
 // --census also prints how many items the window holds, how many of them
 // draw something, and how many of those are hidden: the software renderer
 // walks the nodes of all of them on every frame, whatever moved.
-// --census-tree prints those counts for every subtree of 25 items or more.
+// --census-tree prints those counts for every subtree of 25 items or more,
+// and each hidden subtree that holds 3 drawing items or more.
 
 #include "app_harness.h"
 #include "fake_secure_store.h"
@@ -84,10 +85,29 @@ int printSubtrees(QQuickItem *item, int depth, bool shown)
     return c.items;
 }
 
+void printHidden(QQuickItem *item, bool shown)
+{
+    if (shown && !item->isVisible()) {
+        Census c;
+        countItems(item, false, c);
+        if (c.drawing >= 3) {
+            QString path;
+            for (QQuickItem *p = item; p && path.size() < 160; p = p->parentItem())
+                path += QString::fromLatin1(p->metaObject()->className()).section(QLatin1Char('_'), 0, 0) + QLatin1Char('/');
+            std::printf("hidden %d items %d drawing: %s\n", c.items, c.drawing, qPrintable(path));
+        }
+        return;
+    }
+    for (QQuickItem *child : item->childItems())
+        printHidden(child, shown);
+}
+
 void printCensus(QQuickView &view, bool tree)
 {
-    if (tree)
+    if (tree) {
         printSubtrees(view.contentItem(), 0, true);
+        printHidden(view.contentItem(), true);
+    }
     Census census;
     countItems(view.contentItem(), true, census);
     std::printf("  items %d, drawing %d, of those hidden %d\n", census.items, census.drawing, census.hiddenDrawing);
