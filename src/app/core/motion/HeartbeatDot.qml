@@ -16,12 +16,15 @@ Item {
     implicitWidth: _animated ? size * 3 : size
     implicitHeight: implicitWidth
 
-    // On the shared motion clock: a beat lasts about a quarter of a second,
-    // which 30 steps a second draw smoothly.
+    // On the shared motion clock. The beats and the ring's fast growth take
+    // the first 40 % of the period (a beat lasts about a quarter of a
+    // second): 30 steps a second there. Then the ring only fades out slowly,
+    // which 10 steps a second draw as smoothly, so the window draws fewer
+    // frames.
     MotionLoop {
         id: loop
         period: Math.max(1, root.period)
-        rate: 30
+        rate: root.progress < 0.4 ? 30 : 10
         running: root._animated && root.visible && root.period > 0
                  && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
     }
