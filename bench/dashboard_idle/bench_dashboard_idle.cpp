@@ -4,7 +4,13 @@
 // a share of one core, and the frames rendered, per state. The fake service
 // runs in the same process but receives nothing while the dashboard idles.
 //
-//   qv-bench-dashboard-idle [--seconds N] [--size WxH]
+//   qv-bench-dashboard-idle [--seconds N] [--size WxH] [--census] [--census-tree]
+//
+// --census also prints how many items the window holds, how many of them
+// draw something, and how many of those are hidden: the software renderer
+// walks the nodes of all of them on every frame, whatever moved.
+// --census-tree prints those counts for every subtree of 25 items or more,
+// and each hidden subtree that holds 3 drawing items or more.
 
 #include "app_harness.h"
 #include "fake_secure_store.h"
@@ -47,6 +53,66 @@ void setReducedMotion(bool reduced)
                                                          QStringLiteral("enable-animations"), !reduced);
 }
 
+struct Census {
+    int items = 0;
+    int drawing = 0;
+    int hiddenDrawing = 0;
+};
+
+void countItems(QQuickItem *item, bool shown, Census &census)
+{
+    ++census.items;
+    shown = shown && item->isVisible() && item->opacity() > 0;
+    if (item->flags() & QQuickItem::ItemHasContents) {
+        ++census.drawing;
+        if (!shown)
+            ++census.hiddenDrawing;
+    }
+    for (QQuickItem *child : item->childItems())
+        countItems(child, shown, census);
+}
+
+int printSubtrees(QQuickItem *item, int depth, bool shown)
+{
+    Census c;
+    countItems(item, shown, c);
+    if (c.items >= 25 && depth < 40) {
+        std::printf("%*s%s '%s' items %d drawing %d hidden %d%s\n", depth * 2, "", item->metaObject()->className(),
+                    qPrintable(item->objectName()), c.items, c.drawing, c.hiddenDrawing, item->isVisible() ? "" : " (hidden)");
+        for (QQuickItem *child : item->childItems())
+            printSubtrees(child, depth + 1, shown && item->isVisible());
+    }
+    return c.items;
+}
+
+void printHidden(QQuickItem *item, bool shown)
+{
+    if (shown && !item->isVisible()) {
+        Census c;
+        countItems(item, false, c);
+        if (c.drawing >= 3) {
+            QString path;
+            for (QQuickItem *p = item; p && path.size() < 160; p = p->parentItem())
+                path += QString::fromLatin1(p->metaObject()->className()).section(QLatin1Char('_'), 0, 0) + QLatin1Char('/');
+            std::printf("hidden %d items %d drawing: %s\n", c.items, c.drawing, qPrintable(path));
+        }
+        return;
+    }
+    for (QQuickItem *child : item->childItems())
+        printHidden(child, shown);
+}
+
+void printCensus(QQuickView &view, bool tree)
+{
+    if (tree) {
+        printSubtrees(view.contentItem(), 0, true);
+        printHidden(view.contentItem(), true);
+    }
+    Census census;
+    countItems(view.contentItem(), true, census);
+    std::printf("  items %d, drawing %d, of those hidden %d\n", census.items, census.drawing, census.hiddenDrawing);
+}
+
 struct Sample {
     double cpuPercent = 0;
     int frames = 0;
@@ -78,7 +144,9 @@ int main(int argc, char **argv)
                                            QStringLiteral("N"), QStringLiteral("10"));
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH"),
                                         QStringLiteral("1280x900"));
-    parser.addOptions({secondsOption, sizeOption});
+    const QCommandLineOption censusOption(QStringLiteral("census"), QStringLiteral("Count the window's items."));
+    const QCommandLineOption treeOption(QStringLiteral("census-tree"), QStringLiteral("Count them per subtree."));
+    parser.addOptions({secondsOption, sizeOption, censusOption, treeOption});
     parser.addHelpOption();
     parser.process(app);
     const int seconds = std::max(1, parser.value(secondsOption).toInt());
@@ -103,6 +171,8 @@ int main(int argc, char **argv)
     std::printf("dashboard idle, %d s per state, window %dx%d, QT_QPA_PLATFORM=%s, QT_QUICK_BACKEND=%s\n", seconds,
                 harness.view().width(), harness.view().height(), qgetenv("QT_QPA_PLATFORM").constData(),
                 qgetenv("QT_QUICK_BACKEND").constData());
+    if (parser.isSet(censusOption) || parser.isSet(treeOption))
+        printCensus(harness.view(), parser.isSet(treeOption));
     const auto report = [](const char *state, const Sample &s) {
         std::printf("  %-16s CPU %6.2f %% of one core, %5d frames\n", state, s.cpuPercent, s.frames);
         std::fflush(stdout);

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quilvane
 
 // A beating status dot: a glowing dot that beats twice per period while a ring
@@ -12,29 +11,37 @@ Item {
     property int period: 1600
 
     readonly property bool _animated: !Motion.reduced
-    property real progress: 0
+    readonly property real progress: loop.progress
 
     implicitWidth: _animated ? size * 3 : size
     implicitHeight: implicitWidth
 
-    NumberAnimation on progress {
-        from: 0
-        to: 1
-        duration: Math.max(1, root.period)
-        loops: Animation.Infinite
+    // On the shared motion clock. The beats and the ring's fast growth take
+    // the first 40 % of the period (a beat lasts about a quarter of a
+    // second): 30 steps a second there. Then the ring only fades out slowly,
+    // which 10 steps a second draw as smoothly, so the window draws fewer
+    // frames.
+    MotionLoop {
+        id: loop
+        period: Math.max(1, root.period)
+        rate: root.progress < 0.4 ? 30 : 10
         running: root._animated && root.visible && root.period > 0
                  && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
     }
 
     // The ring: from the dot's size to three times it, fading as it grows.
-    Rectangle {
+    // Drawn once at its largest and then only scaled, so a step redraws
+    // nothing but the pixels it covers.
+    GradientPaint {
         readonly property real e: MotionMath.easeOut(root.progress)
         visible: root._animated
         anchors.centerIn: parent
-        width: root.size * (1 + 2 * e)
+        width: root.size * 3
         height: width
-        radius: width / 2
-        color: root.color
+        form: GradientPaint.Round
+        colors: [root.color, root.color]
+        positions: [0, 1]
+        scale: (1 + 2 * e) / 3
         opacity: (1 - e) * 0.35
     }
 
@@ -45,33 +52,15 @@ Item {
         height: width
         scale: root._animated ? 1 + 0.35 * MotionMath.heartbeat(root.progress) : 1
 
-        Shape {
+        // The glow, drawn once and then only scaled with the beat.
+        GradientPaint {
             anchors.fill: parent
-            // Drawn once and then only scaled with the beat.
-            layer.enabled: true
-            layer.smooth: true
-            ShapePath {
-                strokeColor: "transparent"
-                fillGradient: RadialGradient {
-                    centerX: root.size * 1.5
-                    centerY: root.size * 1.5
-                    centerRadius: root.size * 1.5
-                    focalX: centerX
-                    focalY: centerY
-                    GradientStop { position: 0.0; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.6) }
-                    GradientStop { position: 0.34; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.34) }
-                    GradientStop { position: 0.62; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.1) }
-                    GradientStop { position: 1.0; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
-                }
-                PathAngleArc {
-                    centerX: root.size * 1.5
-                    centerY: root.size * 1.5
-                    radiusX: root.size * 1.5
-                    radiusY: root.size * 1.5
-                    startAngle: 0
-                    sweepAngle: 360
-                }
-            }
+            form: GradientPaint.Round
+            colors: [Qt.rgba(root.color.r, root.color.g, root.color.b, 0.6),
+                     Qt.rgba(root.color.r, root.color.g, root.color.b, 0.34),
+                     Qt.rgba(root.color.r, root.color.g, root.color.b, 0.1),
+                     Qt.rgba(root.color.r, root.color.g, root.color.b, 0)]
+            positions: [0, 0.34, 0.62, 1]
         }
 
         Rectangle {

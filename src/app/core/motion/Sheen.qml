@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quilvane
 
 // A periodic light sweep over the content: a diagonal white band crosses it
@@ -16,8 +15,15 @@ Item {
     property real radius: 0
 
     readonly property bool _animated: !Motion.reduced
-    // Eased sweep progress, 0 to 1 (0 during the pause).
+    // Eased sweep progress, 0 to 1 (0 during the pause and while stopped).
+    // Set only when it changes, so the pause between sweeps wakes nothing.
     property real sweep: 0
+    function _follow() {
+        const x = loop.progress / 0.22
+        const s = loop.running && x > 0 && x < 1 ? MotionMath.easeInOut(x) : 0
+        if (s !== sweep)
+            sweep = s
+    }
     readonly property real _centre: 3.2 * sweep - 1.6
 
     implicitWidth: child ? child.implicitWidth : 0
@@ -31,56 +37,34 @@ Item {
         }
     }
 
-    SequentialAnimation {
-        loops: Animation.Infinite
+    // On the shared motion clock: the sweep takes the first 22 % of each
+    // period, and nothing changes in the pause, so no frame is drawn then.
+    MotionLoop {
+        id: loop
+        period: Math.max(1, root.period)
+        rate: 30
         running: root._animated && root.visible && root.period > 0
                  && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
-        onRunningChanged: if (!running) root.sweep = 0
-
-        NumberAnimation {
-            target: root
-            property: "sweep"
-            from: 0
-            to: 1
-            duration: Math.max(1, root.period * 0.22)
-            easing.type: Easing.Bezier
-            easing.bezierCurve: MotionMath.easeInOutCurve
-        }
-        PropertyAction { target: root; property: "sweep"; value: 0 }
-        PauseAnimation { duration: Math.max(0, root.period * 0.78) }
+        onProgressChanged: root._follow()
+        onRunningChanged: root._follow()
     }
 
-    Shape {
+    // The band exists only while it sweeps, and is drawn again only when
+    // it has moved.
+    Loader {
         id: band
         anchors.fill: parent
-        visible: root._animated && root.sweep > 0 && root.sweep < 1
+        z: 1
         enabled: false
-
-        ShapePath {
-            id: bandPath
-            readonly property real w: band.width
-            readonly property real h: band.height
-            readonly property real r: Math.max(0, Math.min(root.radius, w / 2, h / 2))
-            strokeColor: "transparent"
-            fillGradient: LinearGradient {
-                x1: (root._centre - 0.6 + 1) / 2 * band.width
-                y1: 0
-                x2: (root._centre + 0.6 + 1) / 2 * band.width
-                y2: band.height
-                GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0) }
-                GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, root.bandOpacity) }
-                GradientStop { position: 1.0; color: Qt.rgba(1, 1, 1, 0) }
-            }
-            startX: r
-            startY: 0
-            PathLine { x: band.width - bandPath.r; y: 0 }
-            PathArc { x: band.width; y: bandPath.r; radiusX: bandPath.r; radiusY: bandPath.r }
-            PathLine { x: band.width; y: band.height - bandPath.r }
-            PathArc { x: band.width - bandPath.r; y: band.height; radiusX: bandPath.r; radiusY: bandPath.r }
-            PathLine { x: bandPath.r; y: band.height }
-            PathArc { x: 0; y: band.height - bandPath.r; radiusX: bandPath.r; radiusY: bandPath.r }
-            PathLine { x: 0; y: bandPath.r }
-            PathArc { x: bandPath.r; y: 0; radiusX: bandPath.r; radiusY: bandPath.r }
+        active: root._animated && root.sweep > 0 && root.sweep < 1
+        sourceComponent: GradientPaint {
+            form: GradientPaint.Panel
+            radius: root.radius
+            // From (c − 0.6, −1) to (c + 0.6, 1) where the box runs from −1 to 1.
+            start: Qt.point((root._centre - 0.6 + 1) / 2, 0)
+            end: Qt.point((root._centre + 0.6 + 1) / 2, 1)
+            colors: [Qt.rgba(1, 1, 1, 0), Qt.rgba(1, 1, 1, root.bandOpacity), Qt.rgba(1, 1, 1, 0)]
+            positions: [0, 0.5, 1]
         }
     }
 }

@@ -73,6 +73,7 @@ public:
     QVariantList easeOutCubicCurve() const;
 
     Q_INVOKABLE double easeOut(double t) const { return qv::motion::easeOut(t); }
+    Q_INVOKABLE double easeInOut(double t) const { return qv::motion::easeInOut(t); }
     Q_INVOKABLE double heartbeat(double t) const { return qv::motion::heartbeat(t); }
     Q_INVOKABLE int entranceDelay(int index, int stepMs) const { return qv::motion::entranceDelay(index, stepMs); }
     // [low, mid, high]

@@ -2,8 +2,12 @@
 list(APPEND APP_SOURCES
   core/motion/count_up.cpp
   core/motion/count_up.h
+  core/motion/gradient_paint.cpp
+  core/motion/gradient_paint.h
   core/motion/motion_curves.cpp
   core/motion/motion_curves.h
+  core/motion/motion_loop.cpp
+  core/motion/motion_loop.h
 )
 list(APPEND APP_QML
   core/motion/BreathingOrb.qml

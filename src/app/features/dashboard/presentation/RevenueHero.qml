@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Shapes
 import Quilvane
 
 // The revenue of the chosen period on a dark, animated banner: the live dot
@@ -24,38 +23,13 @@ Item {
 
         Item {
             // The diagonal gradient, top left to bottom right, in the card's rounded shape.
-            Shape {
-                id: backdrop
+            GradientPaint {
                 anchors.fill: parent
-                // Kept as an image: the glows above it move every frame.
-                layer.enabled: true
-                ShapePath {
-                    id: outline
-                    readonly property real r: Math.min(18, backdrop.width / 2, backdrop.height / 2)
-                    strokeColor: "transparent"
-                    fillGradient: LinearGradient {
-                        x1: 0
-                        y1: 0
-                        x2: backdrop.width
-                        y2: backdrop.height
-                        GradientStop { position: 0.0; color: AppColors.navy }
-                        GradientStop { position: 0.5; color: AppColors.navySoft }
-                        GradientStop {
-                            position: 1.0
-                            color: Qt.rgba(AppColors.tealDark.r, AppColors.tealDark.g, AppColors.tealDark.b, 0.9)
-                        }
-                    }
-                    startX: outline.r
-                    startY: 0
-                    PathLine { x: backdrop.width - outline.r; y: 0 }
-                    PathArc { x: backdrop.width; y: outline.r; radiusX: outline.r; radiusY: outline.r }
-                    PathLine { x: backdrop.width; y: backdrop.height - outline.r }
-                    PathArc { x: backdrop.width - outline.r; y: backdrop.height; radiusX: outline.r; radiusY: outline.r }
-                    PathLine { x: outline.r; y: backdrop.height }
-                    PathArc { x: 0; y: backdrop.height - outline.r; radiusX: outline.r; radiusY: outline.r }
-                    PathLine { x: 0; y: outline.r }
-                    PathArc { x: outline.r; y: 0; radiusX: outline.r; radiusY: outline.r }
-                }
+                form: GradientPaint.Panel
+                radius: 18
+                colors: [AppColors.navy, AppColors.navySoft,
+                         Qt.rgba(AppColors.tealDark.r, AppColors.tealDark.g, AppColors.tealDark.b, 0.9)]
+                positions: [0, 0.5, 1]
             }
 
             // The glows overhang the edges; the rounded clip cuts them.

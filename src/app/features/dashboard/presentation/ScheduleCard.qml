@@ -22,24 +22,29 @@ QvCard {
             action: () => root.controller.go("/calendar")
         }
 
-        QvShimmer {
-            objectName: "scheduleSkeleton"
-            visible: !root.hasValue
+        // Made only while the figures load (hidden, it would still cost every frame).
+        Loader {
+            active: !root.hasValue
+            visible: active
             width: parent.width
-            height: bones.implicitHeight
-            Column {
-                id: bones
-                width: parent.width
-                spacing: 14
-                Repeater {
-                    model: 3
-                    Row {
-                        width: bones.width
-                        spacing: 10
-                        QvBone { width: 40; height: 12; anchors.verticalCenter: parent.verticalCenter }
-                        QvBone { circle: true; height: 34 }
-                        QvBone { width: Math.max(0, bones.width - 40 - 34 - 56 - 30); height: 12; anchors.verticalCenter: parent.verticalCenter }
-                        QvBone { width: 56; height: 18; anchors.verticalCenter: parent.verticalCenter }
+            sourceComponent: QvShimmer {
+                objectName: "scheduleSkeleton"
+                width: parent ? parent.width : 0
+                height: bones.implicitHeight
+                Column {
+                    id: bones
+                    width: parent.width
+                    spacing: 14
+                    Repeater {
+                        model: 3
+                        Row {
+                            width: bones.width
+                            spacing: 10
+                            QvBone { width: 40; height: 12; anchors.verticalCenter: parent.verticalCenter }
+                            QvBone { circle: true; height: 34 }
+                            QvBone { width: Math.max(0, bones.width - 40 - 34 - 56 - 30); height: 12; anchors.verticalCenter: parent.verticalCenter }
+                            QvBone { width: 56; height: 18; anchors.verticalCenter: parent.verticalCenter }
+                        }
                     }
                 }
             }
@@ -125,14 +130,18 @@ QvCard {
                             height: 72
                             color: AppColors.border
                         }
-                        HeartbeatDot {
-                            objectName: "scheduleLive"
-                            visible: row.inProgress
+                        // Made only for the appointment in progress: a hidden
+                        // dot would still cost every frame of the window.
+                        Loader {
+                            active: row.inProgress
                             x: 3 - (width - 10) / 2
                             y: 4 - (height - 10) / 2
-                            color: AppColors.green
-                            size: 10
-                            period: 1500
+                            sourceComponent: HeartbeatDot {
+                                objectName: "scheduleLive"
+                                color: AppColors.green
+                                size: 10
+                                period: 1500
+                            }
                         }
                         Rectangle {
                             visible: !row.inProgress
