@@ -33,8 +33,16 @@ void prepareEngine(QQmlEngine &engine, state::Container &container, routing::Rou
 // the session while the returned subscription lives.
 [[nodiscard]] state::Subscription connectRootView(state::Container &container, routing::Router &router);
 
-// Loads the root view into the host's window.
+// Loads the root view into the host's window: its first frame shows the
+// start-up splash alone; the fonts and the root view itself follow right
+// after that frame (StartupRoot.qml).
 void showRootView(QQuickView &view);
+
+// Loads the TLS back end on a thread of its own, so that the session's first
+// request does not wait for it and the first frame does not either; and
+// waits for that thread (at most until it is done) when the run ends.
+void startTlsWarmUp();
+void finishTlsWarmUp();
 
 // Destroys the application's container made by the root view (its providers,
 // the REST client and its connections), if it is still the app's. Nothing
