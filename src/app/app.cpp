@@ -8,6 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/theme/app_typography.h"
 #include "core/theme/appearance_controller.h"
+#include "core/widgets/brand_mark_images.h"
 #include "features/auth/application/session_routes.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/pending_changes.h"
@@ -88,10 +89,10 @@ void flushPendingChangesBeforeQuit()
         loop.exec();
 }
 
-QThread *&tlsWarmUpThread()
+QList<QThread *> &warmUpThreads()
 {
-    static QThread *thread = nullptr;
-    return thread;
+    static QList<QThread *> threads;
+    return threads;
 }
 
 // Everything a screen needs from the engine; the fonts only when asked, since
@@ -106,6 +107,7 @@ void prepareEngineFor(QQmlEngine &engine, state::Container *container, routing::
     theme::installTheme(engine, container);
     if (withFonts)
         theme::AppTypography::loadFonts();
+    BrandMarkImages::install(engine);
     if (container && router)
         ScreenContext::install(engine, container, router);
     // QML awaits the router's pushForResult through QCoro's task type.
@@ -180,7 +182,13 @@ void showRootView(QQuickView &view)
         if (!start || start->property("contentWanted").toBool())
             return;
         theme::AppTypography::loadFonts();
-        start->setProperty("contentWanted", true);
+        // In a turn of its own, so that the session's restore (keyring
+        // replies, requests), waiting since before the first frame, moves on
+        // in between.
+        QMetaObject::invokeMethod(start, [start] {
+            if (start)
+                start->setProperty("contentWanted", true);
+        }, Qt::QueuedConnection);
     };
     auto afterFirstFrame = std::make_shared<QMetaObject::Connection>();
     *afterFirstFrame = QObject::connect(&view, &QQuickWindow::frameSwapped, start, [afterFirstFrame, buildContent] {
@@ -190,26 +198,34 @@ void showRootView(QQuickView &view)
     QTimer::singleShot(1000, start, buildContent);
 }
 
-void startTlsWarmUp()
+void startWarmUps()
 {
-    QThread *&thread = tlsWarmUpThread();
-    if (thread)
+    QList<QThread *> &threads = warmUpThreads();
+    if (!threads.isEmpty())
         return;
-    // The plug-in, OpenSSL and its set-up: loaded once per process, under
+    // The TLS plug-in, OpenSSL and its set-up: loaded once per process, under
     // Qt's own lock, whichever thread asks first.
-    thread = QThread::create([] { QSslSocket::supportsSsl(); });
-    thread->setObjectName(QStringLiteral("TLS warm-up"));
-    thread->start();
+    threads << QThread::create([] { QSslSocket::supportsSsl(); });
+    threads.last()->setObjectName(QStringLiteral("TLS warm-up"));
+    // The root view waits for these (AppTypography::loadFonts) if they are
+    // not in yet when it is built.
+    threads << QThread::create([] { theme::AppTypography::loadFonts(); });
+    threads.last()->setObjectName(QStringLiteral("Font warm-up"));
+    // The splash's brand mark, wanted by the first frame.
+    threads << QThread::create([] { BrandMarkImages::prepare(); });
+    threads.last()->setObjectName(QStringLiteral("Image warm-up"));
+    for (QThread *thread : std::as_const(threads))
+        thread->start();
 }
 
-void finishTlsWarmUp()
+void finishWarmUps()
 {
-    QThread *&thread = tlsWarmUpThread();
-    if (!thread)
-        return;
-    thread->wait();
-    delete thread;
-    thread = nullptr;
+    QList<QThread *> &threads = warmUpThreads();
+    for (QThread *thread : std::as_const(threads)) {
+        thread->wait();
+        delete thread;
+    }
+    threads.clear();
 }
 
 } // namespace qv

@@ -38,11 +38,12 @@ void prepareEngine(QQmlEngine &engine, state::Container &container, routing::Rou
 // after that frame (StartupRoot.qml).
 void showRootView(QQuickView &view);
 
-// Loads the TLS back end on a thread of its own, so that the session's first
-// request does not wait for it and the first frame does not either; and
-// waits for that thread (at most until it is done) when the run ends.
-void startTlsWarmUp();
-void finishTlsWarmUp();
+// Loads the TLS back end and the bundled fonts on threads of their own, while
+// the first frame is being made, so that neither that frame nor the session's
+// first request waits for them; finishWarmUps waits for those threads (until
+// they are done) when the run ends.
+void startWarmUps();
+void finishWarmUps();
 
 // Destroys the application's container made by the root view (its providers,
 // the REST client and its connections), if it is still the app's. Nothing

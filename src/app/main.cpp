@@ -9,7 +9,7 @@ namespace qv {
 
 QCoro::Task<void> appMain(QQuickView &view)
 {
-    startTlsWarmUp();
+    startWarmUps();
     co_await prepareStartUp();
     showRootView(view);
 }
@@ -17,7 +17,7 @@ QCoro::Task<void> appMain(QQuickView &view)
 void appShutdown()
 {
     releaseAppContainer();
-    finishTlsWarmUp();
+    finishWarmUps();
 }
 
 } // namespace qv

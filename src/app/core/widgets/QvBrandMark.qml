@@ -10,7 +10,8 @@ Item {
     property real size: 40
     // Corner radius of the letter tile; NaN: 0.28 × size.
     property real radius: NaN
-    property url source: "qrc:/Quilvane/assets/images/brand_mark.png"
+    // The packaged mark (assets/images/brand_mark.png), decoded once for every size.
+    property url source: "image://quilvane/brand_mark"
 
     readonly property string _productName: "Quilvane Orv"
     readonly property bool showsImage: image.status === Image.Ready
