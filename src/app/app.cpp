@@ -117,6 +117,32 @@ void prepareEngineFor(QQmlEngine &engine, state::Container *container, routing::
     }();
     Q_UNUSED(qcoroTypes);
 }
+// Hands the start-up root (StartupRoot.qml) over to the root view once the
+// splash is on screen (queued: the swap may come from the render thread, and
+// the frame is over first). A window that draws nothing for a while (not
+// shown yet, minimised) gets it all the same.
+void buildContentAfterFirstFrame(QQuickView &view)
+{
+    QObject *start = view.rootObject();
+    auto buildContent = [start = QPointer<QObject>(start)] {
+        if (!start || start->property("contentWanted").toBool())
+            return;
+        theme::AppTypography::loadFonts();
+        // In a turn of its own, so that the session's restore (keyring
+        // replies, requests), waiting since before the first frame, moves on
+        // in between.
+        QMetaObject::invokeMethod(start, [start] {
+            if (start)
+                start->setProperty("contentWanted", true);
+        }, Qt::QueuedConnection);
+    };
+    auto afterFirstFrame = std::make_shared<QMetaObject::Connection>();
+    *afterFirstFrame = QObject::connect(&view, &QQuickWindow::frameSwapped, start, [afterFirstFrame, buildContent] {
+        QObject::disconnect(*afterFirstFrame);
+        buildContent();
+    }, Qt::QueuedConnection);
+    QTimer::singleShot(1000, start, buildContent);
+}
 } // namespace
 
 QCoro::Task<void> prepareStartUp()
@@ -172,30 +198,18 @@ void showRootView(QQuickView &view)
                      Qt::QueuedConnection);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/StartupRoot.qml")));
-    QObject *start = view.rootObject();
-    if (!start)
+    if (view.rootObject()) {
+        buildContentAfterFirstFrame(view);
         return;
-    // The rest once the splash is on screen (queued: the swap may come from
-    // the render thread, and the frame is over first). A window that draws
-    // nothing for a while (not shown yet, minimised) gets it all the same.
-    auto buildContent = [start = QPointer<QObject>(start)] {
-        if (!start || start->property("contentWanted").toBool())
+    }
+    // Loaded asynchronously after all: the hand-over follows once it is there.
+    auto loaded = std::make_shared<QMetaObject::Connection>();
+    *loaded = QObject::connect(&view, &QQuickView::statusChanged, &view, [&view, loaded] {
+        if (!view.rootObject())
             return;
-        theme::AppTypography::loadFonts();
-        // In a turn of its own, so that the session's restore (keyring
-        // replies, requests), waiting since before the first frame, moves on
-        // in between.
-        QMetaObject::invokeMethod(start, [start] {
-            if (start)
-                start->setProperty("contentWanted", true);
-        }, Qt::QueuedConnection);
-    };
-    auto afterFirstFrame = std::make_shared<QMetaObject::Connection>();
-    *afterFirstFrame = QObject::connect(&view, &QQuickWindow::frameSwapped, start, [afterFirstFrame, buildContent] {
-        QObject::disconnect(*afterFirstFrame);
-        buildContent();
-    }, Qt::QueuedConnection);
-    QTimer::singleShot(1000, start, buildContent);
+        QObject::disconnect(*loaded);
+        buildContentAfterFirstFrame(view);
+    });
 }
 
 void startWarmUps()
