@@ -4,7 +4,8 @@
 //     when the app starts, so it goes /boot -> /home against the demo service;
 //     measured to the first frame that shows /home (and to the frame where the
 //     page transition has ended);
-//  2. memory after visiting the five tabs through the router;
+//  2. memory after visiting the five tabs, then every other screen, through
+//     the router;
 //  3. the earlier comparison: a fresh profile without a session bus (no
 //     keyring, so the app ends on the sign-in screen), to its first frame.
 //
@@ -103,6 +104,10 @@ std::optional<Point> parsePoint(const QByteArray &line, qint64 spawnNs, QString 
                  fields.value("hwm_kb") / 1024.0};
 }
 
+// The probe's walk through every screen; the ids are the demo service's
+// first booking and first client (its seed numbers them from 5001 and 101).
+const char *const everyScreen = "screens:/bookings/5001,/customers/101";
+
 // Starts `program` with the probe in `mode` and collects its points.
 std::optional<Points> runProbe(const QString &program, QProcessEnvironment env, const char *mode, const char *expectLast)
 {
@@ -179,17 +184,21 @@ void printRow(const char *label, const Series &s, bool withTime = true)
     std::printf("   RSS %6.1f MiB (%5.1f .. %5.1f)   HWM %6.1f MiB\n", median(s.rss), rssLo, rssHi, median(s.hwm));
 }
 
-void printRatio(const char *label, const Series &app, const Series &bare, bool withTime = true)
+// The goals: the first frame within 1.5 times the bare window's, the first
+// /home frame within 2.5 times (it waits for the keyring and two requests),
+// memory after every screen within 2 times; a target of 0 prints no verdict.
+void printRatio(const char *label, const Series &app, const Series &bare, double timeTarget, double memoryTarget)
 {
-    const double target = 1.5;
+    auto verdict = [](double ratio, double target) {
+        return target <= 0 ? QString() : QStringLiteral(" (target <= %1x: %2)").arg(target, 0, 'f', 1).arg(ratio <= target ? QStringLiteral("met") : QStringLiteral("NOT met"));
+    };
     const double memory = median(app.rss) / median(bare.rss);
-    if (withTime) {
+    std::printf("  %-34s", label);
+    if (!app.ms.empty() && timeTarget >= 0) {
         const double time = median(app.ms) / median(bare.ms);
-        std::printf("  %-34s time %.2fx (target <= %.1fx: %s)   RSS %.2fx (target <= %.1fx: %s)\n", label, time, target,
-                    time <= target ? "met" : "NOT met", memory, target, memory <= target ? "met" : "NOT met");
-    } else {
-        std::printf("  %-34s RSS %.2fx (target <= %.1fx: %s)\n", label, memory, target, memory <= target ? "met" : "NOT met");
+        std::printf(" time %.2fx%s  ", time, qPrintable(verdict(time, timeTarget)));
     }
+    std::printf(" RSS %.2fx%s\n", memory, qPrintable(verdict(memory, memoryTarget)));
 }
 
 std::optional<QByteArray> waitForFile(const QString &path, int timeoutMs)
@@ -295,14 +304,14 @@ int main(int argc, char **argv)
     auto fresh = [&] { return makeProfile(work.filePath(QStringLiteral("fresh-%1").arg(++freshCount))); };
 
     // One untimed start of each warms the file cache and the app's own caches.
-    runProbe(appProgram, environment(user, true), "tabs", "idle");
+    runProbe(appProgram, environment(user, true), everyScreen, "idle");
     runProbe(bareProgram, environment(user, true), "first", "first-frame");
     runProbe(appProgram, environment(fresh(), false), "first", "first-frame");
 
-    Series boot, home, settled, figures, lastTab, idle, bareBus, first, bare;
+    Series boot, home, settled, figures, lastTab, lastScreen, idle, bareBus, first, bare;
     for (int i = 0; i < runs; ++i) {
         // Alternate, so drift in machine load hits both alike.
-        const auto restored = runProbe(appProgram, environment(user, true), "tabs", "idle");
+        const auto restored = runProbe(appProgram, environment(user, true), everyScreen, "idle");
         const auto reference = runProbe(bareProgram, environment(user, true), "first", "first-frame");
         const auto plain = runProbe(appProgram, environment(fresh(), false), "first", "first-frame");
         const auto plainReference = runProbe(bareProgram, environment(fresh(), false), "first", "first-frame");
@@ -313,6 +322,7 @@ int main(int argc, char **argv)
         settled.add(restored->value(QStringLiteral("home-settled")));
         figures.add(restored->value(QStringLiteral("home-figures")));
         lastTab.add(restored->value(QStringLiteral("tab"))); // the latest: "/more"
+        lastScreen.add(restored->value(QStringLiteral("screen"))); // the latest in the route table
         idle.add(restored->value(QStringLiteral("idle")));
         bareBus.add(reference->value(QStringLiteral("first-frame")));
         first.add(plain->value(QStringLiteral("first-frame")));
@@ -326,18 +336,21 @@ int main(int argc, char **argv)
     printRow("app /home settled (transition over)", settled);
     printRow("app /home with the dashboard's figures", figures);
     printRow("bare Qt Quick window first frame", bareBus);
-    printRatio("/home frame : bare", home, bareBus);
-    printRatio("/home settled : bare", settled, bareBus);
-    printRatio("/home figures : bare", figures, bareBus);
-    std::printf("\nafter visiting the five tabs through the router\n");
+    printRatio("first frame : bare", boot, bareBus, 1.5, 0);
+    printRatio("/home frame : bare", home, bareBus, 2.5, 0);
+    printRatio("/home settled : bare", settled, bareBus, 0, 0);
+    printRatio("/home figures : bare", figures, bareBus, 0, 0);
+    std::printf("\nafter visiting the five tabs, then every other screen, through the router\n");
     printRow("app at the last tab's frame (/more)", lastTab, false);
+    printRow(qPrintable(QStringLiteral("app at the last screen's (%1)").arg(lastScreen.route)), lastScreen, false);
     printRow("app 2 s later", idle, false);
-    printRatio("after the tabs : bare", lastTab, bareBus, false);
-    printRatio("2 s later : bare", idle, bareBus, false);
+    printRatio("after the tabs : bare", lastTab, bareBus, -1, 0);
+    printRatio("after every screen : bare", lastScreen, bareBus, -1, 2.0);
+    printRatio("2 s later : bare", idle, bareBus, -1, 2.0);
     std::printf("\nfresh profile, no session bus (the earlier comparison)\n");
     printRow(qPrintable(QStringLiteral("app first frame (%1)").arg(first.route)), first);
     printRow("bare Qt Quick window first frame", bare);
-    printRatio("first frame : bare", first, bare);
+    printRatio("first frame : bare", first, bare, 1.5, 0);
 
     service.terminate();
     service.waitForFinished(5000);

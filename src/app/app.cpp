@@ -6,7 +6,9 @@
 #include "core/routing/router.h"
 #include "core/screen/screen_context.h"
 #include "core/state/provider_container.h"
+#include "core/theme/app_typography.h"
 #include "core/theme/appearance_controller.h"
+#include "core/widgets/brand_mark_images.h"
 #include "features/auth/application/session_routes.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/pending_changes.h"
@@ -20,7 +22,11 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
+#include <QSslSocket>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <stdexcept>
@@ -82,6 +88,61 @@ void flushPendingChangesBeforeQuit()
     if (!done)
         loop.exec();
 }
+
+QList<QThread *> &warmUpThreads()
+{
+    static QList<QThread *> threads;
+    return threads;
+}
+
+// Everything a screen needs from the engine; the fonts only when asked, since
+// the root view's first frame (the splash) does without them.
+void prepareEngineFor(QQmlEngine &engine, state::Container *container, routing::Router *router, bool withFonts)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    // qsTr bindings follow a language switch.
+    Translations::instance().registerEngine(&engine);
+    // The Basic style and the live dark flag / text scale (theme and text
+    // size follow the container's appearance choice when there is one).
+    theme::installTheme(engine, container);
+    if (withFonts)
+        theme::AppTypography::loadFonts();
+    BrandMarkImages::install(engine);
+    if (container && router)
+        ScreenContext::install(engine, container, router);
+    // QML awaits the router's pushForResult through QCoro's task type.
+    static const bool qcoroTypes = [] {
+        QCoro::Qml::registerTypes();
+        return true;
+    }();
+    Q_UNUSED(qcoroTypes);
+}
+// Hands the start-up root (StartupRoot.qml) over to the root view once the
+// splash is on screen (queued: the swap may come from the render thread, and
+// the frame is over first). A window that draws nothing for a while (not
+// shown yet, minimised) gets it all the same.
+void buildContentAfterFirstFrame(QQuickView &view)
+{
+    QObject *start = view.rootObject();
+    auto buildContent = [start = QPointer<QObject>(start)] {
+        if (!start || start->property("contentWanted").toBool())
+            return;
+        theme::AppTypography::loadFonts();
+        // In a turn of its own, so that the session's restore (keyring
+        // replies, requests), waiting since before the first frame, moves on
+        // in between.
+        QMetaObject::invokeMethod(start, [start] {
+            if (start)
+                start->setProperty("contentWanted", true);
+        }, Qt::QueuedConnection);
+    };
+    auto afterFirstFrame = std::make_shared<QMetaObject::Connection>();
+    *afterFirstFrame = QObject::connect(&view, &QQuickWindow::frameSwapped, start, [afterFirstFrame, buildContent] {
+        QObject::disconnect(*afterFirstFrame);
+        buildContent();
+    }, Qt::QueuedConnection);
+    QTimer::singleShot(1000, start, buildContent);
+}
 } // namespace
 
 QCoro::Task<void> prepareStartUp()
@@ -91,27 +152,11 @@ QCoro::Task<void> prepareStartUp()
     co_return;
 }
 
-void prepareEngine(QQmlEngine &engine)
-{
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    // qsTr bindings follow a language switch.
-    Translations::instance().registerEngine(&engine);
-    // Fonts, the Basic style and the live dark flag / text scale.
-    theme::installTheme(engine);
-    // QML awaits the router's pushForResult through QCoro's task type.
-    static const bool qcoroTypes = [] {
-        QCoro::Qml::registerTypes();
-        return true;
-    }();
-    Q_UNUSED(qcoroTypes);
-}
+void prepareEngine(QQmlEngine &engine) { prepareEngineFor(engine, nullptr, nullptr, true); }
 
 void prepareEngine(QQmlEngine &engine, state::Container &container, routing::Router &router)
 {
-    prepareEngine(engine);
-    ScreenContext::install(engine, &container, &router);
-    // Theme and text size follow this container's appearance choice.
-    theme::installTheme(engine, &container);
+    prepareEngineFor(engine, &container, &router, true);
 }
 
 state::Subscription connectRootView(state::Container &container, routing::Router &router)
@@ -147,12 +192,54 @@ void showRootView(QQuickView &view)
         return true;
     }();
     Q_UNUSED(flushOnQuit);
-    prepareEngine(*view.engine(), appContainer(), routing::appRouter());
+    prepareEngineFor(*view.engine(), &appContainer(), &routing::appRouter(), false);
     // Ctrl+Q (Qt.quit() in QML) ends the run; queued, so the key press is over first.
     QObject::connect(view.engine(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/QuilvaneBrandsApp.qml")));
+    view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/StartupRoot.qml")));
+    if (view.rootObject()) {
+        buildContentAfterFirstFrame(view);
+        return;
+    }
+    // Loaded asynchronously after all: the hand-over follows once it is there.
+    auto loaded = std::make_shared<QMetaObject::Connection>();
+    *loaded = QObject::connect(&view, &QQuickView::statusChanged, &view, [&view, loaded] {
+        if (!view.rootObject())
+            return;
+        QObject::disconnect(*loaded);
+        buildContentAfterFirstFrame(view);
+    });
+}
+
+void startWarmUps()
+{
+    QList<QThread *> &threads = warmUpThreads();
+    if (!threads.isEmpty())
+        return;
+    // The TLS plug-in, OpenSSL and its set-up: loaded once per process, under
+    // Qt's own lock, whichever thread asks first.
+    threads << QThread::create([] { QSslSocket::supportsSsl(); });
+    threads.last()->setObjectName(QStringLiteral("TLS warm-up"));
+    // The root view waits for these (AppTypography::loadFonts) if they are
+    // not in yet when it is built.
+    threads << QThread::create([] { theme::AppTypography::loadFonts(); });
+    threads.last()->setObjectName(QStringLiteral("Font warm-up"));
+    // The splash's brand mark, wanted by the first frame.
+    threads << QThread::create([] { BrandMarkImages::prepare(); });
+    threads.last()->setObjectName(QStringLiteral("Image warm-up"));
+    for (QThread *thread : std::as_const(threads))
+        thread->start();
+}
+
+void finishWarmUps()
+{
+    QList<QThread *> &threads = warmUpThreads();
+    for (QThread *thread : std::as_const(threads)) {
+        thread->wait();
+        delete thread;
+    }
+    threads.clear();
 }
 
 } // namespace qv

@@ -33,8 +33,17 @@ void prepareEngine(QQmlEngine &engine, state::Container &container, routing::Rou
 // the session while the returned subscription lives.
 [[nodiscard]] state::Subscription connectRootView(state::Container &container, routing::Router &router);
 
-// Loads the root view into the host's window.
+// Loads the root view into the host's window: its first frame shows the
+// start-up splash alone; the fonts and the root view itself follow right
+// after that frame (StartupRoot.qml).
 void showRootView(QQuickView &view);
+
+// Loads the TLS back end and the bundled fonts on threads of their own, while
+// the first frame is being made, so that neither that frame nor the session's
+// first request waits for them; finishWarmUps waits for those threads (until
+// they are done) when the run ends.
+void startWarmUps();
+void finishWarmUps();
 
 // Destroys the application's container made by the root view (its providers,
 // the REST client and its connections), if it is still the app's. Nothing

@@ -9,10 +9,15 @@ namespace qv {
 
 QCoro::Task<void> appMain(QQuickView &view)
 {
+    startWarmUps();
     co_await prepareStartUp();
     showRootView(view);
 }
 
-void appShutdown() { releaseAppContainer(); }
+void appShutdown()
+{
+    releaseAppContainer();
+    finishWarmUps();
+}
 
 } // namespace qv

@@ -76,6 +76,35 @@ bool transitionRunning(QQuickItem *item)
     return false;
 }
 
+// Every screen of the route table but the tabs' first screens, in table
+// order; a route with a parameter only through one of `concrete`.
+QList<StartupProbe::Step> screenSteps(const QStringList &concrete)
+{
+    static const QStringList unreachable = {QStringLiteral("/boot"), QStringLiteral("/login"),
+                                            QStringLiteral("/salon-select")};
+    QList<StartupProbe::Step> steps;
+    const auto &routes = routing::appRouter().table().routes();
+    for (const auto &route : routes) {
+        if (route->kind == routing::RouteKind::tabRoot || unreachable.contains(route->pattern))
+            continue;
+        QString path = route->pattern;
+        if (path.contains(QLatin1Char(':'))) {
+            path.clear();
+            for (const QString &candidate : concrete)
+                if (routing::matchPattern(route->pattern, candidate))
+                    path = candidate;
+            if (path.isEmpty()) {
+                std::fprintf(stderr, "QV_STARTUP_PROBE: no path given for %s, left out\n", qPrintable(route->pattern));
+                continue;
+            }
+        }
+        StartupProbe::Step step{QStringLiteral("screen"), path, true, true, QString()};
+        step.pushed = true;
+        steps.append(step);
+    }
+    return steps;
+}
+
 } // namespace
 
 void StartupProbe::installFromEnvironment(QQuickWindow &window)
@@ -86,21 +115,23 @@ void StartupProbe::installFromEnvironment(QQuickWindow &window)
     QList<Step> steps;
     if (mode == "first") {
         steps = {{QStringLiteral("first-frame"), QString(), false, false, QString()}};
-    } else if (mode == "home" || mode == "tabs") {
+    } else if (mode == "home" || mode == "tabs" || mode == "screens" || mode.startsWith("screens:")) {
         const QString home = QStringLiteral("/home");
         steps = {{QStringLiteral("first-frame"), QString(), false, false, QString()},
                  {QStringLiteral("home-frame"), home, false, false, QString()},
                  {QStringLiteral("home-settled"), home, false, true, QString()},
                  // The dashboard's figures: the hero shows the summary's amount.
                  {QStringLiteral("home-figures"), home, false, true, QStringLiteral("heroRevenue")}};
-        if (mode == "tabs")
+        if (mode != "home")
             for (const char *path : {"/bookings", "/calendar", "/customers", "/more"})
                 steps.append({QStringLiteral("tab"), QString::fromLatin1(path), true, true, QString()});
+        if (mode.startsWith("screens"))
+            steps += screenSteps(QString::fromUtf8(mode.mid(qsizetype(qstrlen("screens:")))).split(QLatin1Char(','), Qt::SkipEmptyParts));
     } else {
-        std::fprintf(stderr, "QV_STARTUP_PROBE: unknown mode %s (first, home or tabs)\n", mode.constData());
+        std::fprintf(stderr, "QV_STARTUP_PROBE: unknown mode %s (first, home, tabs or screens)\n", mode.constData());
         return;
     }
-    new StartupProbe(window, std::move(steps), mode == "tabs");
+    new StartupProbe(window, std::move(steps), mode != "first" && mode != "home");
 }
 
 StartupProbe::StartupProbe(QQuickWindow &window, QList<Step> steps, bool idleSample)
@@ -159,7 +190,9 @@ void StartupProbe::begin()
     if (m_index >= m_steps.size())
         return;
     const Step &step = m_steps[m_index];
-    if (step.navigate)
+    if (step.navigate && step.pushed)
+        routing::appRouter().push(step.path, QVariant());
+    else if (step.navigate)
         routing::appRouter().go(step.path, QVariant());
     if (step.settled)
         m_poll.start();
@@ -180,6 +213,9 @@ void StartupProbe::reached(qint64 monoNs, int generation)
                 qPrintable(routing::appRouter().path()), static_cast<long long>(monoNs),
                 statusField(status, "VmRSS:").constData(), statusField(status, "VmHWM:").constData());
     std::fflush(stdout);
+    // Back, as a user leaves a screen: its page goes.
+    if (step.pushed)
+        routing::appRouter().pop();
     ++m_generation;
     m_armed = -1;
     ++m_index;

@@ -9,6 +9,13 @@
 //          then the first frame with the dashboard's figures ("home-figures")
 //   tabs   as home, then every other tab through the router, one settled
 //          frame each ("tab"), then memory again two seconds later ("idle")
+//   screens
+//          as tabs, then every other screen of the route table: each pushed
+//          as a user opens it, one settled frame ("screen"), then popped;
+//          then "idle" two seconds after the last. A route with a parameter
+//          (":id") is visited only with a concrete path given after a colon,
+//          e.g. "screens:/bookings/5001,/customers/101"; the sign-in routes
+//          and the splash, which a signed-in user cannot reach, are left out
 //
 // Each point is one line on standard output:
 //   qv-probe <event> <route> mono_ns=<CLOCK_MONOTONIC> rss_kb=<VmRSS> hwm_kb=<VmHWM>
@@ -39,6 +46,7 @@ public:
         bool navigate = false; // go to `path` through the router first
         bool settled = false; // also wait until no page transition runs
         QString item; // also wait until an item of this name shows
+        bool pushed = false; // with navigate: push it, and pop it once reached
     };
 
 private:

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace qv::theme {
 
@@ -308,11 +309,14 @@ AppTypography *AppTypography::create(QQmlEngine *, QJSEngine *)
 
 void AppTypography::loadFonts()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
+    // Once per process. The start-up runs it on a thread of its own (the font
+    // database is thread-safe); whoever asks meanwhile waits for that run.
+    static std::once_flag once;
+    std::call_once(once, &AppTypography::registerFaces);
+}
 
+void AppTypography::registerFaces()
+{
     const QDir dir(QStringLiteral(":/Quilvane/assets/fonts"));
     const QStringList files = dir.entryList({QStringLiteral("*.woff2")}, QDir::Files, QDir::Name);
     for (const QString &fileName : files) {

@@ -50,7 +50,8 @@ public:
     static AppTypography *create(QQmlEngine *, QJSEngine *);
 
     // Registers the bundled faces once (rewritten for tabular figures, see
-    // font_rebuilder.h) and the icon font. Safe to call repeatedly.
+    // font_rebuilder.h) and the icon font. Safe to call repeatedly, and from
+    // any thread: a call made while another thread loads them waits for it.
     static void loadFonts();
 
     // The factor applied to every size; changing it emits scaleChanged.
@@ -104,6 +105,7 @@ signals:
 
 private:
     AppTypography() = default;
+    static void registerFaces();
     qreal m_scale = 1.0;
 };
 

@@ -125,7 +125,6 @@ void installTheme(QQmlEngine &, state::Container *container)
         // Our controls restyle the Basic style; it must be chosen before any control loads.
         QQuickStyle::setStyle(QStringLiteral("Basic"));
     }
-    AppTypography::loadFonts();
     ButtonKeys::install();
     FocusReturn::install();
     ControlAccessible::install();

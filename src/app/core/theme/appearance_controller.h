@@ -81,9 +81,10 @@ private:
     bool m_applied = false;
 };
 
-// Everything the root view needs before loading QML: the fonts, the Basic
-// controls style, and the controller that keeps the dark flag and the text
-// scale current; with a container, the controller follows its appearance holder.
+// What the root view needs before loading QML, the fonts apart
+// (AppTypography::loadFonts): the Basic controls style, and the controller
+// that keeps the dark flag and the text scale current; with a container, the
+// controller follows its appearance holder.
 void installTheme(QQmlEngine &engine, state::Container *container = nullptr);
 
 } // namespace qv::theme

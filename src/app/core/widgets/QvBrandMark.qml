@@ -10,7 +10,8 @@ Item {
     property real size: 40
     // Corner radius of the letter tile; NaN: 0.28 × size.
     property real radius: NaN
-    property url source: "qrc:/Quilvane/assets/images/brand_mark.png"
+    // The packaged mark (assets/images/brand_mark.png), decoded once for every size.
+    property url source: "image://quilvane/brand_mark"
 
     readonly property string _productName: "Quilvane Orv"
     readonly property bool showsImage: image.status === Image.Ready
@@ -32,20 +33,25 @@ Item {
         visible: root.showsImage
     }
 
-    Rectangle {
+    // Made only when the image is missing, so a brand mark that shows its
+    // image (the start-up splash's) needs no fonts.
+    Loader {
         anchors.fill: parent
+        active: image.status === Image.Error || (image.status === Image.Null && String(root.source) === "")
         visible: !root.showsImage
-        color: AppColors.navy
-        radius: isNaN(root.radius) ? 0.28 * root.size : root.radius
+        sourceComponent: Rectangle {
+            color: AppColors.navy
+            radius: isNaN(root.radius) ? 0.28 * root.size : root.radius
 
-        Text {
-            anchors.centerIn: parent
-            text: root._productName.charAt(0).toUpperCase()
-            textFormat: Text.PlainText
-            color: AppColors.teal
-            font.family: AppTypography.uiFamily
-            font.pixelSize: Math.max(1, 0.45 * root.size)
-            font.weight: Font.ExtraBold
+            Text {
+                anchors.centerIn: parent
+                text: root._productName.charAt(0).toUpperCase()
+                textFormat: Text.PlainText
+                color: AppColors.teal
+                font.family: AppTypography.uiFamily
+                font.pixelSize: Math.max(1, 0.45 * root.size)
+                font.weight: Font.ExtraBold
+            }
         }
     }
 }

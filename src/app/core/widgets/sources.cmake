@@ -2,6 +2,8 @@
 list(APPEND APP_SOURCES
   core/widgets/balanced_text.cpp
   core/widgets/balanced_text.h
+  core/widgets/brand_mark_images.cpp
+  core/widgets/brand_mark_images.h
   core/widgets/network_image.cpp
   core/widgets/network_image.h
   core/widgets/snack_host.cpp
