@@ -15,7 +15,6 @@
 #include "core/l10n/translation_service.h"
 #include "core/platform/method_channel.h"
 #include "core/widgets/snack_host.h"
-#include "features/auth/data/pending_changes.h"
 #include "features/auth/data/session_cache.h"
 #include "fake_secure_store.h"
 
@@ -29,20 +28,9 @@ class FaultMatrixTest : public QObject {
 
     FakeSecureStore m_store;
 
-    static std::shared_ptr<ApiClient> clientOf(AppHarness &app) { return app.container().read(apiClientProvider); }
-
 private slots:
-    void init()
-    {
-        Translations::instance().setLanguage(QStringLiteral("en"));
-        SnackHost::instance()->clear();
-    }
-    void cleanup()
-    {
-        test::await(PendingChanges::flushAll());
-        SnackHost::instance()->clear();
-        Translations::instance().setLanguage(QStringLiteral("en"));
-    }
+    void init() { startRow(); }
+    void cleanup() { endRow(); }
 
     // (a) The REST client alone: every fault, in the three languages.
     void throughTheClient_data() { addFaultRows(); }

@@ -4,14 +4,12 @@
 // the service took (a reply it cannot fully read included) closes the form.
 
 #include "app_harness.h"
-#include "await.h"
 #include "fault_matrix.h"
 #include "test_main.h"
 
 #include "core/api/api_providers.h"
 #include "core/l10n/translation_service.h"
 #include "core/widgets/snack_host.h"
-#include "features/auth/data/pending_changes.h"
 
 #include <QSignalSpy>
 
@@ -21,20 +19,9 @@ using namespace qv::test;
 class FaultMatrixFormsTest : public QObject {
     Q_OBJECT
 
-    static std::shared_ptr<ApiClient> clientOf(AppHarness &app) { return app.container().read(apiClientProvider); }
-
 private slots:
-    void init()
-    {
-        Translations::instance().setLanguage(QStringLiteral("en"));
-        SnackHost::instance()->clear();
-    }
-    void cleanup()
-    {
-        test::await(PendingChanges::flushAll());
-        SnackHost::instance()->clear();
-        Translations::instance().setLanguage(QStringLiteral("en"));
-    }
+    void init() { startRow(); }
+    void cleanup() { endRow(); }
 
     // (b) The forms: a failed save shows the clear message, keeps what was
     // typed and the screen, and the session; a save the service took closes

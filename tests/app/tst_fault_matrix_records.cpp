@@ -5,13 +5,10 @@
 // reply it can read, its content), with the route and the session kept.
 
 #include "app_harness.h"
-#include "await.h"
 #include "fault_matrix.h"
 #include "test_main.h"
 
 #include "core/api/api_providers.h"
-#include "core/widgets/snack_host.h"
-#include "features/auth/data/pending_changes.h"
 #include "features/auth/data/session_cache.h"
 
 using namespace qv;
@@ -21,12 +18,8 @@ class FaultMatrixRecordsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { SnackHost::instance()->clear(); }
-    void cleanup()
-    {
-        test::await(PendingChanges::flushAll());
-        SnackHost::instance()->clear();
-    }
+    void init() { startRow(); }
+    void cleanup() { endRow(); }
 
     void throughTheScreens_data() { addFaultRows(); }
     void throughTheScreens()

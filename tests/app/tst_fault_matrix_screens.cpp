@@ -14,10 +14,8 @@
 
 #include "core/api/api_providers.h"
 #include "core/l10n/translation_service.h"
-#include "core/widgets/snack_host.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/auth_session_notifier.h"
-#include "features/auth/data/pending_changes.h"
 #include "features/auth/data/session_cache.h"
 
 using namespace qv;
@@ -26,20 +24,9 @@ using namespace qv::test;
 class FaultMatrixScreensTest : public QObject {
     Q_OBJECT
 
-    static std::shared_ptr<ApiClient> clientOf(AppHarness &app) { return app.container().read(apiClientProvider); }
-
 private slots:
-    void init()
-    {
-        Translations::instance().setLanguage(QStringLiteral("en"));
-        SnackHost::instance()->clear();
-    }
-    void cleanup()
-    {
-        test::await(PendingChanges::flushAll());
-        SnackHost::instance()->clear();
-        Translations::instance().setLanguage(QStringLiteral("en"));
-    }
+    void init() { startRow(); }
+    void cleanup() { endRow(); }
 
     // (b) Every data screen meets the fault as it loads: its error view (or,
     // for a reply it can read, its content), the session kept; the dashboard

@@ -1,6 +1,12 @@
 #include "fault_matrix.h"
 
+#include "await.h"
+
+#include "core/api/api_providers.h"
 #include "core/api/json_reader.h"
+#include "core/l10n/translation_service.h"
+#include "core/widgets/snack_host.h"
+#include "features/auth/data/pending_changes.h"
 #include "features/auth/data/auth_providers.h"
 
 #include <QCoreApplication>
@@ -11,6 +17,21 @@
 #include <algorithm>
 
 namespace qv::test {
+
+void startRow()
+{
+    Translations::instance().setLanguage(QStringLiteral("en"));
+    SnackHost::instance()->clear();
+}
+
+void endRow()
+{
+    test::await(PendingChanges::flushAll());
+    startRow();
+}
+
+std::shared_ptr<ApiClient> clientOf(AppHarness &app) { return app.container().read(apiClientProvider); }
+
 
 const QStringList faultLanguages{QStringLiteral("en"), QStringLiteral("el"), QStringLiteral("sq")};
 const qint64 hugeBodySize = qint64(50) * 1024 * 1024;

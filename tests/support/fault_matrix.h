@@ -18,6 +18,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 namespace qv::test {
 
@@ -72,6 +73,13 @@ struct FaultRow {
     // A restore that meets the fault ends the session (else: the offline start).
     bool restoreSignsOut = false;
 };
+
+// Between rows: the interface in English, no snack bar shown, and (at the
+// end of a row) no pending change carried into the next one.
+void startRow();
+void endRow();
+// The application's REST client.
+std::shared_ptr<ApiClient> clientOf(AppHarness &app);
 
 const QList<FaultRow> &faultTable();
 // Adds the column "row" (an index into faultTable) and a row per fault.
