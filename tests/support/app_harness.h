@@ -18,12 +18,12 @@
 #include "core/state/provider_container.h"
 
 #include <QPointF>
+#include <QQuickItem>
 #include <QSize>
 #include <QString>
 
 #include <memory>
 
-class QQuickItem;
 class QQuickView;
 
 namespace qv::test {
@@ -59,6 +59,13 @@ public:
     // The item of that objectName that is visible on screen (in the root
     // view or an open popup); the first in tree order when several are.
     QQuickItem *find(const QString &objectName) const;
+    // The controller of the screen named `screenName`, once that screen is shown.
+    template<class C = QObject>
+    C *controllerOf(const QString &screenName)
+    {
+        QQuickItem *screen = waitFor(screenName);
+        return screen ? screen->property("controller").value<C *>() : nullptr;
+    }
     // Waits for a visible item of that name.
     QQuickItem *waitFor(const QString &objectName, int timeoutMs = 5000) const;
     // Every visible text item's text, for comparing a screen between languages.

@@ -129,7 +129,10 @@ bool openClients(AppHarness &app, const QString &search, QString *error)
     app.router().go(QStringLiteral("/customers"));
     if (!reach(app, QStringLiteral("/customers"), QStringLiteral("clientsList"), error))
         return false;
-    QTest::qWaitFor([&app] { return app.find(QStringLiteral("clientsSkeleton")) == nullptr; }, 5000);
+    if (!QTest::qWaitFor([&app] { return app.find(QStringLiteral("clientsSkeleton")) == nullptr; }, 5000)) {
+        *error = QStringLiteral("the clients list is still loading");
+        return false;
+    }
     if (!search.isEmpty()) {
         app.typeInto(QStringLiteral("clientsSearch"), search);
         QTest::qWait(600);
@@ -199,7 +202,10 @@ bool openBookings(AppHarness &app, const QString &filter, QString *error)
     app.router().go(QStringLiteral("/bookings?filter=") + filter);
     if (!reach(app, QStringLiteral("/bookings"), QStringLiteral("bookingsList"), error))
         return false;
-    QTest::qWaitFor([&app] { return app.find(QStringLiteral("bookingsSkeleton")) == nullptr; }, 5000);
+    if (!QTest::qWaitFor([&app] { return app.find(QStringLiteral("bookingsSkeleton")) == nullptr; }, 5000)) {
+        *error = QStringLiteral("the bookings list is still loading");
+        return false;
+    }
     QTest::qWait(900); // the cards' entrance
     restPointer(app);
     return true;

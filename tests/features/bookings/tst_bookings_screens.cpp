@@ -38,14 +38,7 @@ class BookingsScreensTest : public QObject {
         return *m_app;
     }
 
-    template<class C>
-    C *controllerOf(const QString &screenName)
-    {
-        QQuickItem *screen = m_app->waitFor(screenName);
-        return screen ? screen->property("controller").value<C *>() : nullptr;
-    }
-
-    BookingsController *bookings() { return controllerOf<BookingsController>(QStringLiteral("bookingsScreen")); }
+    BookingsController *bookings() { return m_app->controllerOf<BookingsController>(QStringLiteral("bookingsScreen")); }
 
     int count(const QByteArray &method, const QString &path) { return int(m_app->service().requestsTo(method, path).size()); }
 
@@ -63,7 +56,7 @@ class BookingsScreensTest : public QObject {
         m_app->router().push(QStringLiteral("/bookings/") + id);
         if (!m_app->waitForRoute(QStringLiteral("/bookings/") + id))
             return nullptr;
-        auto *detail = controllerOf<BookingDetailController>(QStringLiteral("bookingDetailScreen"));
+        auto *detail = m_app->controllerOf<BookingDetailController>(QStringLiteral("bookingDetailScreen"));
         if (detail && !QTest::qWaitFor([detail] { return detail->isOpen(); }, 8000))
             return nullptr;
         return detail;
@@ -297,7 +290,7 @@ private slots:
         QTRY_COMPARE(bookings()->list()->state(), state::ProviderWatcher::Content);
         QVERIFY(a.click(QStringLiteral("newBookingButton")));
         QVERIFY(a.waitForRoute(QStringLiteral("/bookings/new")));
-        auto *form = controllerOf<NewBookingController>(QStringLiteral("newBookingScreen"));
+        auto *form = m_app->controllerOf<NewBookingController>(QStringLiteral("newBookingScreen"));
         QVERIFY(form);
         QVERIFY(!a.find(QStringLiteral("createBookingButton"))->isEnabled());
         QTRY_COMPARE(form->clients()->state(), state::ProviderWatcher::Content);
@@ -358,7 +351,7 @@ private slots:
     {
         AppHarness &a = app();
         a.router().push(QStringLiteral("/bookings/new"));
-        auto *form = controllerOf<NewBookingController>(QStringLiteral("newBookingScreen"));
+        auto *form = m_app->controllerOf<NewBookingController>(QStringLiteral("newBookingScreen"));
         QVERIFY(form);
         QTRY_COMPARE(form->staff()->state(), state::ProviderWatcher::Content);
         QTRY_COMPARE(form->services()->state(), state::ProviderWatcher::Content);

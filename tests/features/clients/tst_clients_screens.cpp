@@ -35,17 +35,10 @@ class ClientsScreensTest : public QObject {
         return *m_app;
     }
 
-    template<class C>
-    C *controllerOf(const QString &screenName)
-    {
-        QQuickItem *screen = m_app->waitFor(screenName);
-        return screen ? screen->property("controller").value<C *>() : nullptr;
-    }
-
     ClientsController *openList()
     {
         m_app->router().go(QStringLiteral("/customers"));
-        auto *list = controllerOf<ClientsController>(QStringLiteral("clientsScreen"));
+        auto *list = m_app->controllerOf<ClientsController>(QStringLiteral("clientsScreen"));
         if (list && !QTest::qWaitFor([list] { return list->list()->state() == state::ProviderWatcher::Content; }, 8000))
             return nullptr;
         return list;
@@ -173,7 +166,7 @@ private slots:
         a.service().script("GET", QStringLiteral("/clients"), down);
         a.router().go(QStringLiteral("/customers"));
         QVERIFY(a.waitFor(QStringLiteral("clientsError")));
-        auto *list = controllerOf<ClientsController>(QStringLiteral("clientsScreen"));
+        auto *list = m_app->controllerOf<ClientsController>(QStringLiteral("clientsScreen"));
         QVERIFY(list->countText().isEmpty());
         QVERIFY(a.click(QStringLiteral("clientsRetry")));
         QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
@@ -202,7 +195,7 @@ private slots:
         QTest::qWait(800);
         QVERIFY(a.click(a.waitFor(QStringLiteral("clientCard_") + id, 8000)));
         QVERIFY(a.waitForRoute(QStringLiteral("/customers/") + id));
-        auto *detail = controllerOf<ClientDetailController>(QStringLiteral("clientDetailScreen"));
+        auto *detail = m_app->controllerOf<ClientDetailController>(QStringLiteral("clientDetailScreen"));
         QVERIFY(detail);
         QTRY_COMPARE(detail->client()->state(), state::ProviderWatcher::Content);
         QCOMPARE(detail->name(), chosen->name);
@@ -238,7 +231,7 @@ private slots:
         QVERIFY(list);
         QVERIFY(a.click(QStringLiteral("addClientButton")));
         QVERIFY(a.waitForRoute(QStringLiteral("/customers/new")));
-        auto *form = controllerOf<AddClientController>(QStringLiteral("addClientScreen"));
+        auto *form = m_app->controllerOf<AddClientController>(QStringLiteral("addClientScreen"));
         QVERIFY(form);
         QVERIFY(!a.find(QStringLiteral("saveClientButton"))->isEnabled());
         QVERIFY(a.typeInto(QStringLiteral("clientNameField"), QStringLiteral("   ")));
@@ -309,7 +302,7 @@ private slots:
             *out = co_await router->pushForResult(routing::Location::parse(QStringLiteral("/customers/new")));
         };
         auto task = wait(&a.router(), result);
-        auto *form = controllerOf<AddClientController>(QStringLiteral("addClientScreen"));
+        auto *form = m_app->controllerOf<AddClientController>(QStringLiteral("addClientScreen"));
         QVERIFY(form);
         const QString firstKey = form->idempotencyKey();
         QVERIFY(a.typeInto(QStringLiteral("clientNameField"), QStringLiteral("Result Test")));
@@ -320,7 +313,7 @@ private slots:
         *result = std::nullopt;
         QTRY_VERIFY(!a.find(QStringLiteral("addClientScreen")));
         auto second = wait(&a.router(), result);
-        auto *again = controllerOf<AddClientController>(QStringLiteral("addClientScreen"));
+        auto *again = m_app->controllerOf<AddClientController>(QStringLiteral("addClientScreen"));
         QVERIFY(again);
         QVERIFY(again->idempotencyKey() != firstKey); // a new form, a new key
         again->back();

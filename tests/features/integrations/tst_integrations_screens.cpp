@@ -120,13 +120,6 @@ class IntegrationsScreensTest : public QObject {
         return *m_app;
     }
 
-    template<class C>
-    C *controllerOf(const QString &screenName)
-    {
-        QQuickItem *screen = m_app->waitFor(screenName);
-        return screen ? screen->property("controller").value<C *>() : nullptr;
-    }
-
     int requests(const QByteArray &method, const QString &path) const
     {
         return int(m_app->service().requestsTo(method, path).size());
@@ -365,7 +358,7 @@ private slots:
     void qrDownloadsAndShares()
     {
         AppHarness &app = open(QStringLiteral("/integrations/booking-link"));
-        auto *controller = controllerOf<BookingLinkController>(QStringLiteral("bookingLinkScreen"));
+        auto *controller = m_app->controllerOf<BookingLinkController>(QStringLiteral("bookingLinkScreen"));
         QVERIFY(controller);
         QVERIFY(app.waitFor(QStringLiteral("downloadQr")));
         QTRY_COMPARE(app.find(QStringLiteral("qrImage"))->property("status").toInt(), 2); // Ready
@@ -456,7 +449,7 @@ private slots:
             }
         });
         m_share.fail = kind == "share";
-        auto *controller = controllerOf<BookingLinkController>(QStringLiteral("bookingLinkScreen"));
+        auto *controller = m_app->controllerOf<BookingLinkController>(QStringLiteral("bookingLinkScreen"));
         QVERIFY(controller);
         QVERIFY(app.waitFor(QStringLiteral("downloadQr")));
         QTRY_VERIFY(enabled(app.find(QStringLiteral("downloadQr"))));
@@ -500,7 +493,7 @@ private slots:
     void closingTheScreenDuringADownloadSharesNothing()
     {
         AppHarness &app = open(QStringLiteral("/integrations/booking-link"));
-        auto *controller = controllerOf<BookingLinkController>(QStringLiteral("bookingLinkScreen"));
+        auto *controller = m_app->controllerOf<BookingLinkController>(QStringLiteral("bookingLinkScreen"));
         QVERIFY(controller);
         QVERIFY(app.waitFor(QStringLiteral("downloadQr")));
         QTRY_VERIFY(enabled(app.find(QStringLiteral("downloadQr"))));
@@ -524,7 +517,7 @@ private slots:
     void googleRunsOneActionAtATime()
     {
         AppHarness &app = open(QStringLiteral("/integrations/google"));
-        auto *controller = controllerOf<GoogleIntegrationController>(QStringLiteral("googleScreen"));
+        auto *controller = m_app->controllerOf<GoogleIntegrationController>(QStringLiteral("googleScreen"));
         QVERIFY(controller);
         QVERIFY(app.waitFor(QStringLiteral("markLinked")));
         QVERIFY(!app.find(QStringLiteral("googleConnected")));
@@ -561,7 +554,7 @@ private slots:
     void googlePlaceIdIsSentTrimmedAndSeedsOnce()
     {
         AppHarness &app = open(QStringLiteral("/integrations/google"));
-        auto *controller = controllerOf<GoogleIntegrationController>(QStringLiteral("googleScreen"));
+        auto *controller = m_app->controllerOf<GoogleIntegrationController>(QStringLiteral("googleScreen"));
         QVERIFY(app.waitFor(QStringLiteral("placeIdField")));
         QSignalSpy finished(controller, &GoogleIntegrationController::actionFinished);
 
@@ -619,7 +612,7 @@ private slots:
     void whatsappSavesTheThreeLocalChoices()
     {
         AppHarness &app = open(QStringLiteral("/integrations/whatsapp"));
-        auto *controller = controllerOf<WhatsAppIntegrationController>(QStringLiteral("whatsappScreen"));
+        auto *controller = m_app->controllerOf<WhatsAppIntegrationController>(QStringLiteral("whatsappScreen"));
         QVERIFY(app.waitFor(QStringLiteral("whatsappReminderSwitch")));
         QVERIFY(checked(app.find(QStringLiteral("whatsappCloudSwitch"))));
         QVERIFY(checked(app.find(QStringLiteral("whatsappConfirmSwitch"))));
@@ -660,7 +653,7 @@ private slots:
     void whatsappRefusedSaveKeepsTheChoices()
     {
         AppHarness &app = open(QStringLiteral("/integrations/whatsapp"));
-        auto *controller = controllerOf<WhatsAppIntegrationController>(QStringLiteral("whatsappScreen"));
+        auto *controller = m_app->controllerOf<WhatsAppIntegrationController>(QStringLiteral("whatsappScreen"));
         QVERIFY(app.waitFor(QStringLiteral("whatsappCloudSwitch")));
         QVERIFY(app.click(QStringLiteral("whatsappCloudSwitch")));
         QTRY_VERIFY(!controller->cloud());

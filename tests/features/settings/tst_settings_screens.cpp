@@ -40,13 +40,6 @@ class SettingsScreensTest : public QObject {
         return *m_app;
     }
 
-    template<class C>
-    C *controllerOf(const QString &screenName)
-    {
-        QQuickItem *screen = m_app->waitFor(screenName);
-        return screen ? screen->property("controller").value<C *>() : nullptr;
-    }
-
     int requests(const QByteArray &method, const QString &path) const
     {
         return int(m_app->service().requestsTo(method, path).size());
@@ -73,7 +66,7 @@ private slots:
         QCOMPARE(app.find(QStringLiteral("depositRow"))->property("subtitle").toString(), QStringLiteral("20% deposit"));
         QCOMPARE(app.find(QStringLiteral("vatRow"))->property("subtitle").toString(), QStringLiteral("24% · EUR"));
         QCOMPARE(app.find(QStringLiteral("logoRow"))->property("subtitle").toString(), QStringLiteral("Uploaded"));
-        auto *controller = controllerOf<SettingsController>(QStringLiteral("settingsScreen"));
+        auto *controller = m_app->controllerOf<SettingsController>(QStringLiteral("settingsScreen"));
         QVERIFY(controller);
         QVERIFY(checked(app.find(QStringLiteral("onlineBookingSwitch"))));
 
@@ -130,7 +123,7 @@ private slots:
         QFETCH(int, settingsReads);
         AppHarness &app = openAsOwner(QStringLiteral("/settings"));
         QVERIFY(app.waitFor(QStringLiteral("whatsappRemindersSwitch")));
-        auto *controller = controllerOf<SettingsController>(QStringLiteral("settingsScreen"));
+        auto *controller = m_app->controllerOf<SettingsController>(QStringLiteral("settingsScreen"));
         QVERIFY(checked(app.find(QStringLiteral("whatsappRemindersSwitch"))));
 
         ScriptedReply failure;
@@ -205,7 +198,7 @@ private slots:
         refusal.message = QStringLiteral("Your plan is managed by your reseller.");
         refusal.delayMs = 300;
         app.service().script("POST", QStringLiteral("/billing/cancel"), refusal);
-        auto *controller = controllerOf<SubscriptionController>(QStringLiteral("subscriptionScreen"));
+        auto *controller = m_app->controllerOf<SubscriptionController>(QStringLiteral("subscriptionScreen"));
         QVERIFY(controller);
         QSignalSpy finished(controller, &SubscriptionController::cancelFinished);
         QVERIFY(app.click(QStringLiteral("cancelSubscription")));
