@@ -19,7 +19,8 @@ using qv::motion::MotionClock;
 using qv::motion::MotionLoop;
 
 namespace {
-constexpr int tickMs = 1000 / MotionClock::ticksPerSecond;
+constexpr int tickMs = MotionClock::tickMs;
+constexpr int fullRate = MotionClock::ticksPerSecond;
 
 QImage painted(GradientPaint &item, QSize size, QSize canvas = QSize())
 {
@@ -51,6 +52,35 @@ private slots:
         QVERIFY(loop.progress() < 1);
     }
 
+    // Aligned loops of one period share their phase whenever each started,
+    // so two live dots beat together; a loop of another period keeps its own.
+    void alignedLoopsOfOnePeriodMoveInStep()
+    {
+        MotionClock *clock = MotionClock::instance();
+        qint64 now = clock->now();
+        MotionLoop first;
+        first.setPeriod(1500);
+        first.setAligned(true);
+        first.setRunning(true);
+        now += 700;
+        clock->tick(now);
+        MotionLoop second;
+        second.setPeriod(1500);
+        second.setAligned(true);
+        second.setRunning(true);
+        now += 400;
+        clock->tick(now);
+        QCOMPARE(second.progress(), first.progress());
+        MotionLoop bell;
+        bell.setPeriod(1800);
+        bell.setAligned(true);
+        bell.setRunning(true);
+        now += 3 * 1500 + 200;
+        clock->tick(now);
+        QCOMPARE(second.progress(), first.progress());
+        QVERIFY(bell.progress() != first.progress());
+    }
+
     // Loops step on the clock's ticks, not on counts of their own: a slow
     // loop steps only on ticks where the faster ones step too, and two loops
     // of one rate step together even when started at different times, so
@@ -61,13 +91,13 @@ private slots:
         qint64 now = clock->now();
         MotionLoop fast;
         fast.setPeriod(1500);
-        fast.setRate(30);
+        fast.setRate(fullRate);
         MotionLoop early;
         early.setPeriod(7000);
-        early.setRate(10);
+        early.setRate(fullRate / 3);
         MotionLoop late;
         late.setPeriod(9000);
-        late.setRate(10);
+        late.setRate(fullRate / 3);
         fast.setRunning(true);
         early.setRunning(true);
         now += tickMs;
@@ -106,7 +136,7 @@ private slots:
         QTest::newRow("faster than the clock") << 120 << 1;
         QTest::newRow("half") << MotionClock::ticksPerSecond / 2 << 2;
         QTest::newRow("a third") << MotionClock::ticksPerSecond / 3 << 3;
-        QTest::newRow("rounded to a whole stride") << 7 << 4;
+        QTest::newRow("rounded to a whole stride") << fullRate * 2 / 7 << 4;
         QTest::newRow("once a second") << 1 << MotionClock::ticksPerSecond;
         QTest::newRow("zero: every tick") << 0 << 1;
         QTest::newRow("negative: every tick") << -5 << 1;
@@ -139,6 +169,49 @@ private slots:
         a.setRunning(true);
         QVERIFY(clock->ticking());
         a.setRunning(false);
+        QVERIFY(!clock->ticking());
+    }
+
+    // Between the steps of the loops that run, the clock sleeps: a slow loop
+    // alone wakes the application only for its own steps, a faster one that
+    // starts or speeds up is served from the next tick on.
+    void clockWakesOnlyForSteps()
+    {
+        MotionClock *clock = MotionClock::instance();
+        qint64 now = clock->now();
+        MotionLoop slow;
+        slow.setPeriod(9000);
+        slow.setRate(fullRate / 4);
+        slow.setRunning(true);
+        QVERIFY(clock->ticksToNext() >= 1 && clock->ticksToNext() <= 4); // the next tick of its line
+        now += clock->ticksToNext() * tickMs;
+        clock->tick(now);
+        QSignalSpy slowSteps(&slow, &MotionLoop::progressChanged);
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(clock->ticksToNext(), 4);
+            now += 4 * tickMs;
+            clock->tick(now); // every tick the clock wakes for is a step
+            QCOMPARE(slowSteps.size(), i);
+        }
+
+        MotionLoop beat;
+        beat.setPeriod(1500);
+        beat.setRate(fullRate / 4);
+        beat.setRunning(true);
+        QCOMPARE(clock->ticksToNext(), 4);
+        beat.setRate(fullRate); // as a beat starts
+        QCOMPARE(clock->ticksToNext(), 1);
+        QSignalSpy beatSteps(&beat, &MotionLoop::progressChanged);
+        // It slows down again from within its own step.
+        connect(&beat, &MotionLoop::progressChanged, this, [&] { beat.setRate(fullRate / 4); });
+        now += tickMs;
+        clock->tick(now);
+        QCOMPARE(beatSteps.size(), 1);
+        QCOMPARE(clock->ticksToNext(), 3); // back on the slow loops' line
+
+        slow.setRunning(false);
+        beat.setRunning(false);
+        QCOMPARE(clock->ticksToNext(), 0);
         QVERIFY(!clock->ticking());
     }
 

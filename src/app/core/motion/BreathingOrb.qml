@@ -19,12 +19,13 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    // On the shared motion clock. The glow is soft and slow (a few pixels of
-    // drift over seconds): 10 steps a second move it by about a pixel each.
+    // On the shared motion clock. The glow is soft and slow (its edge moves
+    // about 10 pixels a second at most): 5 steps a second move it by a
+    // pixel or two of a blur that fades over a hundred.
     MotionLoop {
         id: loop
         period: Math.max(1, root.period)
-        rate: 10
+        rate: 5
         running: !Motion.reduced && root.visible && root.period > 0
                  && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
     }

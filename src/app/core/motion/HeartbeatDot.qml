@@ -18,13 +18,15 @@ Item {
 
     // On the shared motion clock. The beats and the ring's fast growth take
     // the first 40 % of the period (a beat lasts about a quarter of a
-    // second): 30 steps a second there. Then the ring only fades out slowly,
-    // which 10 steps a second draw as smoothly, so the window draws fewer
-    // frames.
+    // second): 20 steps a second there, the clock's full rate. Then the ring
+    // only fades out slowly (from under a tenth of its strength), which 5
+    // steps a second draw as smoothly, so the window draws fewer frames.
+    // Dots of one period beat together.
     MotionLoop {
         id: loop
+        aligned: true
         period: Math.max(1, root.period)
-        rate: root.progress < 0.4 ? 30 : 10
+        rate: root.progress < 0.4 ? 20 : 5
         running: root._animated && root.visible && root.period > 0
                  && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
     }

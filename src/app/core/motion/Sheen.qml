@@ -42,7 +42,7 @@ Item {
     MotionLoop {
         id: loop
         period: Math.max(1, root.period)
-        rate: 30
+        rate: 20
         running: root._animated && root.visible && root.period > 0
                  && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
         onProgressChanged: root._follow()
