@@ -23,6 +23,8 @@ using qv::shell::ShellLayoutKind;
 Q_DECLARE_METATYPE(ShellLayoutKind)
 
 namespace {
+// Also finds items held out of the scene: they hang under an item of no
+// window that their holder owns.
 QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
     if (!root)
@@ -32,6 +34,13 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     for (QQuickItem *child : root->childItems()) {
         if (QQuickItem *found = findItem(child, name))
             return found;
+    }
+    for (QObject *owned : root->children()) {
+        auto *limbo = qobject_cast<QQuickItem *>(owned);
+        if (limbo && !limbo->parentItem()) {
+            if (QQuickItem *found = findItem(limbo, name))
+                return found;
+        }
     }
     return nullptr;
 }
@@ -119,11 +128,13 @@ private slots:
         QCOMPARE(stub->property("title").toString(), QStringLiteral("Gift cards"));
         QVERIFY(moreStack->isVisible());
 
-        // Another tab: the More stack stays as it was, hidden.
+        // Another tab: the More stack stays as it was, hidden and out of the
+        // window's scene (nothing of it is drawn or walked in a frame).
         m_router->goTab(0);
         QQuickItem *homeStack = item("tabStackView0");
         QVERIFY(homeStack);
         QTRY_VERIFY(!moreStack->isVisible());
+        QCOMPARE(moreStack->window(), nullptr);
         QCOMPARE(item("tabStackView4"), moreStack);
         QCOMPARE(moreStack->property("depth").toInt(), 2);
         QVERIFY(!item("tabStackView2")); // never shown, never built
@@ -143,6 +154,7 @@ private slots:
 
         m_router->goTab(4);
         QTRY_VERIFY(moreStack->isVisible());
+        QCOMPARE(moreStack->window(), m_view.get());
         QCOMPARE(topScreen(moreStack), stub);
         QCOMPARE(moreStack->property("depth").toInt(), 2);
 

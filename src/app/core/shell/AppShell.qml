@@ -214,22 +214,30 @@ Item {
             size: 40
         }
 
-        Column {
+        // Out of the scene while the bar stands in for the rail.
+        SceneHold {
+            id: railHold
             anchors.top: brand.bottom
             anchors.topMargin: 24
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.rightMargin: 1
-            spacing: shell.extended ? 4 : 12
+            height: railTabs.height
 
-            Repeater {
-                model: shell.tabs
-                delegate: Destination {
-                    width: parent.width
-                    height: shell.extended ? 52 : 64
-                    horizontal: shell.extended
-                    textScaleCap: ShellLayout.railTextScaleCap
-                    namePrefix: "railLabel"
+            Column {
+                id: railTabs
+                width: railHold.width
+                spacing: shell.extended ? 4 : 12
+
+                Repeater {
+                    model: shell.tabs
+                    delegate: Destination {
+                        width: railHold.width
+                        height: shell.extended ? 52 : 64
+                        horizontal: shell.extended
+                        textScaleCap: ShellLayout.railTextScaleCap
+                        namePrefix: "railLabel"
+                    }
                 }
             }
         }
@@ -253,18 +261,24 @@ Item {
 
             Repeater {
                 model: shell.tabs
-                delegate: Loader {
-                    id: tabLoader
+                // Another tab's stack keeps its state out of the scene.
+                delegate: SceneHold {
+                    id: tabHold
                     required property int index
                     required property PageModel pages
-                    objectName: "tabStack" + index
                     anchors.fill: parent
-                    // The tab's stack exists once the tab has been shown.
-                    active: pages.count > 0
                     visible: index === shell.currentIndex
-                    sourceComponent: RouteStackView {
-                        objectName: "tabStackView" + tabLoader.index
-                        pages: tabLoader.pages
+
+                    Loader {
+                        objectName: "tabStack" + tabHold.index
+                        width: tabHold.width
+                        height: tabHold.height
+                        // The tab's stack exists once the tab has been shown.
+                        active: tabHold.pages.count > 0
+                        sourceComponent: RouteStackView {
+                            objectName: "tabStackView" + tabHold.index
+                            pages: tabHold.pages
+                        }
                     }
                 }
             }
@@ -289,20 +303,26 @@ Item {
             color: AppColors.border
         }
 
-        Row {
+        // Out of the scene while the rail stands in for the bar.
+        SceneHold {
             anchors.fill: parent
             anchors.topMargin: 1
 
-            Repeater {
-                model: shell.tabs
-                delegate: Destination {
-                    width: bar.width / shell.tabs.count
-                    height: bar.height - 1
-                    labelSize: ShellLayout.barLabelSize
-                    labelSpacing: ShellLayout.barLabelLetterSpacing
-                    iconSize: ShellLayout.barIconSize
-                    textScaleCap: ShellLayout.barTextScaleCap
-                    namePrefix: "barLabel"
+            Row {
+                width: bar.width
+                height: bar.height - 1
+
+                Repeater {
+                    model: shell.tabs
+                    delegate: Destination {
+                        width: bar.width / shell.tabs.count
+                        height: bar.height - 1
+                        labelSize: ShellLayout.barLabelSize
+                        labelSpacing: ShellLayout.barLabelLetterSpacing
+                        iconSize: ShellLayout.barIconSize
+                        textScaleCap: ShellLayout.barTextScaleCap
+                        namePrefix: "barLabel"
+                    }
                 }
             }
         }
