@@ -15,6 +15,7 @@
 #include "app_harness.h"
 #include "fake_secure_store.h"
 
+#include "core/motion/frame_pacing.h"
 #include "core/theme/appearance_controller.h"
 #include "core/theme/desktop_settings.h"
 
@@ -137,6 +138,7 @@ Sample idle(QQuickView &view, int seconds)
 
 int main(int argc, char **argv)
 {
+    qv::motion::prepareFramePacing(); // as the app does
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quilvane-orv"));
     QCommandLineParser parser;
@@ -146,7 +148,9 @@ int main(int argc, char **argv)
                                         QStringLiteral("1280x900"));
     const QCommandLineOption censusOption(QStringLiteral("census"), QStringLiteral("Count the window's items."));
     const QCommandLineOption treeOption(QStringLiteral("census-tree"), QStringLiteral("Count them per subtree."));
-    parser.addOptions({secondsOption, sizeOption, censusOption, treeOption});
+    const QCommandLineOption tabsOption(QStringLiteral("after-tabs"),
+                                       QStringLiteral("Open the other tabs first, as a day's use does, then go back."));
+    parser.addOptions({secondsOption, sizeOption, censusOption, treeOption, tabsOption});
     parser.addHelpOption();
     parser.process(app);
     const int seconds = std::max(1, parser.value(secondsOption).toInt());
@@ -164,6 +168,14 @@ int main(int argc, char **argv)
         || !QTest::qWaitFor([&] { return harness.find(QStringLiteral("heroRevenue")) != nullptr; }, 10000)) {
         std::fprintf(stderr, "the dashboard did not show its figures\n");
         return 1;
+    }
+    if (parser.isSet(tabsOption)) {
+        for (const char *tab : {"/bookings", "/calendar", "/customers", "/more", "/home"}) {
+            harness.router().go(QString::fromLatin1(tab));
+            if (!harness.waitForRoute(QString::fromLatin1(tab)))
+                std::fprintf(stderr, "%s did not open\n", tab);
+            QTest::qWait(1500); // its list arrives and its entrance ends
+        }
     }
     // Counts, entrances and the first shimmer end; the idle state begins.
     QTest::qWait(3000);

@@ -3,6 +3,8 @@
 #include "host_program.h"
 #include "startup_probe.h"
 
+#include "core/motion/frame_pacing.h"
+
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -10,6 +12,7 @@ Q_IMPORT_QML_PLUGIN(QuilvanePlugin)
 
 int main(int argc, char **argv)
 {
+    qv::motion::prepareFramePacing();
     QGuiApplication app(argc, argv);
     qv::host::configureApplication();
 

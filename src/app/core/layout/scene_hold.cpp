@@ -29,8 +29,8 @@ void SceneHold::itemChange(ItemChange change, const ItemChangeData &value)
         else
             hold();
     } else if (change == ItemChildAddedChange && m_holding && !m_releasing) {
-        // Content made while hidden (a loader's, a repeater's) waits too.
-        holdChild(value.item);
+        // Content given to it while hidden waits too.
+        value.item->setParentItem(m_limbo);
     }
 }
 
@@ -41,14 +41,8 @@ void SceneHold::hold()
     m_holding = true;
     const QList<QQuickItem *> children = childItems();
     for (QQuickItem *child : children)
-        holdChild(child);
+        child->setParentItem(m_limbo);
     emit holdingChanged();
-}
-
-void SceneHold::holdChild(QQuickItem *child)
-{
-    m_held.append(child);
-    child->setParentItem(m_limbo);
 }
 
 void SceneHold::release()
@@ -57,12 +51,12 @@ void SceneHold::release()
         return;
     m_holding = false;
     m_releasing = true;
-    // In the order they stood, so the paint order and the Tab order stay.
-    const QList<QPointer<QQuickItem>> held = std::exchange(m_held, {});
-    for (const QPointer<QQuickItem> &child : held) {
-        if (child)
-            child->setParentItem(this);
-    }
+    // In the order they stand there, which is the order they stood in (and
+    // where a repeater held with them placed the rows it made meanwhile), so
+    // the paint order and the Tab order stay.
+    const QList<QQuickItem *> held = m_limbo->childItems();
+    for (QQuickItem *child : held)
+        child->setParentItem(this);
     m_releasing = false;
     emit holdingChanged();
 }

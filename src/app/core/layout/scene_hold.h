@@ -6,10 +6,11 @@
 // moves on screen. Its content keeps its state (objects, bindings, scroll
 // positions); only its scene-graph nodes are dropped and made again.
 //
-//   SceneHold { anchors.fill: parent; visible: shown; Item { ... } }
+//   SceneHold { anchors.fill: parent; visible: shown; Column { Repeater { ... } } }
+//
+// Give it containers, not a Repeater of its own: a repeater that moves makes
+// all its rows anew.
 
-#include <QList>
-#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,13 +36,11 @@ protected:
 
 private:
     void hold();
-    void holdChild(QQuickItem *child);
     void release();
 
     QQuickItem *m_limbo;
     bool m_holding = false;
     bool m_releasing = false;
-    QList<QPointer<QQuickItem>> m_held;
 };
 
 } // namespace qv::layout

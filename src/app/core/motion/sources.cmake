@@ -2,6 +2,8 @@
 list(APPEND APP_SOURCES
   core/motion/count_up.cpp
   core/motion/count_up.h
+  core/motion/frame_pacing.cpp
+  core/motion/frame_pacing.h
   core/motion/gradient_paint.cpp
   core/motion/gradient_paint.h
   core/motion/motion_curves.cpp
