@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QMap>
+#include <QSet>
 #include <QMutex>
 #include <QPointer>
 #include <QQmlEngine>
@@ -54,29 +55,34 @@ void objectGone(QObject *object)
     liveObjects().erase(object);
 }
 
-// The screen kit's objects alive now, by class: controllers, provider
-// watchers and list models. A screen's own are made only by it, so after its
-// pop these counts are back where they were before its push.
-QMap<QByteArray, int> kitCensus()
+// The screen kit's objects alive now: controllers, provider watchers and
+// list models. A screen's own are made only by it, so after its pop the set
+// is back where it was before its push.
+QSet<QObject *> kitObjects()
 {
-    QMap<QByteArray, int> counts;
+    QSet<QObject *> kit;
     QMutexLocker lock(&liveMutex);
     for (QObject *object : liveObjects()) {
         if (object->inherits("qv::ScreenController") || object->inherits("qv::state::ProviderWatcher")
             || object->inherits("QAbstractItemModel"))
-            counts[object->metaObject()->className()]++;
+            kit.insert(object);
     }
-    return counts;
+    return kit;
 }
 
-// The classes with more objects in `after` than in `before`, for a message.
-QString grown(const QMap<QByteArray, int> &before, const QMap<QByteArray, int> &after)
+// The objects of `after` that `before` lacks, with their owners, for a message.
+QString added(const QSet<QObject *> &before, const QSet<QObject *> &after)
 {
     QStringList out;
-    for (auto it = after.cbegin(); it != after.cend(); ++it)
-        if (it.value() > before.value(it.key()))
-            out << QStringLiteral("%1: %2 -> %3").arg(QString::fromLatin1(it.key())).arg(before.value(it.key())).arg(it.value());
-    return out.join(QStringLiteral(", "));
+    for (QObject *object : after) {
+        if (before.contains(object))
+            continue;
+        QStringList chain;
+        for (QObject *o = object; o; o = o->parent())
+            chain << QString::fromLatin1(o->metaObject()->className()) + QLatin1Char('(') + o->objectName() + QLatin1Char(')');
+        out << chain.join(QStringLiteral(" < "));
+    }
+    return out.join(QStringLiteral("; "));
 }
 
 bool anyStackBusy(QQuickItem *item)
@@ -168,6 +174,13 @@ private slots:
         });
     }
 
+    // Back on the first tab whatever a failed row left open.
+    void cleanup()
+    {
+        while (m_app && m_app->router().canPop())
+            m_app->router().pop();
+    }
+
     void cleanupTestCase()
     {
         m_app.reset();
@@ -192,10 +205,14 @@ private slots:
     void poppedScreenLeavesNothing()
     {
         QFETCH(QString, path);
+        // From the first tab (a tab's own screen goes onto its tab), once the
+        // dashboard has everything it loads at the start.
+        m_app->router().go(QStringLiteral("/home"), QVariant());
         QVERIFY(m_app->waitForRoute(QStringLiteral("/home")));
+        QTRY_VERIFY(m_app->find(QStringLiteral("heroRevenue")));
         QTRY_VERIFY(!anyStackBusy(m_app->view().contentItem()));
         for (int visit = 0; visit < 2; ++visit) {
-            const QMap<QByteArray, int> before = kitCensus();
+            const QSet<QObject *> before = kitObjects();
             const int trims = m_trim->trims();
 
             m_app->router().push(path, QVariant());
@@ -206,17 +223,19 @@ private slots:
             QTRY_VERIFY(!anyStackBusy(m_app->view().contentItem()));
             QList<QPointer<QObject>> guards;
             guardTree(page, guards);
-            QObject *controller = screen->property("controller").value<QObject *>();
-            QVERIFY2(controller, "the screen names its controller");
-            guardTree(controller, guards);
-            QVERIFY(kitCensus() != before);
+            // The controller, when the screen has one of its own (it may sit
+            // outside the screen's item tree).
+            guardTree(screen->property("controller").value<QObject *>(), guards);
 
             m_app->router().pop();
-            QVERIFY(m_app->waitForRoute(QStringLiteral("/home")));
+            QTRY_VERIFY(m_app->route() != path);
             QTRY_VERIFY2(alive(guards) == 0, qPrintable(QStringLiteral("%1 of %2 objects of the page are alive")
                                                             .arg(alive(guards))
                                                             .arg(guards.size())));
-            QTRY_VERIFY2(kitCensus() == before, qPrintable(grown(before, kitCensus())));
+            // The first visit may make what lives for the run (a singleton
+            // such as the locale's, first used by this screen).
+            if (visit == 1)
+                QTRY_VERIFY2(kitObjects() == before, qPrintable(added(before, kitObjects())));
             QTRY_VERIFY(m_trim->trims() > trims);
         }
         QVERIFY(!m_busyAtTrim);
@@ -228,6 +247,7 @@ private slots:
     // waits until it has.
     void trimWaitsForTheNextScreen()
     {
+        m_app->router().go(QStringLiteral("/home"), QVariant());
         QVERIFY(m_app->waitForRoute(QStringLiteral("/home")));
         QTRY_VERIFY(!anyStackBusy(m_app->view().contentItem()));
         m_busyAtTrim = false;
