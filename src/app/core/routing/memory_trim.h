@@ -4,8 +4,8 @@
 // next collection, and the C library keeps the freed pages in the process
 // (the objects are small and scattered, so the heap's top rarely frees up).
 // Once the page is gone and no stack moves, the engine collects its garbage
-// and the C library returns every whole free page; about a tenth of the
-// process after a walk through every screen.
+// and the C library returns every whole free page: about 10 MiB of 129 after
+// a walk through every screen (bench/README.md).
 //
 //   RouteStackView: Component.onCompleted: MemoryTrim.watchStack(view)
 //   RoutePage:      Component.onCompleted: MemoryTrim.watchPage(page)
