@@ -1,3 +1,4 @@
 qv_add_tests(
+  tst_memory_trim.cpp
   tst_router.cpp
 )

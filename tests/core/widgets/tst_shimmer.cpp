@@ -24,6 +24,16 @@ bool between(QColor c, QColor a, QColor b)
         && inside(c.blue(), a.blue(), b.blue());
 }
 
+// The skeleton cards under `item`.
+int cardsUnder(QQuickItem *item)
+{
+    int cards = QByteArray(item->metaObject()->className()).startsWith("SkeletonCard") ? 1 : 0;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        cards += cardsUnder(child);
+    return cards;
+}
+
 } // namespace
 
 class ShimmerTest : public QObject {
@@ -31,6 +41,47 @@ class ShimmerTest : public QObject {
 
 private slots:
     void cleanup() { AppColors::setDark(false); }
+
+    // A list screen keeps its skeleton for its whole life, hidden once its
+    // first list is in: the cards exist only while it shows (also when an
+    // ancestor hides it), and come back, as tall as before, when it shows again.
+    void hiddenSkeletonHoldsNoCards()
+    {
+        QQuickView view;
+        qv::prepareEngine(*view.engine());
+        QQmlComponent component(view.engine());
+        component.setData(R"(
+import QtQuick
+import Quilvane
+Item {
+    width: 400; height: 600
+    property alias skeleton: skeleton
+    Item {
+        objectName: "page"
+        anchors.fill: parent
+        QvSkeletonList { id: skeleton; count: 4; shrinkWrap: true }
+    }
+})", QUrl(QStringLiteral("qrc:/Quilvane/tests/SkeletonHidden.qml")));
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        view.setContent(QUrl(), &component, root.get());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *skeleton = root->property("skeleton").value<QQuickItem *>();
+        auto *page = root->findChild<QQuickItem *>(QStringLiteral("page"));
+        QVERIFY(skeleton && page);
+        QCOMPARE(cardsUnder(skeleton), 4);
+        const qreal shownHeight = skeleton->implicitHeight();
+        QVERIFY(shownHeight > 200);
+
+        for (QQuickItem *hidden : {skeleton, page}) {
+            hidden->setVisible(false);
+            QTRY_COMPARE(cardsUnder(skeleton), 0);
+            hidden->setVisible(true);
+            QTRY_COMPARE(cardsUnder(skeleton), 4);
+            QTRY_COMPARE(skeleton->implicitHeight(), shownHeight);
+        }
+    }
 
     void bandCoversCardsAndBones_data()
     {

@@ -27,7 +27,11 @@ Item {
         }
     }
 
-    Component.onCompleted: loader.setSource(screen, screenArguments || {})
+    Component.onCompleted: {
+        // Once the page has gone (popped, its stack cleared), its memory is given back.
+        MemoryTrim.watchPage(page)
+        loader.setSource(screen, screenArguments || {})
+    }
 
     // The control that last had the keyboard focus on this page takes it
     // back when the page shows again (after a pop), so Tab and Enter go on

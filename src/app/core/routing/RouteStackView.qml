@@ -16,6 +16,8 @@ StackView {
     property int _pendingFrom: -1
 
     Component.onCompleted: {
+        // Memory is given back after a page goes, never while a page moves.
+        MemoryTrim.watchStack(view)
         _pendingFrom = 0
         _apply()
     }

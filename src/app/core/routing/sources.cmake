@@ -4,6 +4,8 @@ list(APPEND APP_SOURCES
   core/routing/app_routes.h
   core/routing/location.cpp
   core/routing/location.h
+  core/routing/memory_trim.cpp
+  core/routing/memory_trim.h
   core/routing/page_model.cpp
   core/routing/page_model.h
   core/routing/redirect.cpp

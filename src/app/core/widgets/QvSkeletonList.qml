@@ -30,8 +30,10 @@ QvShimmer {
         y: root.topPadding
         width: Math.max(0, root.width - root.leftPadding - root.rightPadding)
 
+        // The cards exist only while they show: a list screen keeps its
+        // skeleton for its whole life, hidden once the first list is in.
         Repeater {
-            model: Math.max(0, root.count)
+            model: root.visible ? Math.max(0, root.count) : 0
             Item {
                 width: cards.width
                 height: card.implicitHeight + 10
