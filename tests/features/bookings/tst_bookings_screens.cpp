@@ -115,6 +115,28 @@ private slots:
         QCOMPARE(bookings(), list); // one screen all along
     }
 
+    // The list opens at its top: its header grows once the day's figures
+    // are in, and a view resting at its top stays there instead of keeping
+    // its old offset (which hid the top of the figures under the bar).
+    void listOpensAtItsTop()
+    {
+        m_app = AppHarness::openedAtHome(QSize(1260, 850));
+        AppHarness &a = *m_app;
+        // The dashboard's warm-up has the day's list before the tab opens.
+        QVERIFY(a.waitFor(QStringLiteral("heroRevenue"), 10000));
+        QTRY_VERIFY(count("GET", QStringLiteral("/appointments")) > 0);
+        QTest::qWait(1000);
+        a.router().go(QStringLiteral("/bookings"));
+        BookingsController *list = bookings();
+        QVERIFY(list);
+        QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
+        QQuickItem *view = a.waitFor(QStringLiteral("bookingsList"));
+        QVERIFY(view);
+        QTRY_VERIFY(view->property("contentHeight").toReal() > view->height());
+        QTest::qWait(500); // the header takes its final height
+        QCOMPARE(view->property("contentY").toReal(), view->property("originY").toReal());
+    }
+
     void searchNarrowsAndEmpties()
     {
         AppHarness &a = app();
