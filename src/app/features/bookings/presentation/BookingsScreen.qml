@@ -105,15 +105,9 @@ Rectangle {
         activeFocusOnTab: false
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        // A header that grows or shrinks while the view rests at its top (the
-        // figures come, the skeleton goes) leaves the view at its top rather
-        // than at its old offset, which hid the top of the figures.
-        property real _lastOriginY: 0
-        onOriginYChanged: {
-            if (!moving && Math.abs(contentY - _lastOriginY) < 0.5)
-                contentY = originY
-            _lastOriginY = originY
-        }
+        // At its top while the header changes height (the figures come, the
+        // skeleton goes).
+        RestAtTop { view: list }
 
         // Scrolls the least that shows the whole of `item` (a row of the list).
         function reveal(item) {

@@ -73,6 +73,8 @@ Rectangle {
     ListView {
         id: list
         objectName: "clientsList"
+        // At its top while the header changes height (the count comes in).
+        RestAtTop { view: list }
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
