@@ -2,4 +2,5 @@ qv_add_tests(
   tst_count_up.cpp
   tst_motion_curves.cpp
   tst_motion_loop.cpp
+  tst_sheen_band.cpp
 )

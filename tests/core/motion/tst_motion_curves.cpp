@@ -3,6 +3,9 @@
 #include "test_main.h"
 
 #include "core/motion/motion_curves.h"
+#include "core/motion/motion_poses.h"
+
+#include <QSignalSpy>
 
 #include <cmath>
 
@@ -112,6 +115,53 @@ private slots:
         QVERIFY(std::abs(p.scale - 1.08) < 1e-9);
         QVERIFY(std::abs(p.dx - 10) < 1e-9);
         QVERIFY(std::abs(p.dy) < 1e-9);
+    }
+
+    // What a beating dot binds to: the dot beats, the ring grows and fades,
+    // and the full step rate is asked for only while it beats.
+    void heartbeatPose_data()
+    {
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("dotScale");
+        QTest::addColumn<double>("ringScale");
+        QTest::addColumn<double>("ringOpacity");
+        QTest::addColumn<bool>("beating");
+        QTest::newRow("start") << 0.0 << 1.0 << 1.0 / 3 << 0.35 << true;
+        QTest::newRow("strong beat") << 0.1 << 1.35 << (1 + 2 * m::easeOut(0.1)) / 3 << (1 - m::easeOut(0.1)) * 0.35 << true;
+        QTest::newRow("soft beat") << 0.3 << 1.245 << (1 + 2 * m::easeOut(0.3)) / 3 << (1 - m::easeOut(0.3)) * 0.35 << true;
+        QTest::newRow("fading") << 0.5 << 1.0 << (1 + 2 * m::easeOut(0.5)) / 3 << (1 - m::easeOut(0.5)) * 0.35 << false;
+        QTest::newRow("gone") << 1.0 << 1.0 << 1.0 << 0.0 << false;
+    }
+    void heartbeatPose()
+    {
+        QFETCH(double, t);
+        QFETCH(double, dotScale);
+        QFETCH(double, ringScale);
+        QFETCH(double, ringOpacity);
+        QFETCH(bool, beating);
+        m::HeartbeatPose pose;
+        pose.setProgress(t);
+        QVERIFY(std::abs(pose.dotScale() - dotScale) < 1e-9);
+        QVERIFY(std::abs(pose.ringScale() - ringScale) < 1e-9);
+        QVERIFY(std::abs(pose.ringOpacity() - ringOpacity) < 1e-9);
+        QCOMPARE(pose.beating(), beating);
+    }
+
+    // A glow's pose follows its progress and its drift, and says so only
+    // when it changed.
+    void breathingPoseFollowsProgressAndDrift()
+    {
+        m::BreathingPose pose;
+        QSignalSpy changed(&pose, &m::BreathingPose::poseChanged);
+        pose.setProgress(0.25);
+        QVERIFY(std::abs(pose.scale() - 1.08) < 1e-9);
+        QCOMPARE(pose.dx(), 0.0); // no drift yet
+        pose.setDrift(10);
+        QVERIFY(std::abs(pose.dx() - 10) < 1e-9);
+        QCOMPARE(changed.count(), 2);
+        pose.setDrift(10);
+        pose.setProgress(0.25);
+        QCOMPARE(changed.count(), 2);
     }
 };
 

@@ -14,7 +14,6 @@ Item {
     property real drift: 14
 
     readonly property real progress: loop.progress
-    readonly property real _phase: Motion.reduced ? 0 : 2 * Math.PI * progress
 
     implicitWidth: size
     implicitHeight: size
@@ -30,6 +29,13 @@ Item {
                  && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
     }
 
+    // Still at phase 0 under reduced motion.
+    BreathingPose {
+        id: pose
+        progress: Motion.reduced ? 0 : loop.progress
+        drift: root.drift
+    }
+
     // Drawn once and then only moved and scaled: the gradient never changes.
     GradientPaint {
         width: root.size
@@ -39,10 +45,10 @@ Item {
         colors: [Qt.rgba(root.color.r, root.color.g, root.color.b, Math.min(1, 1.6 * root.intensity)),
                  Qt.rgba(root.color.r, root.color.g, root.color.b, 0)]
         positions: [0, 1]
-        scale: 1 + 0.08 * Math.sin(root._phase)
+        scale: pose.scale
         transform: Translate {
-            x: Math.sin(root._phase) * root.drift
-            y: 0.6 * root.drift * Math.cos(root._phase)
+            x: pose.dx
+            y: pose.dy
         }
     }
 }

@@ -26,16 +26,20 @@ Item {
         id: loop
         aligned: true
         period: Math.max(1, root.period)
-        rate: root.progress < 0.4 ? 20 : 5
+        rate: pose.beating ? 20 : 5
         running: root._animated && root.visible && root.period > 0
                  && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
+    }
+
+    HeartbeatPose {
+        id: pose
+        progress: loop.progress
     }
 
     // The ring: from the dot's size to three times it, fading as it grows.
     // Drawn once at its largest and then only scaled, so a step redraws
     // nothing but the pixels it covers.
     GradientPaint {
-        readonly property real e: MotionMath.easeOut(root.progress)
         visible: root._animated
         anchors.centerIn: parent
         width: root.size * 3
@@ -43,8 +47,8 @@ Item {
         form: GradientPaint.Round
         colors: [root.color, root.color]
         positions: [0, 1]
-        scale: (1 + 2 * e) / 3
-        opacity: (1 - e) * 0.35
+        scale: pose.ringScale
+        opacity: pose.ringOpacity
     }
 
     // The dot and its glow, painted once and scaled with the beat.
@@ -52,7 +56,7 @@ Item {
         anchors.centerIn: parent
         width: root.size * 3
         height: width
-        scale: root._animated ? 1 + 0.35 * MotionMath.heartbeat(root.progress) : 1
+        scale: root._animated ? pose.dotScale : 1
 
         // The glow, drawn once and then only scaled with the beat.
         GradientPaint {

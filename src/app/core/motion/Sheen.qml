@@ -15,16 +15,6 @@ Item {
     property real radius: 0
 
     readonly property bool _animated: !Motion.reduced
-    // Eased sweep progress, 0 to 1 (0 during the pause and while stopped).
-    // Set only when it changes, so the pause between sweeps wakes nothing.
-    property real sweep: 0
-    function _follow() {
-        const x = loop.progress / 0.22
-        const s = loop.running && x > 0 && x < 1 ? MotionMath.easeInOut(x) : 0
-        if (s !== sweep)
-            sweep = s
-    }
-    readonly property real _centre: 3.2 * sweep - 1.6
 
     implicitWidth: child ? child.implicitWidth : 0
     implicitHeight: child ? child.implicitHeight : 0
@@ -38,33 +28,23 @@ Item {
     }
 
     // On the shared motion clock: the sweep takes the first 22 % of each
-    // period, and nothing changes in the pause, so no frame is drawn then.
+    // period. The band asks for a frame only when it has moved, so the
+    // pause between sweeps draws nothing.
     MotionLoop {
         id: loop
         period: Math.max(1, root.period)
         rate: 20
         running: root._animated && root.visible && root.period > 0
                  && (!root.Window.window || (root.Window.window.visible && root.Window.window.visibility !== Window.Minimized))
-        onProgressChanged: root._follow()
-        onRunningChanged: root._follow()
     }
 
-    // The band exists only while it sweeps, and is drawn again only when
-    // it has moved.
-    Loader {
+    SheenBand {
         id: band
         anchors.fill: parent
         z: 1
-        enabled: false
-        active: root._animated && root.sweep > 0 && root.sweep < 1
-        sourceComponent: GradientPaint {
-            form: GradientPaint.Panel
-            radius: root.radius
-            // From (c − 0.6, −1) to (c + 0.6, 1) where the box runs from −1 to 1.
-            start: Qt.point((root._centre - 0.6 + 1) / 2, 0)
-            end: Qt.point((root._centre + 0.6 + 1) / 2, 1)
-            colors: [Qt.rgba(1, 1, 1, 0), Qt.rgba(1, 1, 1, root.bandOpacity), Qt.rgba(1, 1, 1, 0)]
-            positions: [0, 0.5, 1]
-        }
+        visible: root._animated
+        progress: loop.running ? loop.progress : 0
+        bandOpacity: root.bandOpacity
+        radius: root.radius
     }
 }

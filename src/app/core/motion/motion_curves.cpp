@@ -66,7 +66,7 @@ int entranceDelay(int index, int stepMs)
     return std::max(0, stepMs) * std::clamp(index, 0, 10);
 }
 
-SheenBand sheenBand(double t)
+SheenBandPlace sheenBand(double t)
 {
     const double x = clamp01(t / sheenSweepShare);
     if (x <= 0 || x >= 1)

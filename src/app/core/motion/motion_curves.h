@@ -32,11 +32,11 @@ int entranceDelay(int index, int stepMs);
 
 // The sheen: the band's centre c (−1.6 .. 1.6 in box coordinates) at loop
 // progress t, or nothing while the band is off the box (the pause).
-struct SheenBand {
+struct SheenBandPlace {
     bool visible = false;
     double centre = 0;
 };
-SheenBand sheenBand(double t);
+SheenBandPlace sheenBand(double t);
 inline constexpr double sheenSweepShare = 0.22;
 
 // The shimmer's three gradient stops (each clamped to 0..1) at progress t.

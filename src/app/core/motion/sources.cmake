@@ -10,6 +10,10 @@ list(APPEND APP_SOURCES
   core/motion/motion_curves.h
   core/motion/motion_loop.cpp
   core/motion/motion_loop.h
+  core/motion/motion_poses.cpp
+  core/motion/motion_poses.h
+  core/motion/sheen_band.cpp
+  core/motion/sheen_band.h
 )
 list(APPEND APP_QML
   core/motion/BreathingOrb.qml
