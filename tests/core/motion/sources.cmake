@@ -1,4 +1,5 @@
 qv_add_tests(
+  tst_corner_caps.cpp
   tst_count_up.cpp
   tst_motion_curves.cpp
   tst_motion_loop.cpp

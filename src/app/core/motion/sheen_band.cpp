@@ -1,5 +1,6 @@
 #include "sheen_band.h"
 
+#include "corner_caps.h"
 #include "motion_curves.h"
 
 #include <QLinearGradient>
@@ -158,15 +159,8 @@ QList<SheenBandPicture::Piece> SheenBandPicture::pieces(double centre) const
 const QImage &SheenBandPicture::arcMask()
 {
     const int r = cornerRect(0).width();
-    if (!m_arc.isNull() || r <= 0)
-        return m_arc;
-    m_arc = QImage(2 * r, 2 * r, QImage::Format_ARGB32_Premultiplied);
-    m_arc.fill(Qt::transparent);
-    QPainter painter(&m_arc);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(0, 0, 2 * r, 2 * r));
+    if (m_arc.isNull() && r > 0)
+        m_arc = cornerDisc(r);
     return m_arc;
 }
 

@@ -1,5 +1,7 @@
 # core/motion: animation curves and motion components.
 list(APPEND APP_SOURCES
+  core/motion/corner_caps.cpp
+  core/motion/corner_caps.h
   core/motion/count_up.cpp
   core/motion/count_up.h
   core/motion/frame_pacing.cpp

@@ -32,7 +32,8 @@ Item {
                 positions: [0, 0.5, 1]
             }
 
-            // The glows overhang the edges; the rounded clip cuts them.
+            // The glows overhang the edges: the clip cuts them square, and
+            // the caps after them round the cut to the card's corners.
             Item {
                 anchors.fill: parent
                 clip: true
@@ -54,6 +55,11 @@ Item {
                     period: 9000
                     drift: 14
                 }
+            }
+            CornerCaps {
+                anchors.fill: parent
+                radius: 18
+                color: AppColors.background
             }
 
             ColumnLayout {
