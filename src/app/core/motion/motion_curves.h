@@ -1,7 +1,9 @@
 #pragma once
 // The arithmetic of the motion views: easing curves, the heartbeat, the sheen
 // band, the breathing orb and the entrance delay. QML reaches it through the
-// MotionMath singleton; the views only animate a progress value from 0 to 1.
+// MotionMath singleton (curves, entrance delays), the poses (motion_poses.h)
+// and the sheen's band (sheen_band.h); the views only run a progress value
+// from 0 to 1.
 
 #include <QObject>
 #include <QVariantList>
@@ -72,9 +74,6 @@ public:
     QVariantList easeInOutCurve() const;
     QVariantList easeOutCubicCurve() const;
 
-    Q_INVOKABLE double easeOut(double t) const { return qv::motion::easeOut(t); }
-    Q_INVOKABLE double easeInOut(double t) const { return qv::motion::easeInOut(t); }
-    Q_INVOKABLE double heartbeat(double t) const { return qv::motion::heartbeat(t); }
     Q_INVOKABLE int entranceDelay(int index, int stepMs) const { return qv::motion::entranceDelay(index, stepMs); }
     // [low, mid, high]
     Q_INVOKABLE QVariantList shimmerStops(double t) const;
