@@ -22,22 +22,32 @@ T.AbstractButton {
     background: Rectangle {
         radius: root.radius
         color: root.fill
+    }
 
-        Rectangle {
+    // The ink and the focus ring exist only while they show: the dashboard
+    // holds dozens of these, and a hidden item still costs every frame.
+    OnDemand {
+        target: root.background
+        active: root.pressed || root.hovered
+        component: Rectangle {
             anchors.fill: parent
             radius: root.radius
             color: root.darkInk || AppColors.isDark ? "#FFFFFF" : AppColors.navy
             opacity: root.pressed ? 0.08 : (root.hovered ? 0.04 : 0)
         }
-        Rectangle {
+    }
+    OnDemand {
+        target: root.background
+        active: root.visualFocus
+        component: Rectangle {
             objectName: "focusRing"
+            z: 1
             anchors.fill: parent
             anchors.margins: -2
             radius: root.radius + 2
             color: "transparent"
             border.width: 2
             border.color: AppColors.teal
-            visible: root.visualFocus
         }
     }
 

@@ -90,23 +90,27 @@ QvCard {
                             PathLine { x: 0; y: shape.height }
                         }
                     }
-                    Rectangle {
-                        objectName: "overviewPeakTag"
-                        visible: bar.peak
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: Math.max(0, shape.y - height - 4)
-                        width: tag.implicitWidth + 12
-                        height: tag.implicitHeight + 6
-                        radius: 8
-                        color: AppColors.navy
-                        z: 1
-                        QvText {
-                            id: tag
-                            anchors.centerIn: parent
-                            text: root.controller.overview.peakTag
-                            size: 11
-                            weight: 700
-                            color: "#FFFFFF"
+                    // The peak's tag, made only on the peak's bar.
+                    OnDemand {
+                        target: bar
+                        active: bar.peak
+                        component: Rectangle {
+                            objectName: "overviewPeakTag"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: Math.max(0, shape.y - height - 4)
+                            width: tag.implicitWidth + 12
+                            height: tag.implicitHeight + 6
+                            radius: 8
+                            color: AppColors.navy
+                            z: 1
+                            QvText {
+                                id: tag
+                                anchors.centerIn: parent
+                                text: root.controller.overview.peakTag
+                                size: 11
+                                weight: 700
+                                color: "#FFFFFF"
+                            }
                         }
                     }
                     QvText {
