@@ -54,12 +54,13 @@ Item {
     component ShadowRing: Rectangle {
         required property real spread
         required property real alpha
+        required property Item card
         // Placed in the card's frame (the innermost ring, at (-2, 4)).
         x: 2 - spread
         y: 2 - spread
-        width: root.width + 2 * spread
-        height: root.height + 2 * spread
-        radius: root.radius + spread
+        width: card.width + 2 * spread
+        height: card.height + 2 * spread
+        radius: card.radius + spread
         color: Qt.rgba(AppColors.navy.r, AppColors.navy.g, AppColors.navy.b, alpha)
     }
 
@@ -79,9 +80,9 @@ Item {
             yScale: root._pressScale
         }
 
-        ShadowRing { spread: 6; alpha: 0.012 }
-        ShadowRing { spread: 11; alpha: 0.008 }
-        ShadowRing { spread: 16; alpha: 0.005 }
+        ShadowRing { card: root; spread: 6; alpha: 0.012 }
+        ShadowRing { card: root; spread: 11; alpha: 0.008 }
+        ShadowRing { card: root; spread: 16; alpha: 0.005 }
 
         Rectangle {
             id: surface
