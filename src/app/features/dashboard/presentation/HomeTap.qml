@@ -11,11 +11,6 @@ T.AbstractButton {
     property real radius: 12
     property color fill: "transparent"
     property bool darkInk: false
-    // Below 1: the press feedback of a tile, which shrinks to this scale while
-    // a pointer is down (160 ms, ease-out) and springs back on release
-    // (380 ms). It only watches the pointer (a passive grab), so taps work as
-    // usual. Still under reduced motion.
-    property real pressedScale: 1
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
@@ -73,38 +68,4 @@ T.AbstractButton {
     }
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-
-    property bool _pointerDown: false
-    readonly property bool _scales: pressedScale < 1 && !Motion.reduced
-
-    PointHandler {
-        enabled: root._scales
-        acceptedButtons: Qt.LeftButton
-        onActiveChanged: root._pointerDown = active && root._scales
-    }
-
-    on_ScalesChanged: {
-        if (!_scales) {
-            _pointerDown = false
-            scaleAnimation.stop()
-            root.scale = 1
-        }
-    }
-
-    on_PointerDownChanged: {
-        if (!_scales)
-            return
-        scaleAnimation.stop()
-        scaleAnimation.to = _pointerDown ? pressedScale : 1
-        scaleAnimation.duration = _pointerDown ? 160 : 380
-        scaleAnimation.easing.bezierCurve = _pointerDown ? MotionMath.easeOutCurve : MotionMath.springCurve
-        scaleAnimation.start()
-    }
-
-    NumberAnimation {
-        id: scaleAnimation
-        target: root
-        property: "scale"
-        easing.type: Easing.Bezier
-    }
 }

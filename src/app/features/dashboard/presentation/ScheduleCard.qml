@@ -161,13 +161,15 @@ QvCard {
                             height: 14
                             radius: 7
                             color: Qt.rgba(AppColors.blue.r, AppColors.blue.g, AppColors.blue.b, 0.35)
+                            // The blue dot in a 2 px ring of the card's surface.
                             Rectangle {
                                 anchors.centerIn: parent
                                 width: 12
                                 height: 12
                                 radius: 6
-                                color: AppColors.surface
-                                Rectangle { anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: AppColors.blue }
+                                color: AppColors.blue
+                                border.width: 2
+                                border.color: AppColors.surface
                             }
                         }
                     }
