@@ -36,16 +36,18 @@ QvCard {
                 implicitHeight: 36
                 Repeater {
                     model: root.controller.recentCustomers
-                    delegate: Rectangle {
-                        required property string initials
-                        required property color color
+                    // A 32 avatar in a 2 px ring of the card's surface.
+                    delegate: QvAvatar {
                         required property int index
+                        required initials
+                        required color
                         x: index * 22
                         width: 36
                         height: 36
                         radius: 18
-                        color: AppColors.surface
-                        QvAvatar { anchors.centerIn: parent; size: 32; initials: parent.initials; color: parent.color }
+                        border.width: 2
+                        border.color: AppColors.surface
+                        size: 32
                     }
                 }
                 // "+n" after the avatars, made only when there are more.
