@@ -121,8 +121,8 @@ Item {
         onSelectedChanged: if (selected) tabIcon.play()
         Component.onCompleted: if (selected) tabIcon.play()
 
-        // The selected tab's pill and the focus ring exist only while they
-        // show: hidden, they would still cost every frame of the window.
+        // The selected tab's pill exists only on the selected tab: hidden, it
+        // would still cost every frame of the window.
         OnDemand {
             target: destination
             active: destination.selected
@@ -170,19 +170,15 @@ Item {
             }
         }
 
-        OnDemand {
-            target: destination
-            active: destination.visualFocus
-            component: Rectangle {
-                objectName: destination.namePrefix.replace("Label", "FocusRing") + destination.index
-                z: 1
-                anchors.fill: parent
-                anchors.margins: 2
-                radius: 12
-                color: "transparent"
-                border.width: 2
-                border.color: AppColors.teal
-            }
+        Rectangle {
+            objectName: destination.namePrefix.replace("Label", "FocusRing") + destination.index
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 12
+            color: "transparent"
+            border.width: 2
+            border.color: AppColors.teal
+            visible: destination.visualFocus
         }
 
         HoverHandler {

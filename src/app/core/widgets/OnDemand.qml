@@ -22,8 +22,9 @@ QtObject {
         } else if ((!active || !target) && _item) {
             const gone = _item
             _item = null
+            // Hidden at once and deleted in the next turn of the event loop;
+            // it keeps its parent until then, so its bindings stay sound.
             gone.visible = false
-            gone.parent = null
             gone.destroy()
         }
     }

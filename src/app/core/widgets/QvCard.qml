@@ -120,7 +120,6 @@ Item {
         const gone = _ink
         _ink = null
         gone.visible = false
-        gone.parent = null
         gone.destroy()
     }
     Component {

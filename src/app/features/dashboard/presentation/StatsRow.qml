@@ -92,62 +92,61 @@ Item {
                 Accessible.name: label + ", " + value
                 tapAction: () => root.controller.openStat(position)
 
-                Column {
-                    width: card.availableWidth
-                    spacing: 4
-
-                    // The icon's tile; it also holds the decorative bars at the
-                    // card's right (8 above the tile's foot), so they cost no
-                    // items of their own.
-                    Rectangle {
-                        width: 32
-                        height: 32
-                        radius: 9
-                        color: AppColors[card.soft]
-                        Icon {
-                            anchors.centerIn: parent
-                            name: card.icon
-                            size: 16
-                            color: AppColors[card.accent]
-                        }
-                        StatBar { index: 0; level: 7; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
-                        StatBar { index: 1; level: 12; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
-                        StatBar { index: 2; level: 9; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
-                        StatBar { index: 3; level: 16; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
-                        StatBar { index: 4; level: 11; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                // Stacked by hand, 4 apart and 10 more below the tile (a
+                // column would be one more item in every card). The icon's tile; it also holds the decorative bars at the
+                // card's right (8 above the tile's foot), so they cost no
+                // items of their own.
+                Rectangle {
+                    width: 32
+                    height: 32
+                    radius: 9
+                    color: AppColors[card.soft]
+                    Icon {
+                        anchors.centerIn: parent
+                        name: card.icon
+                        size: 16
+                        color: AppColors[card.accent]
                     }
-                    QvText {
-                        width: parent.width
-                        // Its gap below the tile: 10 more than the column's spacing.
-                        topPadding: 10
-                        text: card.label
-                        size: 11.5
-                        weight: 600
-                        color: AppColors.textMuted
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                    }
-                    CountUpText {
-                        objectName: "statValue" + card.position
-                        width: parent.width
-                        text: card.value
-                        duration: 900
-                        textStyle: "display"
-                        size: 22
-                        weight: 700
-                        elide: Text.ElideRight
-                    }
-                    QvText {
-                        objectName: "statHint" + card.position
-                        width: parent.width
-                        text: card.hint
-                        size: 11
-                        weight: 600
-                        color: card.positive ? AppColors.green : AppColors.textSoft
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
+                    StatBar { index: 0; level: 7; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                    StatBar { index: 1; level: 12; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                    StatBar { index: 2; level: 9; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                    StatBar { index: 3; level: 16; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                    StatBar { index: 4; level: 11; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                }
+                QvText {
+                    id: statLabel
+                    y: 46
+                    width: parent.width
+                    text: card.label
+                    size: 11.5
+                    weight: 600
+                    color: AppColors.textMuted
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                CountUpText {
+                    id: statValue
+                    objectName: "statValue" + card.position
+                    y: statLabel.y + statLabel.height + 4
+                    width: parent.width
+                    text: card.value
+                    duration: 900
+                    textStyle: "display"
+                    size: 22
+                    weight: 700
+                    elide: Text.ElideRight
+                }
+                QvText {
+                    objectName: "statHint" + card.position
+                    y: statValue.y + statValue.height + 4
+                    width: parent.width
+                    text: card.hint
+                    size: 11
+                    weight: 600
+                    color: card.positive ? AppColors.green : AppColors.textSoft
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
             }
         }
