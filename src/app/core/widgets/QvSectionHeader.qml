@@ -66,12 +66,19 @@ RowLayout {
                     color: actionButton._tint
                 }
             }
-            background: Rectangle {
-                radius: 10
-                color: AppColors.tealDark
-                opacity: !actionButton.enabled ? 0 : (actionButton.pressed ? 0.12 : (actionButton.hovered ? 0.06 : 0))
-                border.width: actionButton.visualFocus ? 2 : 0
-                border.color: AppColors.teal
+            // The tint and the focus outline, made only while the pointer or
+            // the keyboard focus is on the button.
+            OnDemand {
+                target: actionButton
+                active: actionButton.hovered || actionButton.pressed || actionButton.visualFocus
+                onItemChanged: actionButton.background = item
+                component: Rectangle {
+                    radius: 10
+                    color: AppColors.tealDark
+                    opacity: !actionButton.enabled ? 0 : (actionButton.pressed ? 0.12 : (actionButton.hovered ? 0.06 : 0))
+                    border.width: actionButton.visualFocus ? 2 : 0
+                    border.color: AppColors.teal
+                }
             }
 
             HoverHandler { cursorShape: actionButton.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
