@@ -121,15 +121,20 @@ Item {
         onSelectedChanged: if (selected) tabIcon.play()
         Component.onCompleted: if (selected) tabIcon.play()
 
-        Rectangle {
-            id: indicator
-            color: AppColors.tealSoft
-            visible: destination.selected
-            radius: height / 2
-            x: destination.horizontal ? 12 : (destination.width - width) / 2
-            y: destination.horizontal ? (destination.height - height) / 2 : content.y - 4
-            width: destination.horizontal ? destination.width - 24 : 56
-            height: 32
+        // The selected tab's pill exists only on the selected tab: hidden, it
+        // would still cost every frame of the window.
+        OnDemand {
+            target: destination
+            active: destination.selected
+            component: Rectangle {
+                z: -1
+                color: AppColors.tealSoft
+                radius: height / 2
+                x: destination.horizontal ? 12 : (destination.width - width) / 2
+                y: destination.horizontal ? (destination.height - height) / 2 : content.y - 4
+                width: destination.horizontal ? destination.width - 24 : 56
+                height: 32
+            }
         }
 
         Item {

@@ -34,12 +34,14 @@ Item {
     }
 
     // Made only when the image is missing, so a brand mark that shows its
-    // image (the start-up splash's) needs no fonts.
-    Loader {
-        anchors.fill: parent
+    // image (the start-up splash's) needs no fonts, and costs the window no
+    // item for the tile it does not show.
+    OnDemand {
+        target: root
         active: image.status === Image.Error || (image.status === Image.Null && String(root.source) === "")
-        visible: !root.showsImage
-        sourceComponent: Rectangle {
+        component: Rectangle {
+            anchors.fill: parent
+            visible: !root.showsImage
             color: AppColors.navy
             radius: isNaN(root.radius) ? 0.28 * root.size : root.radius
 

@@ -47,22 +47,32 @@ T.AbstractButton {
         color: root.darkBackground ? Qt.rgba(1, 1, 1, 0.14) : AppColors.background
         border.width: 1
         border.color: root.darkBackground ? Qt.rgba(1, 1, 1, 0.28) : AppColors.border
+    }
 
-        Rectangle {
+    // The ink and the focus ring exist only while they show (a hidden item
+    // still costs every frame).
+    OnDemand {
+        target: root.background
+        active: root.pressed || root.hovered
+        component: Rectangle {
             anchors.fill: parent
             radius: parent.radius
             color: root.darkBackground || AppColors.isDark ? "#FFFFFF" : AppColors.navy
             opacity: root.pressed ? 0.1 : (root.hovered ? 0.05 : 0)
         }
-        Rectangle {
+    }
+    OnDemand {
+        target: root.background
+        active: root.visualFocus
+        component: Rectangle {
             objectName: "focusRing"
+            z: 1
             anchors.fill: parent
             anchors.margins: -3
             radius: height / 2
             color: "transparent"
             border.width: 2
             border.color: AppColors.teal
-            visible: root.visualFocus
         }
     }
 

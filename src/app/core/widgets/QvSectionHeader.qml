@@ -6,8 +6,9 @@ import Quilvane
 // A section's title row: the title (sectionTitle) over the free width, then
 // the drop-down trigger when given, then a text button with actionLabel and a
 // chevron when actionLabel is given. The button runs `action`; without one it
-// shows disabled.
-Item {
+// shows disabled. The trigger and the button are in the row only when given
+// (an absent one would still cost every frame as a hidden item).
+RowLayout {
     id: root
 
     property string title
@@ -17,35 +18,24 @@ Item {
     property Item dropdown: null
 
     width: parent ? parent.width : implicitWidth
-    implicitWidth: row.implicitWidth
-    implicitHeight: row.implicitHeight
+    spacing: 8
 
-    onDropdownChanged: if (dropdown) dropdown.parent = dropdownSlot
+    // Into the row, before the button (which is made once the header is complete).
+    onDropdownChanged: if (dropdown) dropdown.parent = root
 
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        spacing: 8
+    QvText {
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignVCenter
+        textStyle: "sectionTitle"
+        text: root.title
+        wrapMode: Text.Wrap
+    }
 
-        QvText {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            textStyle: "sectionTitle"
-            text: root.title
-            wrapMode: Text.Wrap
-        }
-
-        Item {
-            id: dropdownSlot
-            visible: root.dropdown !== null
-            Layout.alignment: Qt.AlignVCenter
-            implicitWidth: root.dropdown ? root.dropdown.implicitWidth : 0
-            implicitHeight: root.dropdown ? root.dropdown.implicitHeight : 0
-        }
-
-        T.AbstractButton {
+    OnDemand {
+        target: root
+        active: root.actionLabel.length > 0
+        component: T.AbstractButton {
             id: actionButton
-            visible: root.actionLabel.length > 0
             enabled: typeof root.action === "function"
             Layout.alignment: Qt.AlignVCenter
             leftPadding: 8
@@ -76,12 +66,19 @@ Item {
                     color: actionButton._tint
                 }
             }
-            background: Rectangle {
-                radius: 10
-                color: AppColors.tealDark
-                opacity: !actionButton.enabled ? 0 : (actionButton.pressed ? 0.12 : (actionButton.hovered ? 0.06 : 0))
-                border.width: actionButton.visualFocus ? 2 : 0
-                border.color: AppColors.teal
+            // The tint and the focus outline, made only while the pointer or
+            // the keyboard focus is on the button.
+            OnDemand {
+                target: actionButton
+                active: actionButton.hovered || actionButton.pressed || actionButton.visualFocus
+                onItemChanged: actionButton.background = item
+                component: Rectangle {
+                    radius: 10
+                    color: AppColors.tealDark
+                    opacity: !actionButton.enabled ? 0 : (actionButton.pressed ? 0.12 : (actionButton.hovered ? 0.06 : 0))
+                    border.width: actionButton.visualFocus ? 2 : 0
+                    border.color: AppColors.teal
+                }
             }
 
             HoverHandler { cursorShape: actionButton.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }

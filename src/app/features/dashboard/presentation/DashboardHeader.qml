@@ -86,15 +86,16 @@ Rectangle {
             implicitHeight: 44
             Accessible.name: qsTr("Notifications")
             onClicked: root.controller.push("/notifications")
-            contentItem: Item {
-                Icon {
-                    id: bell
-                    anchors.centerIn: parent
-                    name: "notifications_none"
-                    outlined: true
-                    size: 22
-                    color: AppColors.text
-                }
+            // The bell is the content (22 square in the middle), the unread
+            // dot its child.
+            padding: 11
+            contentItem: Icon {
+                id: bell
+                name: "notifications_none"
+                outlined: true
+                size: 22
+                color: AppColors.text
+
                 HeartbeatDot {
                     objectName: "dashboardUnreadDot"
                     visible: root.controller.hasUnread
@@ -102,8 +103,8 @@ Rectangle {
                     size: 8
                     period: 1800
                     // Over the bell's top right corner.
-                    x: bell.x + bell.width - 6 - (width - 8) / 2
-                    y: bell.y - 2 - (height - 8) / 2
+                    x: bell.width - 6 - (width - 8) / 2
+                    y: -2 - (height - 8) / 2
                 }
             }
         }

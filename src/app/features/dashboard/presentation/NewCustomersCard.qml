@@ -28,6 +28,7 @@ QvCard {
             spacing: 8
 
             Item {
+                id: avatars
                 objectName: "newCustomersAvatars"
                 readonly property int count: root.controller.recentCustomers.count + (root.controller.newCustomers.more > 0 ? 1 : 0)
                 visible: root.controller.recentCustomers.count > 0
@@ -35,40 +36,46 @@ QvCard {
                 implicitHeight: 36
                 Repeater {
                     model: root.controller.recentCustomers
-                    delegate: Rectangle {
-                        required property string initials
-                        required property color color
+                    // A 32 avatar in a 2 px ring of the card's surface.
+                    delegate: QvAvatar {
                         required property int index
+                        required initials
+                        required color
                         x: index * 22
                         width: 36
                         height: 36
                         radius: 18
-                        color: AppColors.surface
-                        QvAvatar { anchors.centerIn: parent; size: 32; initials: parent.initials; color: parent.color }
+                        border.width: 2
+                        border.color: AppColors.surface
+                        size: 32
                     }
                 }
-                Rectangle {
-                    objectName: "newCustomersMore"
-                    visible: root.controller.newCustomers.more > 0
-                    x: root.controller.recentCustomers.count * 22
-                    width: 36
-                    height: 36
-                    radius: 18
-                    color: AppColors.surface
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 32
-                        height: 32
-                        radius: 16
-                        color: AppColors.background
-                        border.width: 1
-                        border.color: AppColors.border
-                        QvText {
+                // "+n" after the avatars, made only when there are more.
+                OnDemand {
+                    target: avatars
+                    active: root.controller.newCustomers.more > 0
+                    component: Rectangle {
+                        objectName: "newCustomersMore"
+                        x: root.controller.recentCustomers.count * 22
+                        width: 36
+                        height: 36
+                        radius: 18
+                        color: AppColors.surface
+                        Rectangle {
                             anchors.centerIn: parent
-                            text: "+" + root.controller.newCustomers.more
-                            size: 11
-                            weight: 700
-                            color: AppColors.textMuted
+                            width: 32
+                            height: 32
+                            radius: 16
+                            color: AppColors.background
+                            border.width: 1
+                            border.color: AppColors.border
+                            QvText {
+                                anchors.centerIn: parent
+                                text: "+" + root.controller.newCustomers.more
+                                size: 11
+                                weight: 700
+                                color: AppColors.textMuted
+                            }
                         }
                     }
                 }

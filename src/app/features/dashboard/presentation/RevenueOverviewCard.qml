@@ -52,20 +52,31 @@ QvCard {
 
             Repeater {
                 model: root.controller.bars
-                delegate: Item {
+                // A bar's label is the delegate: its bar and the peak's tag
+                // are its children, above it (the label row is the chart's
+                // foot), so a bar costs no item of its own.
+                delegate: QvText {
                     id: bar
                     required property string label
                     required property real barHeight
                     required property bool peak
                     required property int index
                     x: index * chart.column
+                    y: chart.height - 28 + 8
                     width: chart.column
-                    height: chart.height
+                    horizontalAlignment: Text.AlignHCenter
+                    text: bar.label
+                    size: 11
+                    weight: 600
+                    letterSpacing: 0.2
+                    color: AppColors.textSoft
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
 
                     Shape {
                         id: shape
                         x: 4
-                        y: chart.height - 28 - height
+                        y: -8 - height
                         width: Math.max(0, bar.width - 8)
                         height: bar.barHeight
                         readonly property real r: Math.min(8, width / 2, height)
@@ -90,37 +101,29 @@ QvCard {
                             PathLine { x: 0; y: shape.height }
                         }
                     }
-                    Rectangle {
-                        objectName: "overviewPeakTag"
-                        visible: bar.peak
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: Math.max(0, shape.y - height - 4)
-                        width: tag.implicitWidth + 12
-                        height: tag.implicitHeight + 6
-                        radius: 8
-                        color: AppColors.navy
-                        z: 1
-                        QvText {
-                            id: tag
-                            anchors.centerIn: parent
-                            text: root.controller.overview.peakTag
-                            size: 11
-                            weight: 700
-                            color: "#FFFFFF"
+                    // The peak's tag, made only on the peak's bar (at most 0
+                    // from the chart's top).
+                    OnDemand {
+                        target: bar
+                        active: bar.peak
+                        component: Rectangle {
+                            objectName: "overviewPeakTag"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: Math.max(0, chart.height - 28 - bar.barHeight - height - 4) - bar.y
+                            width: tag.implicitWidth + 12
+                            height: tag.implicitHeight + 6
+                            radius: 8
+                            color: AppColors.navy
+                            z: 1
+                            QvText {
+                                id: tag
+                                anchors.centerIn: parent
+                                text: root.controller.overview.peakTag
+                                size: 11
+                                weight: 700
+                                color: "#FFFFFF"
+                            }
                         }
-                    }
-                    QvText {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: chart.height - 28 + 8
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: bar.label
-                        size: 11
-                        weight: 600
-                        letterSpacing: 0.2
-                        color: AppColors.textSoft
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
                     }
                 }
             }

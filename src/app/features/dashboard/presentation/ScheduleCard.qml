@@ -13,6 +13,7 @@ QvCard {
     readonly property bool hasValue: controller.today.state === ProviderWatcher.Content
 
     Column {
+        id: column
         width: root.availableWidth
         spacing: 8
 
@@ -22,12 +23,14 @@ QvCard {
             action: () => root.controller.go("/calendar")
         }
 
-        // Made only while the figures load (hidden, it would still cost every frame).
-        Loader {
+        // The skeleton while the figures load, and the empty state of a day
+        // without bookings: each made only while it shows (hidden, they would
+        // still cost every frame). Neither shows beside a row, so their place
+        // after the rows changes nothing.
+        OnDemand {
+            target: column
             active: !root.hasValue
-            visible: active
-            width: parent.width
-            sourceComponent: QvShimmer {
+            component: QvShimmer {
                 objectName: "scheduleSkeleton"
                 width: parent ? parent.width : 0
                 height: bones.implicitHeight
@@ -50,33 +53,36 @@ QvCard {
             }
         }
 
-        Column {
-            objectName: "scheduleEmpty"
-            visible: root.hasValue && root.controller.schedule.count === 0
-            width: parent.width
-            topPadding: 8
-            bottomPadding: 8
-            spacing: 6
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 44
-                height: 44
-                radius: 14
-                color: AppColors.tealSoft
-                Icon { anchors.centerIn: parent; name: "event_available"; size: 22; color: AppColors.tealDark }
-            }
-            QvText {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("No bookings today")
-                size: 14
-                weight: 700
-            }
-            BalancedText {
-                anchors.horizontalCenter: parent.horizontalCenter
-                availableWidth: parent.width
-                text: qsTr("Share your booking link so clients can book online.")
-                size: 12.5
-                color: AppColors.textMuted
+        OnDemand {
+            target: column
+            active: root.hasValue && root.controller.schedule.count === 0
+            component: Column {
+                objectName: "scheduleEmpty"
+                width: parent ? parent.width : 0
+                topPadding: 8
+                bottomPadding: 8
+                spacing: 6
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 44
+                    height: 44
+                    radius: 14
+                    color: AppColors.tealSoft
+                    Icon { anchors.centerIn: parent; name: "event_available"; size: 22; color: AppColors.tealDark }
+                }
+                QvText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("No bookings today")
+                    size: 14
+                    weight: 700
+                }
+                BalancedText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    availableWidth: parent.width
+                    text: qsTr("Share your booking link so clients can book online.")
+                    size: 12.5
+                    color: AppColors.textMuted
+                }
             }
         }
 
@@ -110,21 +116,24 @@ QvCard {
 
                 contentItem: RowLayout {
                     spacing: 0
+                    // The time, then the timeline's 16 wide column: the
+                    // connector down to the next row and the row's dot (or
+                    // the beat of the appointment in progress) are the
+                    // time's children, so the column costs no item of its own.
                     QvText {
+                        id: timeText
                         Layout.preferredWidth: 48
+                        Layout.rightMargin: 16
                         Layout.alignment: Qt.AlignTop
                         text: row.time
                         size: 12.5
                         weight: 700
                         elide: Text.ElideRight
-                    }
-                    Item {
-                        Layout.preferredWidth: 16
-                        Layout.fillHeight: true
+
                         // The connector down to the next row.
                         Rectangle {
                             visible: !row.last
-                            x: 7
+                            x: 48 + 7
                             y: 9
                             width: 2
                             height: 72
@@ -132,12 +141,13 @@ QvCard {
                         }
                         // Made only for the appointment in progress: a hidden
                         // dot would still cost every frame of the window.
-                        Loader {
+                        OnDemand {
+                            target: timeText
                             active: row.inProgress
-                            x: 3 - (width - 10) / 2
-                            y: 4 - (height - 10) / 2
-                            sourceComponent: HeartbeatDot {
+                            component: HeartbeatDot {
                                 objectName: "scheduleLive"
+                                x: 48 + 3 - (width - 10) / 2
+                                y: 4 - (height - 10) / 2
                                 color: AppColors.green
                                 size: 10
                                 period: 1500
@@ -145,31 +155,33 @@ QvCard {
                         }
                         Rectangle {
                             visible: !row.inProgress
-                            x: 1
+                            x: 48 + 1
                             y: 2
                             width: 14
                             height: 14
                             radius: 7
                             color: Qt.rgba(AppColors.blue.r, AppColors.blue.g, AppColors.blue.b, 0.35)
+                            // The blue dot in a 2 px ring of the card's surface.
                             Rectangle {
                                 anchors.centerIn: parent
                                 width: 12
                                 height: 12
                                 radius: 6
-                                color: AppColors.surface
-                                Rectangle { anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: AppColors.blue }
+                                color: AppColors.blue
+                                border.width: 2
+                                border.color: AppColors.surface
                             }
                         }
                     }
-                    Item { Layout.preferredWidth: 8 }
                     QvAvatar {
                         Layout.alignment: Qt.AlignTop
+                        Layout.leftMargin: 8
                         size: 40
                         initials: row.clientInitials
                         color: row.clientColor
                     }
-                    Item { Layout.preferredWidth: 10 }
                     ColumnLayout {
+                        Layout.leftMargin: 10
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         spacing: 2

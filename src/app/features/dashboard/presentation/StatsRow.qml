@@ -15,6 +15,57 @@ Item {
     width: parent ? parent.width : implicitWidth
     implicitHeight: grid.implicitHeight
 
+    // One of a card's decorative bars in the accent (they show no data): 3
+    // wide, `level` high once grown, five in a row ending at `rightEdge`, each
+    // growing in after 250 + 70 × index ms (800 ms, the spring curve; at
+    // once under reduced motion). Timers and animations, not items: the
+    // bar is the only item.
+    component StatBar: Rectangle {
+        id: bar
+        required property int index
+        required property int level
+        required property real rightEdge
+        required property color accent
+        property real grown: 0
+
+        x: rightEdge - 23 + 5 * index
+        y: 24 - height
+        width: 3
+        height: level * Math.max(0.05, Math.min(1.2, grown))
+        radius: 2
+        color: Qt.rgba(accent.r, accent.g, accent.b, 0.5)
+
+        Timer {
+            id: delay
+            interval: 250 + 70 * bar.index
+            onTriggered: if (!Motion.reduced) growth.start()
+        }
+        NumberAnimation {
+            id: growth
+            target: bar
+            property: "grown"
+            from: 0
+            to: 1
+            duration: 800
+            easing.type: Easing.Bezier
+            easing.bezierCurve: MotionMath.springCurve
+        }
+        Connections {
+            target: Motion
+            function onReducedChanged() {
+                if (Motion.reduced) {
+                    growth.stop()
+                    bar.grown = 1
+                }
+            }
+        }
+        Component.onCompleted: {
+            if (Motion.reduced)
+                grown = 1
+            delay.start()
+        }
+    }
+
     Grid {
         id: grid
         width: parent.width
@@ -41,85 +92,61 @@ Item {
                 Accessible.name: label + ", " + value
                 tapAction: () => root.controller.openStat(position)
 
-                Column {
-                    width: card.availableWidth
-                    spacing: 4
-
-                    Item {
-                        width: parent.width
-                        height: 32
-                        Rectangle {
-                            width: 32
-                            height: 32
-                            radius: 9
-                            color: AppColors[card.soft]
-                            Icon {
-                                anchors.centerIn: parent
-                                name: card.icon
-                                size: 16
-                                color: AppColors[card.accent]
-                            }
-                        }
-                        // Decorative bars in the accent; they show no data.
-                        Row {
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 8
-                            height: 16
-                            spacing: 2
-                            Repeater {
-                                model: [7, 12, 9, 16, 11]
-                                GrowIn {
-                                    id: grow
-                                    required property int index
-                                    required property int modelData
-                                    delay: 250 + 70 * index
-                                    duration: 800
-                                    width: 3
-                                    height: 16
-                                    Rectangle {
-                                        anchors.bottom: parent.bottom
-                                        width: 3
-                                        height: grow.modelData * Math.max(0.05, Math.min(1.2, grow.value))
-                                        radius: 2
-                                        color: Qt.rgba(AppColors[card.accent].r, AppColors[card.accent].g,
-                                                       AppColors[card.accent].b, 0.5)
-                                    }
-                                }
-                            }
-                        }
+                // Stacked by hand, 4 apart and 10 more below the tile (a
+                // column would be one more item in every card). The icon's tile; it also holds the decorative bars at the
+                // card's right (8 above the tile's foot), so they cost no
+                // items of their own.
+                Rectangle {
+                    width: 32
+                    height: 32
+                    radius: 9
+                    color: AppColors[card.soft]
+                    Icon {
+                        anchors.centerIn: parent
+                        name: card.icon
+                        size: 16
+                        color: AppColors[card.accent]
                     }
-                    Item { width: 1; height: 6 }
-                    QvText {
-                        width: parent.width
-                        text: card.label
-                        size: 11.5
-                        weight: 600
-                        color: AppColors.textMuted
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                    }
-                    CountUpText {
-                        objectName: "statValue" + card.position
-                        width: parent.width
-                        text: card.value
-                        duration: 900
-                        textStyle: "display"
-                        size: 22
-                        weight: 700
-                        elide: Text.ElideRight
-                    }
-                    QvText {
-                        objectName: "statHint" + card.position
-                        width: parent.width
-                        text: card.hint
-                        size: 11
-                        weight: 600
-                        color: card.positive ? AppColors.green : AppColors.textSoft
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
+                    StatBar { index: 0; level: 7; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                    StatBar { index: 1; level: 12; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                    StatBar { index: 2; level: 9; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                    StatBar { index: 3; level: 16; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                    StatBar { index: 4; level: 11; rightEdge: card.availableWidth; accent: AppColors[card.accent] }
+                }
+                QvText {
+                    id: statLabel
+                    y: 46
+                    width: parent.width
+                    text: card.label
+                    size: 11.5
+                    weight: 600
+                    color: AppColors.textMuted
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                CountUpText {
+                    id: statValue
+                    objectName: "statValue" + card.position
+                    y: statLabel.y + statLabel.height + 4
+                    width: parent.width
+                    text: card.value
+                    duration: 900
+                    textStyle: "display"
+                    size: 22
+                    weight: 700
+                    elide: Text.ElideRight
+                }
+                QvText {
+                    objectName: "statHint" + card.position
+                    y: statValue.y + statValue.height + 4
+                    width: parent.width
+                    text: card.hint
+                    size: 11
+                    weight: 600
+                    color: card.positive ? AppColors.green : AppColors.textSoft
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
             }
         }

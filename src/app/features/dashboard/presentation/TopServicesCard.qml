@@ -11,6 +11,7 @@ QvCard {
     required property DashboardController controller
 
     Column {
+        id: column
         width: root.availableWidth
         spacing: 10
 
@@ -22,14 +23,18 @@ QvCard {
                 tapAction: () => periodSheet.openFor(DashboardController.Ranking)
             }
         }
-        QvText {
-            objectName: "topServicesEmpty"
-            visible: root.controller.topServices.showsEmpty
-            width: parent.width
-            text: qsTr("No bookings in this period yet")
-            size: 13
-            color: AppColors.textMuted
-            wrapMode: Text.Wrap
+        // Made only while it shows; it never shows beside a row.
+        OnDemand {
+            target: column
+            active: root.controller.topServices.showsEmpty
+            component: QvText {
+                objectName: "topServicesEmpty"
+                width: parent ? parent.width : 0
+                text: qsTr("No bookings in this period yet")
+                size: 13
+                color: AppColors.textMuted
+                wrapMode: Text.Wrap
+            }
         }
         Repeater {
             model: root.controller.services

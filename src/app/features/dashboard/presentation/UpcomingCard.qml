@@ -11,6 +11,7 @@ QvCard {
     readonly property bool hasValue: controller.today.state === ProviderWatcher.Content
 
     Column {
+        id: column
         width: root.availableWidth
         spacing: 0
 
@@ -70,20 +71,26 @@ QvCard {
             }
         }
 
-        QvText {
-            objectName: "upcomingEmpty"
-            visible: root.hasValue && root.controller.upcoming.count === 0
-            width: parent.width
-            topPadding: 8
-            text: qsTr("Nothing booked for the next 7 days")
-            size: 13
-            color: AppColors.textMuted
-            wrapMode: Text.Wrap
+        // Made only while it shows; it never shows beside a row.
+        OnDemand {
+            target: column
+            active: root.hasValue && root.controller.upcoming.count === 0
+            component: QvText {
+                objectName: "upcomingEmpty"
+                width: parent ? parent.width : 0
+                topPadding: 8
+                text: qsTr("Nothing booked for the next 7 days")
+                size: 13
+                color: AppColors.textMuted
+                wrapMode: Text.Wrap
+            }
         }
 
         Repeater {
             model: root.hasValue ? root.controller.upcoming : null
-            delegate: Column {
+            // A row with its divider below: the divider is the row's own
+            // child in a 1 px inset under its background, not an item beside it.
+            delegate: HomeTap {
                 id: entry
                 required property int bookingId
                 required property string when
@@ -92,53 +99,51 @@ QvCard {
                 required property color color
                 required property string detail
                 required property int index
-                width: parent ? parent.width : 0
 
-                HomeTap {
-                    objectName: "upcomingRow" + entry.index
-                    width: parent.width
-                    radius: 10
-                    topPadding: 10
-                    bottomPadding: 10
-                    Accessible.name: entry.when + ", " + entry.client + ", " + entry.detail
-                    onClicked: root.controller.openBooking(entry.bookingId)
-                    contentItem: RowLayout {
-                        spacing: 10
-                        QvAvatar { size: 38; initials: entry.initials; color: entry.color }
-                        ColumnLayout {
+                objectName: "upcomingRow" + entry.index
+                width: parent ? parent.width : 0
+                radius: 10
+                topPadding: 10
+                bottomPadding: 11
+                bottomInset: 1
+                Accessible.name: entry.when + ", " + entry.client + ", " + entry.detail
+                onClicked: root.controller.openBooking(entry.bookingId)
+                contentItem: RowLayout {
+                    spacing: 10
+                    QvAvatar { size: 38; initials: entry.initials; color: entry.color }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        spacing: 2
+                        QvText {
                             Layout.fillWidth: true
-                            Layout.minimumWidth: 0
-                            spacing: 2
-                            QvText {
-                                Layout.fillWidth: true
-                                text: entry.when
-                                size: 11.5
-                                weight: 600
-                                color: AppColors.tealDark
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                            }
-                            QvText {
-                                Layout.fillWidth: true
-                                text: entry.client
-                                size: 14
-                                weight: 700
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                            }
-                            QvText {
-                                Layout.fillWidth: true
-                                text: entry.detail
-                                size: 12
-                                color: AppColors.textMuted
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                            }
+                            text: entry.when
+                            size: 11.5
+                            weight: 600
+                            color: AppColors.tealDark
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
                         }
-                        Icon { name: "chevron_right"; size: 20; color: AppColors.textSoft }
+                        QvText {
+                            Layout.fillWidth: true
+                            text: entry.client
+                            size: 14
+                            weight: 700
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        QvText {
+                            Layout.fillWidth: true
+                            text: entry.detail
+                            size: 12
+                            color: AppColors.textMuted
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
                     }
+                    Icon { name: "chevron_right"; size: 20; color: AppColors.textSoft }
                 }
-                Rectangle { width: parent.width; height: 1; color: AppColors.border }
+                Rectangle { y: entry.height - 1; width: entry.width; height: 1; color: AppColors.border }
             }
         }
     }
