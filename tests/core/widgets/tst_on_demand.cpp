@@ -196,6 +196,27 @@ private slots:
         QVERIFY(!ring || !ring->isVisible());
         QTRY_VERIFY(!ring);
     }
+
+    // The header's text button shows its outline under the keyboard focus
+    // alone, not only while the pointer is on it too.
+    void sectionButtonShowsItsFocus()
+    {
+        std::unique_ptr<QQuickItem> header(
+            make("QvSectionHeader { width: 300; title: \"Top\"; actionLabel: \"View all\"; action: () => {} }"));
+        QVERIFY(header);
+        QQuickItem *button = nullptr;
+        for (QQuickItem *child : header->childItems())
+            if (child->inherits("QQuickAbstractButton"))
+                button = child;
+        QVERIFY(button);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->property("visualFocus").toBool());
+        QQuickItem *outline = button->property("background").value<QQuickItem *>();
+        QVERIFY(outline);
+        QVERIFY(outline->isVisible());
+        QCOMPARE(outline->opacity(), 1.0);
+        QCOMPARE(outline->property("border").value<QObject *>()->property("width").toReal(), 2.0);
+    }
 };
 
 QV_TEST_MAIN(OnDemandTest)

@@ -72,10 +72,12 @@ RowLayout {
                 target: actionButton
                 active: actionButton.hovered || actionButton.pressed || actionButton.visualFocus
                 onItemChanged: actionButton.background = item
+                // The tint is in the colour's alpha, not the item's opacity,
+                // so the outline shows on its own under the keyboard focus.
                 component: Rectangle {
                     radius: 10
-                    color: AppColors.tealDark
-                    opacity: !actionButton.enabled ? 0 : (actionButton.pressed ? 0.12 : (actionButton.hovered ? 0.06 : 0))
+                    color: Qt.rgba(AppColors.tealDark.r, AppColors.tealDark.g, AppColors.tealDark.b,
+                                   !actionButton.enabled ? 0 : (actionButton.pressed ? 0.12 : (actionButton.hovered ? 0.06 : 0)))
                     border.width: actionButton.visualFocus ? 2 : 0
                     border.color: AppColors.teal
                 }
