@@ -33,7 +33,7 @@ class SheenNode : public QSGNode {
 public:
     static constexpr int straightPieces = 3;
 
-    SheenNode(QQuickWindow *window)
+    explicit SheenNode(QQuickWindow *window)
     {
         for (QSGImageNode *&piece : pieces) {
             piece = window->createImageNode();
