@@ -48,8 +48,13 @@ Rectangle {
 
         readonly property bool wide: controller.twoColumns(width)
 
+        // Nothing until the body has its width: while the screen is being
+        // made it is 0 wide, and the narrow list would be built only to be
+        // thrown away for the two columns a moment later.
         Loader {
+            objectName: "dashboardBodyLoader"
             anchors.fill: parent
+            active: body.width > 0
             sourceComponent: body.wide ? wideBody : narrowBody
         }
     }
