@@ -12,8 +12,10 @@
 #include "features/dashboard/data/dashboard_providers.h"
 #include "features/dashboard/presentation/dashboard_controller.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <memory>
@@ -201,6 +203,37 @@ private slots:
         // The long branch name from a window 400 wide.
         const QString branch = text(app, "dashboardBranch");
         QVERIFY(!branch.isEmpty());
+    }
+
+    // A screen is made at width 0 and sized afterwards (a stack's page, a
+    // view's root): the body waits for its width, so a wide window builds the
+    // two columns alone, never the narrow list first.
+    void bodyIsBuiltOnceForItsWidth()
+    {
+        AppHarness &app = startAtHome();
+        QQmlComponent component(app.view().engine(),
+                                QUrl(QStringLiteral("qrc:/Quilvane/features/dashboard/presentation/DashboardScreen.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> made(component.create());
+        auto *screen = qobject_cast<QQuickItem *>(made.get());
+        QVERIFY(screen);
+        QCOMPARE(screen->width(), 0.0);
+        auto *loader = screen->findChild<QObject *>(QStringLiteral("dashboardBodyLoader"));
+        QVERIFY(loader);
+        QCOMPARE(loader->property("item").value<QObject *>(), nullptr);
+
+        QSignalSpy loaded(loader, SIGNAL(loaded()));
+        screen->setParentItem(app.view().contentItem());
+        screen->setSize(QSizeF(1200, 700));
+        QCOMPARE(loaded.count(), 1);
+        auto *body = loader->property("item").value<QObject *>();
+        QVERIFY(body);
+        QCOMPARE(body->objectName(), QStringLiteral("dashboardWide"));
+
+        // Narrowed, the list takes the columns' place.
+        screen->setWidth(600);
+        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(loader->property("item").value<QObject *>()->objectName(), QStringLiteral("dashboardNarrow"));
     }
 
     // A language switch rewrites the texts the controller made, in place.
