@@ -7,6 +7,4 @@ list(APPEND APP_SOURCES
   core/utils/detached.cpp
   core/utils/detached.h
   core/utils/words.h
-  core/utils/avatar_rules.cpp
-  core/utils/avatar_rules.h
 )
