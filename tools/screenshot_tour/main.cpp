@@ -15,6 +15,7 @@
 
 #include "app.h"
 #include "core/api/token_storage.h"
+#include "core/cache/disk_cache.h"
 #include "core/l10n/translation_service.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/appearance_controller.h"
@@ -106,12 +107,15 @@ bool render(const qv::shots::Scene &scene, bool dark, const QString &language, c
 }
 
 // An application scene: a fresh harness (service, store, container, router,
-// root view) per picture, started in the shot's language and theme.
+// root view) per picture, started in the shot's language and theme, with
+// nothing on disk from an earlier scene (a stored summary would stand in for
+// a loading state).
 bool renderApp(const qv::shots::Scene &scene, bool dark, const QString &language, const QString &file,
                QString *error)
 {
     qv::Translations::instance().setLanguage(language);
     SnackHost::instance()->clear();
+    qv::DiskCache::clear();
     qv::theme::AppColors::setDark(dark);
 
     QImage image;
