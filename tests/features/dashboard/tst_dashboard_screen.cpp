@@ -406,6 +406,41 @@ private slots:
         QVERIFY(!DiskCache::read(QStringLiteral("dashboard_1_today")));
     }
 
+    // The header's and the cards' sheets are made when first opened, and a
+    // sheet opened again is the one made before.
+    void sheetsAreMadeWhenFirstOpened()
+    {
+        AppHarness &app = startAtHome();
+        QVERIFY(waitForFigures(app));
+        QQuickItem *screen = app.waitFor(QStringLiteral("dashboardScreen"));
+        QVERIFY(screen);
+        const auto sheets = [screen] {
+            QStringList names;
+            for (QObject *child : screen->findChildren<QObject *>()) {
+                if (child->inherits("QQuickPopup"))
+                    names << child->objectName();
+            }
+            names.sort();
+            return names;
+        };
+        QCOMPARE(sheets(), QStringList());
+
+        QVERIFY(app.click(QStringLiteral("dashboardOwner")));
+        QTRY_COMPARE(text(app, "profileEmail"), app.service().ownerEmail());
+        QCOMPARE(sheets(), QStringList{QStringLiteral("profileMenu")});
+        QObject *menu = screen->findChild<QObject *>(QStringLiteral("profileMenu"));
+        app.pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QVERIFY(app.click(QStringLiteral("dashboardOwner")));
+        QTRY_VERIFY(menu->property("visible").toBool());
+        QCOMPARE(screen->findChild<QObject *>(QStringLiteral("profileMenu")), menu);
+        app.pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
+        QVERIFY(app.click(QStringLiteral("heroPeriod")));
+        QTRY_COMPARE(sheets(), (QStringList{QStringLiteral("periodSheet"), QStringLiteral("profileMenu")}));
+    }
+
     // The menu's Settings and the bell go where they say.
     void headerNavigation_data()
     {

@@ -12,6 +12,7 @@ list(APPEND APP_SOURCES
 list(APPEND APP_QML
   core/widgets/BalancedText.qml
   core/widgets/OnDemand.qml
+  core/widgets/SheetOnDemand.qml
   core/widgets/QvAvatar.qml
   core/widgets/QvBone.qml
   core/widgets/QvBrandMark.qml

@@ -14,8 +14,13 @@ Rectangle {
 
     DashboardController {
         id: controller
-        onBranchSheetRequested: profileMenu.visible ? branchSheet.openWith(profileMenu.opener, profileMenu.openerReason)
-                                                    : branchSheet.openWith(null, Qt.OtherFocusReason)
+        onBranchSheetRequested: {
+            const menu = profileMenu.item
+            if (menu && menu.visible)
+                branchSheet.sheet().openWith(menu.opener, menu.openerReason)
+            else
+                branchSheet.sheet().openWith(null, Qt.OtherFocusReason)
+        }
     }
 
     NotificationPromptPresenter { id: prompt }
@@ -34,7 +39,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         controller: controller
-        onProfileRequested: profileMenu.openWith()
+        onProfileRequested: profileMenu.sheet().openWith()
     }
 
     Item {
@@ -125,12 +130,23 @@ Rectangle {
         }
     }
 
-    ProfileMenuSheet {
+    // The header's sheets, made when first opened.
+    SheetOnDemand {
         id: profileMenu
-        controller: controller
+        owner: screen
+        component: Component {
+            ProfileMenuSheet {
+                controller: screen.controller
+            }
+        }
     }
-    BranchSwitcherSheet {
+    SheetOnDemand {
         id: branchSheet
-        controller: controller
+        owner: screen
+        component: Component {
+            BranchSwitcherSheet {
+                controller: screen.controller
+            }
+        }
     }
 }

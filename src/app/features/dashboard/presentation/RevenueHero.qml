@@ -93,7 +93,7 @@ Item {
                         objectName: "heroPeriod"
                         darkBackground: true
                         label: root.controller.hero.periodLabel
-                        tapAction: () => periodSheet.openFor(DashboardController.Hero)
+                        tapAction: () => periodSheet.sheet().openFor(DashboardController.Hero)
                     }
                 }
 
@@ -129,8 +129,13 @@ Item {
         }
     }
 
-    PeriodPickerSheet {
+    SheetOnDemand {
         id: periodSheet
-        controller: root.controller
+        owner: root
+        component: Component {
+            PeriodPickerSheet {
+                controller: root.controller
+            }
+        }
     }
 }

@@ -20,7 +20,7 @@ QvCard {
             dropdown: QvPillDropdown {
                 objectName: "overviewPeriod"
                 label: root.controller.overview.periodLabel
-                tapAction: () => periodSheet.openFor(DashboardController.Overview)
+                tapAction: () => periodSheet.sheet().openFor(DashboardController.Overview)
             }
         }
         QvText {
@@ -130,8 +130,13 @@ QvCard {
         }
     }
 
-    PeriodPickerSheet {
+    SheetOnDemand {
         id: periodSheet
-        controller: root.controller
+        owner: root
+        component: Component {
+            PeriodPickerSheet {
+                controller: root.controller
+            }
+        }
     }
 }

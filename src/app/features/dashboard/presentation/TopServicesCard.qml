@@ -20,7 +20,7 @@ QvCard {
             dropdown: QvPillDropdown {
                 objectName: "rankingPeriod"
                 label: root.controller.topServices.periodLabel
-                tapAction: () => periodSheet.openFor(DashboardController.Ranking)
+                tapAction: () => periodSheet.sheet().openFor(DashboardController.Ranking)
             }
         }
         // Made only while it shows; it never shows beside a row.
@@ -116,8 +116,13 @@ QvCard {
         }
     }
 
-    PeriodPickerSheet {
+    SheetOnDemand {
         id: periodSheet
-        controller: root.controller
+        owner: root
+        component: Component {
+            PeriodPickerSheet {
+                controller: root.controller
+            }
+        }
     }
 }
