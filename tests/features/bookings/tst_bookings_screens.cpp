@@ -186,6 +186,45 @@ private slots:
         QTRY_COMPARE(bookings()->list()->state(), state::ProviderWatcher::Content);
     }
 
+    // The skeleton, the error and the empty view exist only while they show:
+    // each state builds its own and none of the others, hidden or not.
+    void onlyTheShownStatesViewIsBuilt()
+    {
+        AppHarness &a = app();
+        const QStringList views{QStringLiteral("bookingsSkeleton"), QStringLiteral("bookingsError"),
+                                QStringLiteral("bookingsEmpty")};
+        const auto onlyBuilt = [&a, &views](const QString &shown) {
+            for (const QString &view : views) {
+                if (view != shown && a.built(view))
+                    return false;
+            }
+            return shown.isEmpty() || a.find(shown) != nullptr;
+        };
+        ScriptedReply slowFailure;
+        slowFailure.status = 503;
+        slowFailure.message = QStringLiteral("Down");
+        slowFailure.delayMs = 1500; // loading lasts until then
+        a.service().script("GET", QStringLiteral("/appointments"), slowFailure);
+        a.router().go(QStringLiteral("/bookings?filter=all"));
+        BookingsController *list = bookings();
+        QVERIFY(list);
+        QTRY_VERIFY(onlyBuilt(QStringLiteral("bookingsSkeleton")));
+        QCOMPARE(list->list()->state(), state::ProviderWatcher::Loading);
+
+        QTRY_VERIFY(onlyBuilt(QStringLiteral("bookingsError")));
+        QCOMPARE(list->list()->state(), state::ProviderWatcher::Error);
+
+        a.service().clearScripts();
+        QVERIFY(a.click(QStringLiteral("bookingsRetry")));
+        QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
+        QTRY_VERIFY(onlyBuilt(QString()));
+
+        QVERIFY(a.typeInto(QStringLiteral("bookingsSearch"), QStringLiteral("zzzz")));
+        QTRY_VERIFY(onlyBuilt(QStringLiteral("bookingsEmpty")));
+        QVERIFY(a.typeInto(QStringLiteral("bookingsSearch"), QString()));
+        QTRY_VERIFY(onlyBuilt(QString()));
+    }
+
     void tappingACardOpensItsDetail()
     {
         AppHarness &a = app();
