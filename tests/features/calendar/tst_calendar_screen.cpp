@@ -253,13 +253,14 @@ private slots:
         QVERIFY(!calendar->showNow());
     }
 
-    // The skeleton, the error card and the empty day exist only while they
-    // show: each state builds its own and none of the others, hidden or not.
+    // The skeleton, the error card, the empty day and the timeline exist
+    // only while they show: each state builds its own and none of the
+    // others, hidden or not.
     void onlyTheShownStatesViewIsBuilt()
     {
         AppHarness &a = app();
         const QStringList views{QStringLiteral("calendarSkeleton"), QStringLiteral("calendarDayError"),
-                                QStringLiteral("calendarEmptyDay")};
+                                QStringLiteral("calendarEmptyDay"), QStringLiteral("calendarTimelineCard")};
         const auto onlyBuilt = [&a, &views](const QString &shown) {
             for (const QString &view : views) {
                 if (view != shown && a.built(view))
@@ -289,12 +290,12 @@ private slots:
         a.service().script("GET", QStringLiteral("/appointments"), none);
         QVERIFY(a.click(QStringLiteral("calendarRetry")));
         QTRY_VERIFY(onlyBuilt(QStringLiteral("calendarEmptyDay")));
-        QVERIFY(!a.find(QStringLiteral("calendarTimelineCard")));
 
         a.service().clearScripts();
         calendar->day()->retry();
-        QTRY_VERIFY(a.find(QStringLiteral("calendarTimelineCard")));
-        QTRY_VERIFY(onlyBuilt(QString()));
+        QTRY_VERIFY(onlyBuilt(QStringLiteral("calendarTimelineCard")));
+        QTRY_VERIFY(calendar->blockList().size() > 1);
+        QVERIFY(calendar->timelineWidth() > 600); // the new timeline gave the blocks its width
     }
 
     // Each block builds only the layout its size chose, and another one in

@@ -351,9 +351,9 @@ Rectangle {
                     }
                 }
 
-                // The skeleton, the error and the empty day exist only while
-                // they show; each state has one, so their place among the
-                // column's items (made after it) never matters.
+                // The skeleton, the error, the empty day and the timeline
+                // exist only while they show; each state has one, so their
+                // place among the column's items (made after it) never matters.
                 OnDemand {
                     target: daySection
                     active: controller.day.state === ProviderWatcher.Loading
@@ -435,18 +435,21 @@ Rectangle {
                     }
                 }
 
-                QvCard {
-                    objectName: "calendarTimelineCard"
-                    visible: controller.day.state === ProviderWatcher.Content && !controller.showsEmptyDay
-                    width: parent.width
-                    // Room above and below for blocks before 08:00 and the last hour's end.
-                    topPadding: 12
-                    bottomPadding: 84
-                    DayTimelineView {
-                        objectName: "dayTimeline"
-                        width: parent.width
-                        height: 864
-                        controller: screen.controller
+                OnDemand {
+                    target: daySection
+                    active: controller.day.state === ProviderWatcher.Content && !controller.showsEmptyDay
+                    component: QvCard {
+                        objectName: "calendarTimelineCard"
+                        width: daySection.width
+                        // Room above and below for blocks before 08:00 and the last hour's end.
+                        topPadding: 12
+                        bottomPadding: 84
+                        DayTimelineView {
+                            objectName: "dayTimeline"
+                            width: parent.width
+                            height: 864
+                            controller: screen.controller
+                        }
                     }
                 }
             }
