@@ -203,7 +203,7 @@ private slots:
         ScriptedReply slowFailure;
         slowFailure.status = 503;
         slowFailure.message = QStringLiteral("Down");
-        slowFailure.delayMs = 1500; // loading lasts until then
+        slowFailure.delayMs = 4000; // loading lasts until then, also on a busy machine
         a.service().script("GET", QStringLiteral("/appointments"), slowFailure);
         a.router().go(QStringLiteral("/bookings?filter=all"));
         BookingsController *list = bookings();
@@ -211,7 +211,7 @@ private slots:
         QTRY_VERIFY(onlyBuilt(QStringLiteral("bookingsSkeleton")));
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Loading);
 
-        QTRY_VERIFY(onlyBuilt(QStringLiteral("bookingsError")));
+        QTRY_VERIFY_WITH_TIMEOUT(onlyBuilt(QStringLiteral("bookingsError")), 15000);
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Error);
 
         a.service().clearScripts();

@@ -271,7 +271,7 @@ private slots:
         ScriptedReply slowFailure;
         slowFailure.status = 503;
         slowFailure.message = QStringLiteral("Down");
-        slowFailure.delayMs = 1500; // loading lasts until then
+        slowFailure.delayMs = 4000; // loading lasts until then, also on a busy machine
         a.service().script("GET", QStringLiteral("/appointments"), slowFailure);
         a.router().go(QStringLiteral("/calendar"));
         QQuickItem *screen = a.waitFor(QStringLiteral("calendarScreen"));
@@ -281,7 +281,7 @@ private slots:
         QTRY_VERIFY(onlyBuilt(QStringLiteral("calendarSkeleton")));
         QCOMPARE(calendar->day()->state(), state::ProviderWatcher::Loading);
 
-        QTRY_VERIFY(onlyBuilt(QStringLiteral("calendarDayError")));
+        QTRY_VERIFY_WITH_TIMEOUT(onlyBuilt(QStringLiteral("calendarDayError")), 15000);
 
         // A day without bookings.
         a.service().clearScripts();

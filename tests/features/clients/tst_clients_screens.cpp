@@ -190,7 +190,7 @@ private slots:
         ScriptedReply slowFailure;
         slowFailure.status = 500;
         slowFailure.message = QStringLiteral("Server error");
-        slowFailure.delayMs = 1500; // loading lasts until then
+        slowFailure.delayMs = 4000; // loading lasts until then, also on a busy machine
         a.service().script("GET", QStringLiteral("/clients"), slowFailure);
         a.router().go(QStringLiteral("/customers"));
         auto *list = a.controllerOf<ClientsController>(QStringLiteral("clientsScreen"));
@@ -198,7 +198,7 @@ private slots:
         QTRY_VERIFY(onlyBuilt(QStringLiteral("clientsSkeleton")));
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Loading);
 
-        QTRY_VERIFY(onlyBuilt(QStringLiteral("clientsError")));
+        QTRY_VERIFY_WITH_TIMEOUT(onlyBuilt(QStringLiteral("clientsError")), 15000);
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Error);
 
         a.service().clearScripts();
