@@ -218,6 +218,10 @@ private slots:
         QVERIFY(a.click(QStringLiteral("bookingsRetry")));
         QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
         QTRY_VERIFY(onlyBuilt(QString()));
+        // A heading row builds no card (a card row would carry the id).
+        QVERIFY(list->rowList().size() > 1 && list->rowList().at(0).isHeader && !list->rowList().at(1).isHeader);
+        QTRY_VERIFY(a.find(QStringLiteral("bookingCard_") + list->rowList().at(1).bookingId));
+        QVERIFY(!a.built(QStringLiteral("bookingCard_")));
 
         QVERIFY(a.typeInto(QStringLiteral("bookingsSearch"), QStringLiteral("zzzz")));
         QTRY_VERIFY(onlyBuilt(QStringLiteral("bookingsEmpty")));

@@ -205,6 +205,10 @@ private slots:
         QVERIFY(a.click(QStringLiteral("clientsRetry")));
         QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
         QTRY_VERIFY(onlyBuilt(QString()));
+        // A heading row builds no card (a card row would carry the id).
+        QVERIFY(list->rowList().size() > 1 && list->rowList().at(0).isHeader && !list->rowList().at(1).isHeader);
+        QTRY_VERIFY(a.find(QStringLiteral("clientCard_") + list->rowList().at(1).clientId));
+        QVERIFY(!a.built(QStringLiteral("clientCard_")));
 
         QVERIFY(a.click(QStringLiteral("clientsChip4"))); // no inactive client
         QTRY_VERIFY(onlyBuilt(QStringLiteral("clientsEmpty")));
