@@ -36,6 +36,26 @@ void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
         collect(child, name, found);
 }
 
+// Shown or not; also under items held out of the scene, which hang under
+// an item of no window that their holder owns.
+QQuickItem *anyNamed(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = anyNamed(child, name))
+            return found;
+    }
+    for (QObject *owned : item->children()) {
+        auto *held = qobject_cast<QQuickItem *>(owned);
+        if (held && !held->parentItem()) {
+            if (QQuickItem *found = anyNamed(held, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 bool anyBusy(QQuickItem *item)
 {
     if (!item->isVisible())
@@ -138,6 +158,11 @@ QQuickItem *AppHarness::find(const QString &objectName) const
     QList<QQuickItem *> found;
     collect(m_view->contentItem(), objectName, found);
     return found.isEmpty() ? nullptr : found.first();
+}
+
+QQuickItem *AppHarness::built(const QString &objectName) const
+{
+    return m_view ? anyNamed(m_view->contentItem(), objectName) : nullptr;
 }
 
 QQuickItem *AppHarness::waitFor(const QString &objectName, int timeoutMs) const

@@ -59,6 +59,10 @@ public:
     // The item of that objectName that is visible on screen (in the root
     // view or an open popup); the first in tree order when several are.
     QQuickItem *find(const QString &objectName) const;
+    // The first item of that objectName that exists in the root view, shown
+    // or not (also one held out of the scene): for views that should exist
+    // only while they show.
+    QQuickItem *built(const QString &objectName) const;
     // The controller of the screen named `screenName`, once that screen is shown.
     template<class C = QObject>
     C *controllerOf(const QString &screenName)

@@ -648,6 +648,18 @@ const QList<Scene> &scenes()
                      app.router().go(QStringLiteral("/bookings"));
                      return reach(app, QStringLiteral("/bookings"), QStringLiteral("bookingsRetry"), error);
                  }),
+        // A search that keeps no booking: the empty view.
+        appScene("bookings-list-empty", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     if (!openBookings(app, QStringLiteral("all"), error))
+                         return false;
+                     app.typeInto(QStringLiteral("bookingsSearch"), QStringLiteral("zzzz"));
+                     if (!reach(app, QString(), QStringLiteral("bookingsEmpty"), error))
+                         return false;
+                     QTest::qWait(400);
+                     restPointer(app);
+                     return true;
+                 }),
         // One open booking with its note and actions; narrow and wide (framed).
         appScene("booking-detail-narrow", {420, 860},
                  [](AppHarness &app, const QString &) {
@@ -706,6 +718,12 @@ const QList<Scene> &scenes()
                      app.router().go(QStringLiteral("/customers"));
                      return reach(app, QStringLiteral("/customers"), QStringLiteral("clientsRetry"), error);
                  }),
+        // A search that finds no client: the empty text.
+        appScene("clients-list-empty", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) {
+                     return openClients(app, QStringLiteral("zzzz"), error)
+                         && reach(app, QString(), QStringLiteral("clientsEmpty"), error);
+                 }),
         // One client's profile; narrow and wide (framed).
         appScene("client-detail-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
                  &openClientDetail),
@@ -721,6 +739,39 @@ const QList<Scene> &scenes()
                  &openCalendar),
         appScene("calendar-wide", {1200, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
                  &openCalendar),
+        // A day without bookings, and a day that failed to load.
+        appScene("calendar-empty-day", {420, 1000},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     ScriptedReply none;
+                     none.edit = [](boost::json::object &reply) { reply["data"] = boost::json::array(); };
+                     app.service().script("GET", QStringLiteral("/appointments"), none);
+                 },
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/home"), QString(), error))
+                         return false;
+                     app.router().go(QStringLiteral("/calendar"));
+                     if (!reach(app, QStringLiteral("/calendar"), QStringLiteral("calendarEmptyDay"), error))
+                         return false;
+                     QTest::qWait(700);
+                     restPointer(app);
+                     return true;
+                 }),
+        appScene("calendar-failed", {1200, 1000},
+                 [](AppHarness &app, const QString &) {
+                     signedIn(app, QStringLiteral("1"));
+                     app.service().script("GET", QStringLiteral("/appointments"), serverError());
+                 },
+                 [](AppHarness &app, QString *error) {
+                     if (!reach(app, QStringLiteral("/home"), QString(), error))
+                         return false;
+                     app.router().go(QStringLiteral("/calendar"));
+                     if (!reach(app, QStringLiteral("/calendar"), QStringLiteral("calendarRetry"), error))
+                         return false;
+                     QTest::qWait(700);
+                     restPointer(app);
+                     return true;
+                 }),
     };
     static const QList<Scene> all = list + recordScenes() + integrationScenes() + reportScenes();
     return all;

@@ -66,6 +66,13 @@ class AppShellTest : public QObject {
 
     void load(const char *file, int width)
     {
+        create(file, width);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+    // The view made and its root built, before any event is handled.
+    void create(const char *file, int width)
+    {
         m_router = std::make_unique<Router>(appRouteTable(), [this] { return m_session; });
         Router::setQmlInstance(m_router.get());
         m_view = std::make_unique<QQuickView>();
@@ -74,8 +81,6 @@ class AppShellTest : public QObject {
         m_view->resize(width, 700);
         m_view->setSource(QUrl(QStringLiteral("qrc:/Quilvane/") + QLatin1String(file)));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(QDebug::toString(m_view->errors())));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
     void resize(int width)
     {
@@ -163,6 +168,58 @@ private slots:
         QTRY_COMPARE(moreStack->property("depth").toInt(), 1);
     }
 
+    // Only the rail or the bar exists, the one the width shows. While the
+    // shell is made its width is still 0: a wide window must not build the
+    // bar for it and throw it away when the real width comes.
+    void onlyTheShownNavigationIsBuilt_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("bar") << 800 << "barTab" << "railTab";
+        QTest::newRow("compact rail") << 1000 << "railTab" << "barTab";
+        QTest::newRow("extended rail") << 1300 << "railTab" << "barTab";
+    }
+    void onlyTheShownNavigationIsBuilt()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        QFETCH(QString, other);
+        create("core/shell/AppShell.qml", width);
+        // Before any event: a variant built and dropped would still be here,
+        // hidden, waiting for its deferred deletion.
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(item(shown + QString::number(i)));
+            QVERIFY2(!item(other + QString::number(i)), qPrintable(other + QString::number(i)));
+        }
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QVERIFY(!item(other + QStringLiteral("0")));
+
+        // Across the breakpoint and back: the other one is built, this one
+        // goes, and the tab and its stack stay.
+        m_router->go(QStringLiteral("/more"));
+        QVERIFY(m_router->push(QStringLiteral("/more/item"), QVariantMap{{"label", "Gift cards"}}));
+        QTRY_VERIFY(item("tabStackView4"));
+        QQuickItem *more = item("tabStackView4");
+        QTRY_COMPARE(more->property("depth").toInt(), 2);
+        QObject *stub = topScreen(more);
+        const int across = width < 900 ? 1000 : 800;
+        for (const int at : {across, width}) {
+            resize(at);
+            const QString now = at < 900 ? QStringLiteral("barTab") : QStringLiteral("railTab");
+            const QString gone = at < 900 ? QStringLiteral("railTab") : QStringLiteral("barTab");
+            QTRY_VERIFY(!item(gone + QStringLiteral("4")));
+            QQuickItem *tab = item(now + QStringLiteral("4"));
+            QVERIFY(tab && tab->isVisible());
+            QVERIFY(tab->property("selected").toBool());
+            QCOMPARE(m_router->currentTab(), 4);
+            QCOMPARE(item("tabStackView4"), more);
+            QCOMPARE(topScreen(more), stub);
+            QCOMPARE(more->property("depth").toInt(), 2);
+        }
+    }
+
     void qmlAwaitsThePoppedResult()
     {
         load("core/shell/AppShell.qml", 800);
@@ -206,6 +263,9 @@ private slots:
         qv::theme::AppTypography::setScale(scale);
         auto font = [this](const char *name) { return item(QString::fromLatin1(name))->property("font").value<QFont>(); };
         QCOMPARE(font("railLabel0").pixelSize(), rail);
+        // The bar exists only while it shows.
+        resize(800);
+        QTRY_VERIFY(item("barLabel0"));
         QCOMPARE(font("barLabel0").pixelSize(), bar);
     }
 

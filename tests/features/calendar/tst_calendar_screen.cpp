@@ -16,9 +16,11 @@
 #include "features/catalog/data/catalog_providers.h"
 
 #include <QQuickItem>
+#include <QSet>
 #include <QQuickView>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -249,6 +251,91 @@ private slots:
         calendar->selectDay(dayKey(QDate::currentDate().addDays(1)));
         QTRY_COMPARE(calendar->day()->state(), state::ProviderWatcher::Content);
         QVERIFY(!calendar->showNow());
+    }
+
+    // The skeleton, the error card, the empty day and the timeline exist
+    // only while they show: each state builds its own and none of the
+    // others, hidden or not.
+    void onlyTheShownStatesViewIsBuilt()
+    {
+        AppHarness &a = app();
+        const QStringList views{QStringLiteral("calendarSkeleton"), QStringLiteral("calendarDayError"),
+                                QStringLiteral("calendarEmptyDay"), QStringLiteral("calendarTimelineCard")};
+        const auto onlyBuilt = [&a, &views](const QString &shown) {
+            for (const QString &view : views) {
+                if (view != shown && a.built(view))
+                    return false;
+            }
+            return shown.isEmpty() || a.find(shown) != nullptr;
+        };
+        ScriptedReply slowFailure;
+        slowFailure.status = 503;
+        slowFailure.message = QStringLiteral("Down");
+        slowFailure.delayMs = 4000; // loading lasts until then, also on a busy machine
+        a.service().script("GET", QStringLiteral("/appointments"), slowFailure);
+        a.router().go(QStringLiteral("/calendar"));
+        QQuickItem *screen = a.waitFor(QStringLiteral("calendarScreen"));
+        QVERIFY(screen);
+        auto *calendar = screen->property("controller").value<CalendarController *>();
+        QVERIFY(calendar);
+        QTRY_VERIFY(onlyBuilt(QStringLiteral("calendarSkeleton")));
+        QCOMPARE(calendar->day()->state(), state::ProviderWatcher::Loading);
+
+        QTRY_VERIFY_WITH_TIMEOUT(onlyBuilt(QStringLiteral("calendarDayError")), 15000);
+
+        // A day without bookings.
+        a.service().clearScripts();
+        ScriptedReply none;
+        none.edit = [](boost::json::object &reply) { reply["data"] = boost::json::array(); };
+        a.service().script("GET", QStringLiteral("/appointments"), none);
+        QVERIFY(a.click(QStringLiteral("calendarRetry")));
+        QTRY_VERIFY(onlyBuilt(QStringLiteral("calendarEmptyDay")));
+
+        a.service().clearScripts();
+        calendar->day()->retry();
+        QTRY_VERIFY(onlyBuilt(QStringLiteral("calendarTimelineCard")));
+        QTRY_VERIFY(calendar->blockList().size() > 1);
+        QVERIFY(calendar->timelineWidth() > 600); // the new timeline gave the blocks its width
+    }
+
+    // Each block builds only the layout its size chose, and another one in
+    // its place when the width changes it.
+    void blocksBuildOnlyTheirLayout()
+    {
+        AppHarness &a = app(QSize(420, 1300));
+        CalendarController *calendar = openCalendar();
+        QVERIFY(calendar);
+        QTRY_VERIFY(calendar->blockList().size() > 1);
+        // Every layout built under a block, by name.
+        const std::function<void(QQuickItem *, QStringList &)> layoutsUnder = [&layoutsUnder](QQuickItem *item,
+                                                                                              QStringList &found) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName().startsWith(QLatin1String("blockLayout")))
+                    found << child->objectName();
+                layoutsUnder(child, found);
+            }
+        };
+        const auto eachHasOnlyItsOwn = [&] {
+            QSet<int> contents;
+            for (const TimelineBlockRow &b : calendar->blockList()) {
+                QQuickItem *block = a.find(QStringLiteral("eventBlock_") + b.key);
+                QStringList found;
+                if (block)
+                    layoutsUnder(block, found);
+                if (found != QStringList{QStringLiteral("blockLayout") + QString::number(b.content)})
+                    return QSet<int>();
+                contents << b.content;
+            }
+            return contents;
+        };
+        QSet<int> narrow;
+        QTRY_VERIFY(!(narrow = eachHasOnlyItsOwn()).isEmpty());
+
+        a.resize(1000);
+        QTRY_VERIFY(calendar->timelineWidth() > 600);
+        QSet<int> wide;
+        QTRY_VERIFY(!(wide = eachHasOnlyItsOwn()).isEmpty());
+        QVERIFY2(wide != narrow, "the width changes some block's layout");
     }
 
     void failedDayRetries()

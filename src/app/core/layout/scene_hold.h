@@ -2,9 +2,10 @@
 // Takes its content out of the window's scene while it is hidden, and puts it
 // back, as it was, when it shows again. Qt Quick's software renderer walks
 // every item of the scene on every frame, hidden ones included, so a hidden
-// tab, or a bar the layout does not show, would cost each frame of whatever
-// moves on screen. Its content keeps its state (objects, bindings, scroll
-// positions); only its scene-graph nodes are dropped and made again.
+// tab would cost each frame of whatever moves on screen. Its content keeps
+// its state (objects, bindings, scroll positions); only its scene-graph
+// nodes are dropped and made again. For content that need not keep its
+// state while hidden, OnDemand makes it only while it shows.
 //
 //   SceneHold { anchors.fill: parent; visible: shown; Column { Repeater { ... } } }
 //

@@ -201,47 +201,50 @@ Item {
         width: shell.wide ? (shell.extended ? ShellLayout.extendedRailMinWidth : shell.compactRailWidth) : 0
         color: AppColors.surface
 
-        Rectangle {
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: 1
-            color: AppColors.border
-        }
+        // Its content exists only while the rail shows: the bar stands in
+        // for it below 900.
+        OnDemand {
+            target: rail
+            active: shell.wide
+            component: Item {
+                anchors.fill: parent
 
-        // Placed by x, not by switching anchors: a switch that sets the left
-        // anchor before it clears the centre one stretches the mark between them.
-        QvBrandMark {
-            id: brand
-            objectName: "railBrandMark"
-            x: shell.extended ? 24 : Math.max(0, (rail.width - width) / 2)
-            y: 20
-            size: 40
-        }
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: 1
+                    color: AppColors.border
+                }
 
-        // Out of the scene while the bar stands in for the rail.
-        SceneHold {
-            id: railHold
-            anchors.top: brand.bottom
-            anchors.topMargin: 24
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.rightMargin: 1
-            height: railTabs.height
+                // Placed by x, not by switching anchors: a switch that sets the left
+                // anchor before it clears the centre one stretches the mark between them.
+                QvBrandMark {
+                    id: brand
+                    objectName: "railBrandMark"
+                    x: shell.extended ? 24 : Math.max(0, (rail.width - width) / 2)
+                    y: 20
+                    size: 40
+                }
 
-            Column {
-                id: railTabs
-                width: railHold.width
-                spacing: shell.extended ? 4 : 12
+                Column {
+                    id: railTabs
+                    anchors.top: brand.bottom
+                    anchors.topMargin: 24
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.rightMargin: 1
+                    spacing: shell.extended ? 4 : 12
 
-                Repeater {
-                    model: shell.tabs
-                    delegate: Destination {
-                        width: railHold.width
-                        height: shell.extended ? 52 : 64
-                        horizontal: shell.extended
-                        textScaleCap: ShellLayout.railTextScaleCap
-                        namePrefix: "railLabel"
+                    Repeater {
+                        model: shell.tabs
+                        delegate: Destination {
+                            width: railTabs.width
+                            height: shell.extended ? 52 : 64
+                            horizontal: shell.extended
+                            textScaleCap: ShellLayout.railTextScaleCap
+                            namePrefix: "railLabel"
+                        }
                     }
                 }
             }
@@ -300,33 +303,41 @@ Item {
         height: shell.wide ? 0 : ShellLayout.barHeight
         color: AppColors.surface
 
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            height: 1
-            color: AppColors.border
-        }
+        // Its content exists only while the bar shows. While the shell is
+        // being made its width is still 0, which would pick the bar: wait
+        // for the real width, so a wide window never builds it. Read from
+        // the width itself: through `wide`, which follows the width a step
+        // later, the new width would meet the old layout for a moment.
+        OnDemand {
+            target: bar
+            active: shell.width > 0 && ShellLayout.layoutFor(shell.width) === ShellLayout.BottomBar
+            component: Item {
+                anchors.fill: parent
 
-        // Out of the scene while the rail stands in for the bar.
-        SceneHold {
-            anchors.fill: parent
-            anchors.topMargin: 1
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    height: 1
+                    color: AppColors.border
+                }
 
-            Row {
-                width: bar.width
-                height: bar.height - 1
+                Row {
+                    y: 1
+                    width: bar.width
+                    height: bar.height - 1
 
-                Repeater {
-                    model: shell.tabs
-                    delegate: Destination {
-                        width: bar.width / shell.tabs.count
-                        height: bar.height - 1
-                        labelSize: ShellLayout.barLabelSize
-                        labelSpacing: ShellLayout.barLabelLetterSpacing
-                        iconSize: ShellLayout.barIconSize
-                        textScaleCap: ShellLayout.barTextScaleCap
-                        namePrefix: "barLabel"
+                    Repeater {
+                        model: shell.tabs
+                        delegate: Destination {
+                            width: bar.width / shell.tabs.count
+                            height: bar.height - 1
+                            labelSize: ShellLayout.barLabelSize
+                            labelSpacing: ShellLayout.barLabelLetterSpacing
+                            iconSize: ShellLayout.barIconSize
+                            textScaleCap: ShellLayout.barTextScaleCap
+                            namePrefix: "barLabel"
+                        }
                     }
                 }
             }

@@ -141,6 +141,7 @@ Rectangle {
         }
 
         header: Column {
+            id: headerColumn
             width: list.width
             topPadding: 16
             bottomPadding: 6
@@ -198,82 +199,94 @@ Rectangle {
                 }
             }
 
-            // First load: skeleton cards in a plain column.
-            QvSkeletonList {
-                objectName: "bookingsSkeleton"
-                visible: controller.list.state === ProviderWatcher.Loading
-                width: parent.width
-                height: visible ? implicitHeight : 0
-                count: 4
-                leftPadding: 16
-                rightPadding: 16
-                topPadding: 0
-                bottomPadding: 0
-                shrinkWrap: true
-            }
-
-            Column {
-                objectName: "bookingsError"
-                visible: controller.list.state === ProviderWatcher.Error
-                x: 24
-                width: parent.width - 48
-                topPadding: 40
-                bottomPadding: 24
-                spacing: 8
-                QvText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: qsTr("Could not load bookings")
-                    color: AppColors.red
-                    weight: 600
-                }
-                QvText {
-                    objectName: "bookingsErrorText"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: controller.list.errorText
-                    color: AppColors.textMuted
-                    size: 13
-                }
-                QvButton {
-                    objectName: "bookingsRetry"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variant: "text"
-                    text: qsTr("Retry")
-                    onClicked: controller.list.retry()
+            // The skeleton, the error and the empty view exist only while
+            // they show (each state has one); made after the chips, in the
+            // column's order and the Tab order.
+            OnDemand {
+                target: headerColumn
+                active: controller.list.state === ProviderWatcher.Loading
+                // First load: skeleton cards in a plain column.
+                component: QvSkeletonList {
+                    objectName: "bookingsSkeleton"
+                    width: headerColumn.width
+                    height: visible ? implicitHeight : 0
+                    count: 4
+                    leftPadding: 16
+                    rightPadding: 16
+                    topPadding: 0
+                    bottomPadding: 0
+                    shrinkWrap: true
                 }
             }
 
-            Column {
-                objectName: "bookingsEmpty"
-                visible: controller.showsEmpty
-                x: 24
-                width: parent.width - 48
-                topPadding: 48
-                bottomPadding: 24
-                spacing: 6
-                Icon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    name: "event_busy"
-                    size: 40
-                    color: AppColors.textSoft
+            OnDemand {
+                target: headerColumn
+                active: controller.list.state === ProviderWatcher.Error
+                component: Column {
+                    objectName: "bookingsError"
+                    x: 24
+                    width: headerColumn.width - 48
+                    topPadding: 40
+                    bottomPadding: 24
+                    spacing: 8
+                    QvText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: qsTr("Could not load bookings")
+                        color: AppColors.red
+                        weight: 600
+                    }
+                    QvText {
+                        objectName: "bookingsErrorText"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: controller.list.errorText
+                        color: AppColors.textMuted
+                        size: 13
+                    }
+                    QvButton {
+                        objectName: "bookingsRetry"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        variant: "text"
+                        text: qsTr("Retry")
+                        onClicked: controller.list.retry()
+                    }
                 }
-                QvText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: qsTr("No bookings here")
-                    weight: 600
-                }
-                QvText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: qsTr("Try another filter or date range")
-                    color: AppColors.textMuted
-                    size: 13
+            }
+
+            OnDemand {
+                target: headerColumn
+                active: controller.showsEmpty
+                component: Column {
+                    objectName: "bookingsEmpty"
+                    x: 24
+                    width: headerColumn.width - 48
+                    topPadding: 48
+                    bottomPadding: 24
+                    spacing: 6
+                    Icon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "event_busy"
+                        size: 40
+                        color: AppColors.textSoft
+                    }
+                    QvText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: qsTr("No bookings here")
+                        weight: 600
+                    }
+                    QvText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: qsTr("Try another filter or date range")
+                        color: AppColors.textMuted
+                        size: 13
+                    }
                 }
             }
         }
@@ -310,7 +323,7 @@ Rectangle {
             property real enter: 1
 
             width: list.width
-            height: isHeader ? header.height : card.implicitHeight + 10
+            height: isHeader ? 44 : (cardOn.item ? cardOn.item.implicitHeight + 10 : 0)
 
             function play() {
                 rise.stop()
@@ -337,67 +350,73 @@ Rectangle {
                 }
             }
 
-            Row {
-                id: header
-                visible: row.isHeader
-                x: 20
-                width: parent.width - 40
-                height: 44
-                spacing: 8
-                QvText {
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 10
-                    text: row.headerLabel
-                    textStyle: "sectionTitle"
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 11
-                    width: count.implicitWidth + 14
-                    height: 20
-                    radius: 10
-                    color: AppColors.muted
+            // A row is a date header or a card: only its own part exists
+            // (a recycled row swaps them).
+            OnDemand {
+                target: row
+                active: row.isHeader
+                component: Row {
+                    x: 20
+                    width: parent.width - 40
+                    height: 44
+                    spacing: 8
                     QvText {
-                        id: count
-                        anchors.centerIn: parent
-                        text: row.groupCount
-                        size: 11
-                        weight: 700
-                        color: AppColors.textMuted
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 10
+                        text: row.headerLabel
+                        textStyle: "sectionTitle"
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 11
+                        width: count.implicitWidth + 14
+                        height: 20
+                        radius: 10
+                        color: AppColors.muted
+                        QvText {
+                            id: count
+                            anchors.centerIn: parent
+                            text: row.groupCount
+                            size: 11
+                            weight: 700
+                            color: AppColors.textMuted
+                        }
                     }
                 }
             }
 
-            BookingCard {
-                id: card
-                objectName: "bookingCard_" + row.bookingId
-                visible: !row.isHeader
-                x: 16
-                width: parent.width - 32
-                opacity: row.enter
-                transform: Translate { y: (1 - row.enter) * 18 }
-                bookingId: row.bookingId
-                clientName: row.clientName
-                clientInitials: row.clientInitials
-                serviceName: row.serviceName
-                staffName: row.staffName
-                staffInitial: row.staffInitial
-                time: row.time
-                durationLabel: row.durationLabel
-                priceFormatted: row.priceFormatted
-                statusLabel: row.statusLabel
-                statusBackground: row.statusBackground
-                statusForeground: row.statusForeground
-                accent: row.accent
-                staffColor: row.staffColor
-                hasNote: row.hasNote
-                note: row.note
-                activeFocusOnTab: !row.isHeader
-                // A card reached with Tab scrolls into view.
-                onActiveFocusChanged: if (activeFocus) list.reveal(row)
-                onActivated: id => controller.openBooking(id)
+            OnDemand {
+                id: cardOn
+                target: row
+                active: !row.isHeader
+                component: BookingCard {
+                    objectName: "bookingCard_" + row.bookingId
+                    x: 16
+                    width: parent.width - 32
+                    opacity: row.enter
+                    transform: Translate { y: (1 - row.enter) * 18 }
+                    bookingId: row.bookingId
+                    clientName: row.clientName
+                    clientInitials: row.clientInitials
+                    serviceName: row.serviceName
+                    staffName: row.staffName
+                    staffInitial: row.staffInitial
+                    time: row.time
+                    durationLabel: row.durationLabel
+                    priceFormatted: row.priceFormatted
+                    statusLabel: row.statusLabel
+                    statusBackground: row.statusBackground
+                    statusForeground: row.statusForeground
+                    accent: row.accent
+                    staffColor: row.staffColor
+                    hasNote: row.hasNote
+                    note: row.note
+                    // A card reached with Tab scrolls into view.
+                    onActiveFocusChanged: if (activeFocus) list.reveal(row)
+                    onActivated: id => controller.openBooking(id)
+                }
             }
         }
     }

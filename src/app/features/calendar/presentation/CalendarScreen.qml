@@ -315,6 +315,7 @@ Rectangle {
             Item { width: 1; height: 14 }
 
             Column {
+                id: daySection
                 x: 16
                 width: parent.width - 32
                 spacing: 12
@@ -350,90 +351,105 @@ Rectangle {
                     }
                 }
 
-                QvSkeletonList {
-                    objectName: "calendarSkeleton"
-                    visible: controller.day.state === ProviderWatcher.Loading
-                    width: parent.width
-                    height: visible ? implicitHeight : 0
-                    count: 4
-                    leftPadding: 0
-                    rightPadding: 0
-                    topPadding: 0
-                    bottomPadding: 0
-                    shrinkWrap: true
-                }
-
-                QvCard {
-                    objectName: "calendarDayError"
-                    visible: controller.day.state === ProviderWatcher.Error
-                    width: parent.width
-                    Column {
-                        width: parent.width
-                        spacing: 8
-                        QvText {
-                            width: parent.width
-                            text: qsTr("Could not load day schedule")
-                            weight: 700
-                            wrapMode: Text.Wrap
-                        }
-                        QvButton {
-                            objectName: "calendarRetry"
-                            variant: "text"
-                            text: qsTr("Retry")
-                            onClicked: controller.day.retry()
-                        }
+                // The skeleton, the error, the empty day and the timeline
+                // exist only while they show; each state has one, so their
+                // place among the column's items (made after it) never matters.
+                OnDemand {
+                    target: daySection
+                    active: controller.day.state === ProviderWatcher.Loading
+                    component: QvSkeletonList {
+                        objectName: "calendarSkeleton"
+                        width: daySection.width
+                        height: visible ? implicitHeight : 0
+                        count: 4
+                        leftPadding: 0
+                        rightPadding: 0
+                        topPadding: 0
+                        bottomPadding: 0
+                        shrinkWrap: true
                     }
                 }
 
-                QvCard {
-                    objectName: "calendarEmptyDay"
-                    visible: controller.showsEmptyDay
-                    width: parent.width
-                    Column {
-                        width: parent.width
-                        topPadding: 24
-                        bottomPadding: 24
-                        spacing: 10
-                        Rectangle {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 56
-                            height: 56
-                            radius: 16
-                            color: AppColors.tealSoft
-                            Icon {
-                                anchors.centerIn: parent
-                                name: "event"
-                                size: 26
-                                color: AppColors.tealDark
+                OnDemand {
+                    target: daySection
+                    active: controller.day.state === ProviderWatcher.Error
+                    component: QvCard {
+                        objectName: "calendarDayError"
+                        width: daySection.width
+                        Column {
+                            width: parent.width
+                            spacing: 8
+                            QvText {
+                                width: parent.width
+                                text: qsTr("Could not load day schedule")
+                                weight: 700
+                                wrapMode: Text.Wrap
+                            }
+                            QvButton {
+                                objectName: "calendarRetry"
+                                variant: "text"
+                                text: qsTr("Retry")
+                                onClicked: controller.day.retry()
                             }
                         }
-                        QvText {
+                    }
+                }
+
+                OnDemand {
+                    target: daySection
+                    active: controller.showsEmptyDay
+                    component: QvCard {
+                        objectName: "calendarEmptyDay"
+                        width: daySection.width
+                        Column {
                             width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            text: qsTr("No bookings this day")
-                            weight: 700
-                            wrapMode: Text.Wrap
-                        }
-                        BalancedText {
-                            width: parent.width
-                            text: qsTr("Tap a free slot to book")
-                            color: AppColors.textMuted
+                            topPadding: 24
+                            bottomPadding: 24
+                            spacing: 10
+                            Rectangle {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 56
+                                height: 56
+                                radius: 16
+                                color: AppColors.tealSoft
+                                Icon {
+                                    anchors.centerIn: parent
+                                    name: "event"
+                                    size: 26
+                                    color: AppColors.tealDark
+                                }
+                            }
+                            QvText {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: qsTr("No bookings this day")
+                                weight: 700
+                                wrapMode: Text.Wrap
+                            }
+                            BalancedText {
+                                width: parent.width
+                                text: qsTr("Tap a free slot to book")
+                                color: AppColors.textMuted
+                            }
                         }
                     }
                 }
 
-                QvCard {
-                    objectName: "calendarTimelineCard"
-                    visible: controller.day.state === ProviderWatcher.Content && !controller.showsEmptyDay
-                    width: parent.width
-                    // Room above and below for blocks before 08:00 and the last hour's end.
-                    topPadding: 12
-                    bottomPadding: 84
-                    DayTimelineView {
-                        objectName: "dayTimeline"
-                        width: parent.width
-                        height: 864
-                        controller: screen.controller
+                OnDemand {
+                    target: daySection
+                    active: controller.day.state === ProviderWatcher.Content && !controller.showsEmptyDay
+                    component: QvCard {
+                        objectName: "calendarTimelineCard"
+                        width: daySection.width
+                        // Room above and below for blocks before 08:00 and the last hour's end.
+                        topPadding: 12
+                        bottomPadding: 84
+                        DayTimelineView {
+                            objectName: "dayTimeline"
+                            width: parent.width
+                            height: 864
+                            controller: screen.controller
+                        }
                     }
                 }
             }

@@ -62,140 +62,158 @@ Item {
             height: Math.max(0, parent.height - 8)
             clip: true
 
+            // Only the layout that the block's size chose exists: the
+            // others, hidden, would still cost every frame.
             // Compact and narrow: client, then staff and service as the height allows.
-            Column {
-                visible: block.content === 0
-                width: parent.width
-                spacing: 2
-                QvText {
+            OnDemand {
+                target: inner
+                active: block.content === 0
+                component: Column {
+                    objectName: "blockLayout0"
                     width: parent.width
-                    text: block.client
-                    size: 11.5
-                    weight: 700
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                QvText {
-                    visible: block.innerHeight >= 40
-                    width: parent.width
-                    text: block.staff
-                    size: 10.5
-                    weight: 600
-                    color: block.color
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                QvText {
-                    visible: block.innerHeight >= 56
-                    width: parent.width
-                    text: block.service
-                    size: 10.5
-                    color: AppColors.textMuted
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    spacing: 2
+                    QvText {
+                        width: parent.width
+                        text: block.client
+                        size: 11.5
+                        weight: 700
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    QvText {
+                        visible: block.innerHeight >= 40
+                        width: parent.width
+                        text: block.staff
+                        size: 10.5
+                        weight: 600
+                        color: block.color
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    QvText {
+                        visible: block.innerHeight >= 56
+                        width: parent.width
+                        text: block.service
+                        size: 10.5
+                        color: AppColors.textMuted
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
                 }
             }
 
             // Three lines: the time range at the bottom.
-            Item {
-                visible: block.content === 1
-                anchors.fill: parent
-                Row {
-                    id: top3
-                    width: parent.width
-                    spacing: 6
+            OnDemand {
+                target: inner
+                active: block.content === 1
+                component: Item {
+                    objectName: "blockLayout1"
+                    anchors.fill: parent
+                    Row {
+                        id: top3
+                        width: parent.width
+                        spacing: 6
+                        QvText {
+                            width: Math.max(0, parent.width - price3.width - 6)
+                            text: block.client
+                            size: 13
+                            weight: 700
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        QvText {
+                            id: price3
+                            text: block.price
+                            textStyle: "display"
+                            size: 12.5
+                            weight: 700
+                        }
+                    }
                     QvText {
-                        width: Math.max(0, parent.width - price3.width - 6)
-                        text: block.client
-                        size: 13
-                        weight: 700
+                        anchors.top: top3.bottom
+                        anchors.topMargin: 2
+                        width: parent.width
+                        text: block.service + " · " + block.staff
+                        size: 11.5
+                        color: AppColors.textMuted
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
                     QvText {
-                        id: price3
-                        text: block.price
-                        textStyle: "display"
-                        size: 12.5
-                        weight: 700
+                        anchors.bottom: parent.bottom
+                        text: block.timeRange
+                        size: 11
+                        weight: 600
+                        color: block.color
                     }
-                }
-                QvText {
-                    anchors.top: top3.bottom
-                    anchors.topMargin: 2
-                    width: parent.width
-                    text: block.service + " · " + block.staff
-                    size: 11.5
-                    color: AppColors.textMuted
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                QvText {
-                    anchors.bottom: parent.bottom
-                    text: block.timeRange
-                    size: 11
-                    weight: 600
-                    color: block.color
                 }
             }
 
             // Two lines, centred.
-            Column {
-                visible: block.content === 2
-                width: parent.width
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-                Row {
+            OnDemand {
+                target: inner
+                active: block.content === 2
+                component: Column {
+                    objectName: "blockLayout2"
                     width: parent.width
-                    spacing: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    Row {
+                        width: parent.width
+                        spacing: 6
+                        QvText {
+                            width: Math.max(0, parent.width - price2.width - 6)
+                            text: block.client
+                            size: 12.5
+                            weight: 700
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        QvText {
+                            id: price2
+                            text: block.price
+                            textStyle: "display"
+                            size: 12
+                            weight: 700
+                        }
+                    }
                     QvText {
-                        width: Math.max(0, parent.width - price2.width - 6)
-                        text: block.client
-                        size: 12.5
-                        weight: 700
+                        width: parent.width
+                        text: block.service + " · " + block.timeRange
+                        size: 11
+                        color: AppColors.textMuted
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    QvText {
-                        id: price2
-                        text: block.price
-                        textStyle: "display"
-                        size: 12
-                        weight: 700
-                    }
-                }
-                QvText {
-                    width: parent.width
-                    text: block.service + " · " + block.timeRange
-                    size: 11
-                    color: AppColors.textMuted
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
                 }
             }
 
             // One line, centred.
-            Row {
-                visible: block.content === 3
-                width: parent.width
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 6
-                QvText {
-                    width: Math.max(0, parent.width - price1.width - 6)
-                    text: block.client + " · " + block.service
-                    size: 12
-                    weight: 700
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+            OnDemand {
+                target: inner
+                active: block.content === 3
+                component: Row {
+                    objectName: "blockLayout3"
+                    width: parent.width
                     anchors.verticalCenter: parent.verticalCenter
-                }
-                QvText {
-                    id: price1
-                    text: block.price
-                    textStyle: "display"
-                    size: 12
-                    weight: 700
-                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    QvText {
+                        width: Math.max(0, parent.width - price1.width - 6)
+                        text: block.client + " · " + block.service
+                        size: 12
+                        weight: 700
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    QvText {
+                        id: price1
+                        text: block.price
+                        textStyle: "display"
+                        size: 12
+                        weight: 700
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
             }
         }

@@ -123,6 +123,7 @@ Rectangle {
         }
 
         header: Column {
+            id: headerColumn
             width: list.width
             topPadding: 14
             bottomPadding: 0
@@ -178,55 +179,67 @@ Rectangle {
                 }
             }
 
-            QvSkeletonList {
-                objectName: "clientsSkeleton"
-                visible: controller.list.state === ProviderWatcher.Loading
-                width: parent.width
-                height: visible ? implicitHeight : 0
-                count: 4
-                leftPadding: 16
-                rightPadding: 16
-                topPadding: 0
-                bottomPadding: 0
-                shrinkWrap: true
+            // The skeleton, the error and the empty text exist only while
+            // they show (each state has one); made after the chips, in the
+            // column's order and the Tab order.
+            OnDemand {
+                target: headerColumn
+                active: controller.list.state === ProviderWatcher.Loading
+                component: QvSkeletonList {
+                    objectName: "clientsSkeleton"
+                    width: headerColumn.width
+                    height: visible ? implicitHeight : 0
+                    count: 4
+                    leftPadding: 16
+                    rightPadding: 16
+                    topPadding: 0
+                    bottomPadding: 0
+                    shrinkWrap: true
+                }
             }
 
-            Column {
-                objectName: "clientsError"
-                visible: controller.list.state === ProviderWatcher.Error
-                x: 24
-                width: parent.width - 48
-                topPadding: 32
-                bottomPadding: 24
-                spacing: 8
-                QvText {
-                    width: parent.width
+            OnDemand {
+                target: headerColumn
+                active: controller.list.state === ProviderWatcher.Error
+                component: Column {
+                    objectName: "clientsError"
+                    x: 24
+                    width: headerColumn.width - 48
+                    topPadding: 32
+                    bottomPadding: 24
+                    spacing: 8
+                    QvText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: qsTr("Could not load clients")
+                        color: AppColors.red
+                        weight: 700
+                    }
+                    QvButton {
+                        objectName: "clientsRetry"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        variant: "text"
+                        text: qsTr("Retry")
+                        onClicked: controller.list.retry()
+                    }
+                }
+            }
+
+            OnDemand {
+                target: headerColumn
+                active: controller.showsEmpty
+                component: QvText {
+                    objectName: "clientsEmpty"
+                    width: headerColumn.width
+                    height: visible ? implicitHeight + 96 : 0
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
-                    text: qsTr("Could not load clients")
-                    color: AppColors.red
-                    weight: 700
+                    text: qsTr("No clients found")
+                    color: AppColors.textMuted
+                    weight: 600
                 }
-                QvButton {
-                    objectName: "clientsRetry"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variant: "text"
-                    text: qsTr("Retry")
-                    onClicked: controller.list.retry()
-                }
-            }
-
-            QvText {
-                objectName: "clientsEmpty"
-                visible: controller.showsEmpty
-                width: parent.width
-                height: visible ? implicitHeight + 96 : 0
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
-                text: qsTr("No clients found")
-                color: AppColors.textMuted
-                weight: 600
             }
         }
 
@@ -259,7 +272,8 @@ Rectangle {
             property real enter: 1
 
             width: list.width
-            height: isHeader ? 16 + headingText.implicitHeight + 8 : card.implicitHeight + 10
+            height: isHeader ? (headingOn.item ? 16 + headingOn.item.implicitHeight + 8 : 0)
+                             : (cardOn.item ? cardOn.item.implicitHeight + 10 : 0)
 
             function play() {
                 rise.stop()
@@ -286,46 +300,53 @@ Rectangle {
                 }
             }
 
-            QvText {
-                id: headingText
-                visible: row.isHeader
-                x: 20
-                y: 16
-                text: row.heading
-                textStyle: "display"
-                size: 18
-                weight: 700
-                color: AppColors.textSoft
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+            // A row is a letter heading or a card: only its own part exists
+            // (a recycled row swaps them).
+            OnDemand {
+                id: headingOn
+                target: row
+                active: row.isHeader
+                component: QvText {
+                    x: 20
+                    y: 16
+                    text: row.heading
+                    textStyle: "display"
+                    size: 18
+                    weight: 700
+                    color: AppColors.textSoft
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
             }
 
-            ClientCard {
-                id: card
-                objectName: "clientCard_" + row.clientId
-                visible: !row.isHeader
-                x: 16
-                width: parent.width - 32
-                opacity: row.enter
-                transform: Translate { y: (1 - row.enter) * 18 }
-                clientId: row.clientId
-                name: row.name
-                initials: row.initials
-                color: row.color
-                tagLabel: row.tagLabel
-                tagBackground: row.tagBackground
-                tagForeground: row.tagForeground
-                phone: row.phone
-                email: row.email
-                visitsLabel: row.visitsLabel
-                lastVisitLabel: row.lastVisitLabel
-                spent: row.spent
-                hasNotes: row.hasNotes
-                notes: row.notes
-                activeFocusOnTab: !row.isHeader
-                // A card reached with Tab scrolls into view.
-                onActiveFocusChanged: if (activeFocus) list.reveal(row)
-                onActivated: id => controller.openClient(id)
+            OnDemand {
+                id: cardOn
+                target: row
+                active: !row.isHeader
+                component: ClientCard {
+                    objectName: "clientCard_" + row.clientId
+                    x: 16
+                    width: parent.width - 32
+                    opacity: row.enter
+                    transform: Translate { y: (1 - row.enter) * 18 }
+                    clientId: row.clientId
+                    name: row.name
+                    initials: row.initials
+                    color: row.color
+                    tagLabel: row.tagLabel
+                    tagBackground: row.tagBackground
+                    tagForeground: row.tagForeground
+                    phone: row.phone
+                    email: row.email
+                    visitsLabel: row.visitsLabel
+                    lastVisitLabel: row.lastVisitLabel
+                    spent: row.spent
+                    hasNotes: row.hasNotes
+                    notes: row.notes
+                    // A card reached with Tab scrolls into view.
+                    onActiveFocusChanged: if (activeFocus) list.reveal(row)
+                    onActivated: id => controller.openClient(id)
+                }
             }
         }
     }

@@ -44,30 +44,39 @@ Item {
         border.width: 1
         border.color: AppColors.border
     }
+    // The line and the focus ring exist only while they show (the last
+    // entry has no line); the row above them keeps the paint order.
     // The line between two entries starts under the labels.
-    Rectangle {
-        visible: !tile.last
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 66
-        height: 1
-        color: AppColors.border
+    OnDemand {
+        target: tile
+        active: !tile.last
+        component: Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 66
+            height: 1
+            color: AppColors.border
+        }
     }
-    Rectangle {
-        objectName: "focusRing"
-        anchors.fill: parent
-        anchors.margins: 2
-        radius: 14
-        color: "transparent"
-        border.width: 2
-        border.color: AppColors.teal
-        opacity: 0.55
-        visible: tile.activeFocus
+    OnDemand {
+        target: tile
+        active: tile.activeFocus
+        component: Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 14
+            color: "transparent"
+            border.width: 2
+            border.color: AppColors.teal
+            opacity: 0.55
+        }
     }
 
     RowLayout {
         id: row
+        z: 1
         anchors.fill: parent
         anchors.leftMargin: 14
         anchors.rightMargin: 12
