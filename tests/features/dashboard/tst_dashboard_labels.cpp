@@ -177,6 +177,16 @@ private slots:
         QVERIFY(body);
         QTRY_VERIFY(home::twoColumns(body->width()));
         QTRY_VERIFY(app.find(QStringLiteral("dashboardWide")));
+        // The language in force, and every layout settled at this width (a
+        // grab polishes the whole scene), so no earlier state is checked.
+        static const QHash<QString, QString> upcoming{{QStringLiteral("en"), QStringLiteral("Upcoming")},
+                                                      {QStringLiteral("el"), QStringLiteral("Επερχόμενα")},
+                                                      {QStringLiteral("sq"), QStringLiteral("Në vijim")}};
+        QTRY_COMPARE(textOf(app.waitFor(QStringLiteral("upcomingTitle"))), upcoming.value(language));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(!app.view().grabWindow().isNull());
+            QCoreApplication::processEvents();
+        }
         QStringList faults, checked;
         QTRY_VERIFY2((faults = faultsUnder(app.find(QStringLiteral("dashboardWide")), &checked)).isEmpty(),
                      qPrintable(faults.join(QLatin1Char('\n'))));

@@ -100,7 +100,8 @@ QvCard {
                         weight: 600
                         color: AppColors.tealDark
                         wrapMode: Text.WordWrap
-                        horizontalAlignment: header.stacked ? Text.AlignLeft : Text.AlignRight
+                        // Wrapped beside the title, its lines end at the chevron.
+                        horizontalAlignment: lineCount > 1 && !header.stacked ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
                         maximumLineCount: 2
                         Accessible.ignored: true
