@@ -69,7 +69,7 @@ QStringList faultsOf(QQuickItem *item)
 
     QStringList faults;
     if (item->property("truncated").toBool())
-        faults << where + QStringLiteral(" is cut (%1 lines, %2 high, implicit %3, content %4x%5)").arg(lineCount).arg(item->height()).arg(item->implicitHeight()).arg(item->property("contentWidth").toReal()).arg(item->property("contentHeight").toReal());
+        faults << where + QStringLiteral(" is cut (%1 lines, %2 high)").arg(lineCount).arg(item->height());
     if (item->property("contentWidth").toReal() > width + 0.5)
         faults << where + QStringLiteral(" sticks out (%1 wide)").arg(item->property("contentWidth").toReal());
     if (wrap == 0 || lineCount < 2)
