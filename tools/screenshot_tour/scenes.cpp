@@ -4,7 +4,6 @@
 
 #include "app_harness.h"
 
-#include "core/cache/disk_cache.h"
 #include "core/utils/detached.h"
 #include "features/notifications/presentation/notification_prompt_presenter.h"
 
@@ -513,8 +512,6 @@ const QList<Scene> &scenes()
         appScene("dashboard-loading", {1000, 1100},
                  [](AppHarness &app, const QString &) {
                      signedIn(app, QStringLiteral("1"));
-                     // No disk copy from an earlier scene, or its figures show at once.
-                     DiskCache::clear();
                      app.service().script("GET", QStringLiteral("/dashboard/summary"), delayed(60000));
                  },
                  [](AppHarness &app, QString *error) {
