@@ -500,6 +500,15 @@ const QList<Scene> &scenes()
                  [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
         appScene("dashboard-narrow", {420, 2700}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
                  [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardNarrow"), error); }),
+        // Two columns at the widths where the right column is narrowest: the
+        // bottom bar's last width (body 840), the compact rail, the extended
+        // rail's first width.
+        appScene("dashboard-two-columns-840", {840, 1500}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
+        appScene("dashboard-two-columns-1000", {1000, 1500}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
+        appScene("dashboard-two-columns-1200", {1200, 1500}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+                 [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
         appScene("dashboard-loading", {1000, 1100},
                  [](AppHarness &app, const QString &) {
                      signedIn(app, QStringLiteral("1"));

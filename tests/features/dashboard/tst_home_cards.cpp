@@ -361,6 +361,73 @@ private slots:
         QCOMPARE(DashboardController::statsInOneRow(width), statsOneRow);
     }
 
+    // A label that wraps at word boundaries keeps its size while its widest
+    // word fits; else the largest size at which that word fits, down to the
+    // floor. Widths are given as a share of the widest word at full size.
+    void wordFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<double>("minFactor");
+        QTest::addColumn<QString>("expect"); // own, fitted or floor
+        QTest::newRow("room to spare") << QStringLiteral("Record payment") << 1.5 << 0.8 << "own";
+        QTest::newRow("widest word just fits") << QStringLiteral("Καταχώρηση πληρωμής") << 1.0 << 0.8 << "own";
+        QTest::newRow("a little short") << QStringLiteral("Καταχώρηση πληρωμής") << 0.92 << 0.7 << "fitted";
+        QTest::newRow("one long word") << QStringLiteral("Δημιουργία") << 0.88 << 0.7 << "fitted";
+        QTest::newRow("far too narrow") << QStringLiteral("Regjistro pagesën") << 0.4 << 0.8 << "floor";
+        QTest::newRow("no width yet") << QStringLiteral("Shto klient") << 0.0 << 0.8 << "own";
+    }
+    void wordFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, share);
+        QFETCH(double, minFactor);
+        QFETCH(QString, expect);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(24);
+        font.setWeight(QFont::DemiBold);
+        const qreal width = share * home::widestWord(text, font);
+        const int px = DashboardController::wordFitPixelSize(text, font, width, minFactor);
+        const int floor = int(std::ceil(24 * minFactor));
+        QFont at = font;
+        at.setPixelSize(px);
+        QFont larger = font;
+        larger.setPixelSize(px + 1);
+        if (expect == QLatin1String("own")) {
+            QCOMPARE(px, 24);
+        } else if (expect == QLatin1String("floor")) {
+            QCOMPARE(px, floor);
+            QVERIFY(home::widestWord(text, at) > width);
+        } else {
+            QVERIFY(px < 24 && px > floor);
+            QVERIFY(home::widestWord(text, at) <= width + 0.5);
+            QVERIFY(home::widestWord(text, larger) > width + 0.5);
+        }
+        QCOMPARE(home::widestWord(QStringLiteral("  "), font), 0.0);
+    }
+
+    // A header's text button drops under the title once the row cannot hold
+    // the title (with its pill) whole and the button at its narrowest.
+    void buttonBelowTitle_data()
+    {
+        QTest::addColumn<double>("row");
+        QTest::addColumn<double>("leading");
+        QTest::addColumn<double>("button");
+        QTest::addColumn<bool>("below");
+        QTest::newRow("room to spare") << 300.0 << 120.0 << 80.0 << false;
+        QTest::newRow("exactly enough") << 216.0 << 120.0 << 80.0 << false;
+        QTest::newRow("one pixel short") << 215.0 << 120.0 << 80.0 << true;
+        QTest::newRow("a long title") << 282.0 << 230.0 << 60.0 << true;
+    }
+    void buttonBelowTitle()
+    {
+        QFETCH(double, row);
+        QFETCH(double, leading);
+        QFETCH(double, button);
+        QFETCH(bool, below);
+        QCOMPARE(DashboardController::buttonBelowTitle(row, leading, button, 16), below);
+    }
+
     // The period sheet's answer: the first period with that label becomes
     // the card's; the current one, an unknown label or none change nothing.
     void pickPeriod_data()

@@ -28,7 +28,7 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         textStyle: "sectionTitle"
         text: root.title
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
     }
 
     OnDemand {

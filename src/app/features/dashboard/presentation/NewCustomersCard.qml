@@ -87,7 +87,7 @@ QvCard {
                 size: 13.5
                 weight: 600
                 color: root.controller.newCustomers.muted ? AppColors.textMuted : AppColors.text
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
             Rectangle {
                 objectName: "newCustomersPill"

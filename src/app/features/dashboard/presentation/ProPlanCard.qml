@@ -32,14 +32,14 @@ QvCard {
                 text: root.controller.plan.title
                 size: 14.5
                 weight: 700
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
             QvText {
                 Layout.fillWidth: true
                 text: root.controller.plan.subtitle
                 size: 12
                 color: AppColors.textMuted
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
         }
         Icon { name: "chevron_right"; size: 20; color: AppColors.textSoft }

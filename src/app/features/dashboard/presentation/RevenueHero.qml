@@ -123,7 +123,7 @@ Item {
                     text: root.controller.hero.secondLine
                     size: 12.5
                     color: Qt.rgba(1, 1, 1, 0.78)
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                 }
             }
         }

@@ -38,7 +38,7 @@ QvCard {
             size: 12.5
             weight: 600
             color: AppColors[root.controller.overview.comparisonColor]
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
         }
 
         // The chart: 140 high, the bars over a 28 high label row.

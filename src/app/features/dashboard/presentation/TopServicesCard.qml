@@ -33,7 +33,7 @@ QvCard {
                 text: qsTr("No bookings in this period yet")
                 size: 13
                 color: AppColors.textMuted
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
         }
         Repeater {

@@ -15,12 +15,30 @@ QvCard {
         width: root.availableWidth
         spacing: 0
 
-        RowLayout {
+        // The title and the pill keep their whole width; the button beside
+        // them gives way: its label wraps at word boundaries, and when even
+        // its widest word does not fit beside them it drops under the title.
+        GridLayout {
+            id: header
             width: parent.width
-            spacing: 8
+            columnSpacing: 8
+            rowSpacing: 0
+            columns: 4
+
+            // The button at its narrowest: its widest word, the chevron, the
+            // spacing and its padding.
+            readonly property real buttonMinWidth: Math.min(root.availableWidth * 0.55,
+                Math.ceil(root.controller.widestWord(nextLabel.text, nextLabel.font)) + 2 + 18 + next.leftPadding + next.rightPadding)
+            readonly property bool stacked: root.controller.buttonBelowTitle(width, title.implicitWidth + columnSpacing + pill.width,
+                                                                             buttonMinWidth, 2 * columnSpacing)
+
             QvText {
-                // Its own width, or what the pill and the button leave.
-                Layout.preferredWidth: Math.max(0, Math.min(implicitWidth, parent.width - pill.width - next.width - 24))
+                id: title
+                objectName: "upcomingTitle"
+                Layout.row: 0
+                Layout.column: 0
+                // Its own width; elided only when even the pill cannot stand beside it.
+                Layout.preferredWidth: Math.max(0, Math.min(implicitWidth, header.width - pill.width - header.columnSpacing))
                 textStyle: "sectionTitle"
                 text: qsTr("Upcoming")
                 elide: Text.ElideRight
@@ -28,6 +46,8 @@ QvCard {
             }
             Rectangle {
                 id: pill
+                Layout.row: 0
+                Layout.column: 1
                 implicitWidth: count.implicitWidth + 16
                 implicitHeight: count.implicitHeight + 6
                 radius: height / 2
@@ -42,12 +62,27 @@ QvCard {
                     color: AppColors.blue
                 }
             }
-            Item { Layout.fillWidth: true }
+            Item {
+                Layout.row: 0
+                Layout.column: 2
+                Layout.fillWidth: true
+                // The row's height while the button is under it.
+                implicitHeight: header.stacked ? 44 : 0
+            }
             HomeTap {
                 id: next
                 objectName: "upcomingNext7"
-                Layout.maximumWidth: root.availableWidth * 0.55
-                implicitHeight: 44
+                Layout.row: header.stacked ? 1 : 0
+                Layout.column: header.stacked ? 0 : 3
+                Layout.columnSpan: header.stacked ? 3 : 1
+                Layout.alignment: header.stacked ? Qt.AlignLeft | Qt.AlignVCenter : Qt.AlignRight | Qt.AlignVCenter
+                // Under the title its text lines up with the title's.
+                Layout.leftMargin: header.stacked ? -leftPadding : 0
+                Layout.maximumWidth: header.stacked ? root.availableWidth * 0.55 + leftPadding
+                                                    : Math.max(header.buttonMinWidth,
+                                                               Math.min(root.availableWidth * 0.55,
+                                                                        header.width - title.implicitWidth - pill.width - 3 * header.columnSpacing))
+                implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
                 radius: 10
                 leftPadding: 8
                 rightPadding: 4
@@ -56,14 +91,19 @@ QvCard {
                 contentItem: RowLayout {
                     spacing: 2
                     QvText {
+                        id: nextLabel
+                        objectName: "upcomingNext7Label"
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: qsTr("Next 7 days")
                         size: 13
                         weight: 600
                         color: AppColors.tealDark
+                        wrapMode: Text.WordWrap
+                        // Wrapped beside the title, its lines end at the chevron.
+                        horizontalAlignment: lineCount > 1 && !header.stacked ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
-                        maximumLineCount: 1
+                        maximumLineCount: 2
                         Accessible.ignored: true
                     }
                     Icon { name: "chevron_right"; size: 18; color: AppColors.tealDark }
@@ -82,7 +122,7 @@ QvCard {
                 text: qsTr("Nothing booked for the next 7 days")
                 size: 13
                 color: AppColors.textMuted
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
         }
 

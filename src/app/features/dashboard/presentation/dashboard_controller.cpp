@@ -427,6 +427,31 @@ bool DashboardController::statsInOneRow(qreal rowWidth)
     return home::statsInOneRow(rowWidth);
 }
 
+qreal DashboardController::widestWord(const QString &text, const QFont &font)
+{
+    return home::widestWord(text, font);
+}
+
+int DashboardController::wordFitPixelSize(const QString &text, const QFont &font, qreal width, qreal minFactor)
+{
+    return home::wordFitPixelSize(text, font, width, minFactor);
+}
+
+bool DashboardController::labelsNeedRoom(const QStringList &labels, const QFont &font, qreal width, qreal minFactor)
+{
+    return home::wordsNeedRoom(labels, font, width, minFactor);
+}
+
+bool DashboardController::fitsOneLine(const QString &text, const QFont &font, qreal width, qreal minFactor)
+{
+    return home::fitsOneLine(text, font, width, minFactor);
+}
+
+bool DashboardController::buttonBelowTitle(qreal rowWidth, qreal leading, qreal buttonMinWidth, qreal spacing)
+{
+    return home::buttonBelowTitle(rowWidth, leading, buttonMinWidth, spacing);
+}
+
 // --- Navigation ---------------------------------------------------------------
 
 void DashboardController::go(const QString &route)

@@ -17,6 +17,7 @@
 #include "features/dashboard/data/dashboard_summary.h"
 
 #include <QColor>
+#include <QFont>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -308,6 +309,12 @@ public:
     // Layout rules of the body (QML binds to them).
     Q_INVOKABLE static bool twoColumns(qreal bodyWidth);
     Q_INVOKABLE static bool statsInOneRow(qreal rowWidth);
+    // How labels of the narrow right column give way (see home_formats.h).
+    Q_INVOKABLE static qreal widestWord(const QString &text, const QFont &font);
+    Q_INVOKABLE static int wordFitPixelSize(const QString &text, const QFont &font, qreal width, qreal minFactor);
+    Q_INVOKABLE static bool labelsNeedRoom(const QStringList &labels, const QFont &font, qreal width, qreal minFactor);
+    Q_INVOKABLE static bool fitsOneLine(const QString &text, const QFont &font, qreal width, qreal minFactor);
+    Q_INVOKABLE static bool buttonBelowTitle(qreal rowWidth, qreal leading, qreal buttonMinWidth, qreal spacing);
 
     // Navigation: a tab ("go") or a screen above the shell ("push").
     Q_INVOKABLE void go(const QString &route);

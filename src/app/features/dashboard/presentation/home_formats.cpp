@@ -4,7 +4,10 @@
 #include "core/theme/app_colors.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QFontInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -260,6 +263,49 @@ QString dayKey(const QDate &date)
 QDate mondayOf(const QDate &date)
 {
     return date.addDays(-(date.dayOfWeek() - 1));
+}
+
+qreal widestWord(const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+int wordFitPixelSize(const QString &text, const QFont &font, qreal width, qreal minFactor)
+{
+    const int own = font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(QFontInfo(font).pixelSize()));
+    const int smallest = std::clamp(int(std::ceil(own * std::clamp(minFactor, 0.0, 1.0))), 1, std::max(1, own));
+    if (width <= 0 || own <= 0)
+        return std::max(own, 1);
+    QFont sized = font;
+    for (int px = own; px > smallest; --px) {
+        sized.setPixelSize(px);
+        if (widestWord(text, sized) <= width + 0.5)
+            return px;
+    }
+    return smallest;
+}
+
+bool wordsNeedRoom(const QStringList &texts, const QFont &font, qreal width, qreal minFactor)
+{
+    QFont sized = font;
+    for (const QString &text : texts) {
+        sized.setPixelSize(wordFitPixelSize(text, font, width, minFactor));
+        if (widestWord(text, sized) > width + 0.5)
+            return true;
+    }
+    return false;
+}
+
+bool fitsOneLine(const QString &text, const QFont &font, qreal width, qreal minFactor)
+{
+    const int own = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    QFont smallest = font;
+    smallest.setPixelSize(std::max(1, int(std::ceil(own * std::clamp(minFactor, 0.0, 1.0)))));
+    return width <= 0 || QFontMetricsF(smallest).horizontalAdvance(text) <= width + 0.5;
 }
 
 } // namespace qv::home

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -96,5 +97,30 @@ QDate mondayOf(const QDate &date);
 // row from 720.
 inline bool twoColumns(qreal bodyWidth) { return bodyWidth >= 840; }
 inline bool statsInOneRow(qreal rowWidth) { return rowWidth >= 720; }
+
+// Labels in the narrow right column wrap at word boundaries only, so a word
+// wider than the label would stick out (or, with wrapping anywhere, be split).
+
+// The advance of the text's widest word (words split at white space).
+qreal widestWord(const QString &text, const QFont &font);
+// The pixel size for a label that wraps at word boundaries: the font's own
+// size while its widest word fits `width`, else the largest whole size at
+// which it fits, but not below minFactor × the font's size (there the text
+// wraps and elides as it can).
+int wordFitPixelSize(const QString &text, const QFont &font, qreal width, qreal minFactor);
+// Whether some text's widest word does not fit `width` even at minFactor of
+// the font's size.
+bool wordsNeedRoom(const QStringList &texts, const QFont &font, qreal width, qreal minFactor);
+// Whether the text fits `width` on one line at minFactor of the font's size
+// or more.
+bool fitsOneLine(const QString &text, const QFont &font, qreal width, qreal minFactor);
+// A header row of a title (with what stands beside it, `leading`), then a
+// text button at the far end, `spacing` apart: the button drops to a line of
+// its own under the title when the row cannot hold the leading part whole and
+// the button at its narrowest (its widest word, chevron and padding).
+inline bool buttonBelowTitle(qreal rowWidth, qreal leading, qreal buttonMinWidth, qreal spacing)
+{
+    return leading + spacing + buttonMinWidth > rowWidth + 0.5;
+}
 
 } // namespace qv::home
