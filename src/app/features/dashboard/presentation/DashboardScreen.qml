@@ -51,16 +51,15 @@ Rectangle {
         anchors.bottom: parent.bottom
         clip: true
 
-        readonly property bool wide: controller.twoColumns(width)
-
         // Nothing until the body has its width: while the screen is being
         // made it is 0 wide, and the narrow list would be built only to be
-        // thrown away for the two columns a moment later.
+        // thrown away for the two columns a moment later. The choice reads
+        // the width itself, in one binding, so that no step sees the new
+        // width with the old arrangement.
         Loader {
             objectName: "dashboardBodyLoader"
             anchors.fill: parent
-            active: body.width > 0
-            sourceComponent: body.wide ? wideBody : narrowBody
+            sourceComponent: body.width <= 0 ? null : controller.twoColumns(body.width) ? wideBody : narrowBody
         }
     }
 
