@@ -194,6 +194,15 @@ private slots:
         for (const char *name : {"actionLabel_newBooking", "actionLabel_addClient", "actionLabel_recordPayment",
                                  "actionLabel_createOffer", "upcomingTitle", "upcomingNext7Label", "statHint1"})
             QVERIFY2(checked.contains(QLatin1String(name)), name);
+        // A hint on two lines makes its card taller; the others follow, so
+        // no row of stat cards is ragged.
+        QQuickItem *first = app.find(QStringLiteral("statCard0"));
+        QVERIFY(first);
+        for (int i = 1; i < 4; ++i) {
+            QQuickItem *card = app.find(QStringLiteral("statCard%1").arg(i));
+            QVERIFY(card);
+            QCOMPARE(card->height(), first->height());
+        }
     }
 };
 

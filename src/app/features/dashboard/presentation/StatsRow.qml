@@ -15,6 +15,19 @@ Item {
     width: parent ? parent.width : implicitWidth
     implicitHeight: grid.implicitHeight
 
+    // The cards stand as tall as the tallest, so that a hint on two lines
+    // (a long translation in a narrow card) leaves no ragged row.
+    property real tallest: 0
+    function measure() {
+        let most = 0
+        for (let i = 0; i < cards.count; ++i) {
+            const card = cards.itemAt(i)
+            if (card)
+                most = Math.max(most, card.implicitHeight)
+        }
+        tallest = most
+    }
+
     // One of a card's decorative bars in the accent (they show no data): 3
     // wide, `level` high once grown, five in a row ending at `rightEdge`, each
     // growing in after 250 + 70 × index ms (800 ms, the spring curve; at
@@ -74,7 +87,10 @@ Item {
         verticalItemAlignment: Grid.AlignTop
 
         Repeater {
+            id: cards
             model: root.controller.stats
+            onItemAdded: root.measure()
+            onItemRemoved: root.measure()
             delegate: QvCard {
                 id: card
                 required property int position
@@ -88,6 +104,8 @@ Item {
 
                 objectName: "statCard" + position
                 width: root.cellWidth
+                height: Math.max(implicitHeight, root.tallest)
+                onImplicitHeightChanged: root.measure()
                 padding: 14
                 Accessible.name: label + ", " + value
                 tapAction: () => root.controller.openStat(position)
