@@ -165,6 +165,15 @@ QQuickItem *AppHarness::built(const QString &objectName) const
     return m_view ? anyNamed(m_view->contentItem(), objectName) : nullptr;
 }
 
+bool AppHarness::onlyBuilt(const QStringList &views, const QString &shown) const
+{
+    for (const QString &view : views) {
+        if (view != shown && built(view))
+            return false;
+    }
+    return shown.isEmpty() || find(shown) != nullptr;
+}
+
 QQuickItem *AppHarness::waitFor(const QString &objectName, int timeoutMs) const
 {
     QQuickItem *item = nullptr;

@@ -63,6 +63,9 @@ public:
     // or not (also one held out of the scene): for views that should exist
     // only while they show.
     QQuickItem *built(const QString &objectName) const;
+    // Of `views` (a screen's state views), `shown` alone is built, and shows;
+    // an empty `shown`: none of them is built.
+    bool onlyBuilt(const QStringList &views, const QString &shown) const;
     // The controller of the screen named `screenName`, once that screen is shown.
     template<class C = QObject>
     C *controllerOf(const QString &screenName)

@@ -333,6 +333,15 @@ bool FakeService::acceptConnections(bool accept)
     return m_server->isListening() || m_server->listen(QHostAddress::LocalHost, m_port);
 }
 
+ScriptedReply ScriptedReply::failure(int status, const QString &message, int delayMs)
+{
+    ScriptedReply r;
+    r.status = status;
+    r.message = message;
+    r.delayMs = delayMs;
+    return r;
+}
+
 ScriptedReply ScriptedReply::redirect(const QByteArray &location, int status)
 {
     ScriptedReply r;

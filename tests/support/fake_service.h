@@ -110,6 +110,8 @@ struct ScriptedReply {
 
     // A redirect to `location` (an absolute address, or a path on this host).
     static ScriptedReply redirect(const QByteArray &location, int status = 302);
+    // An error reply with a JSON "message", after `delayMs`.
+    static ScriptedReply failure(int status, const QString &message, int delayMs = 0);
     // `size` bytes: `head`, then `fill` repeated, then `tail`, made as they go
     // out, so a test can send a body far larger than it wants to hold.
     static ScriptedReply generated(qint64 size, const QByteArray &head, char fill, const QByteArray &tail);

@@ -193,40 +193,30 @@ private slots:
         AppHarness &a = app();
         const QStringList views{QStringLiteral("bookingsSkeleton"), QStringLiteral("bookingsError"),
                                 QStringLiteral("bookingsEmpty")};
-        const auto onlyBuilt = [&a, &views](const QString &shown) {
-            for (const QString &view : views) {
-                if (view != shown && a.built(view))
-                    return false;
-            }
-            return shown.isEmpty() || a.find(shown) != nullptr;
-        };
-        ScriptedReply slowFailure;
-        slowFailure.status = 503;
-        slowFailure.message = QStringLiteral("Down");
-        slowFailure.delayMs = 4000; // loading lasts until then, also on a busy machine
-        a.service().script("GET", QStringLiteral("/appointments"), slowFailure);
+        // Loading lasts until then, also on a busy machine.
+        a.service().script("GET", QStringLiteral("/appointments"), ScriptedReply::failure(503, QStringLiteral("Down"), 4000));
         a.router().go(QStringLiteral("/bookings?filter=all"));
         BookingsController *list = bookings();
         QVERIFY(list);
-        QTRY_VERIFY(onlyBuilt(QStringLiteral("bookingsSkeleton")));
+        QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("bookingsSkeleton")));
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Loading);
 
-        QTRY_VERIFY_WITH_TIMEOUT(onlyBuilt(QStringLiteral("bookingsError")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(a.onlyBuilt(views, QStringLiteral("bookingsError")), 15000);
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Error);
 
         a.service().clearScripts();
         QVERIFY(a.click(QStringLiteral("bookingsRetry")));
         QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
-        QTRY_VERIFY(onlyBuilt(QString()));
+        QTRY_VERIFY(a.onlyBuilt(views, QString()));
         // A heading row builds no card (a card row would carry the id).
         QVERIFY(list->rowList().size() > 1 && list->rowList().at(0).isHeader && !list->rowList().at(1).isHeader);
         QTRY_VERIFY(a.find(QStringLiteral("bookingCard_") + list->rowList().at(1).bookingId));
         QVERIFY(!a.built(QStringLiteral("bookingCard_")));
 
         QVERIFY(a.typeInto(QStringLiteral("bookingsSearch"), QStringLiteral("zzzz")));
-        QTRY_VERIFY(onlyBuilt(QStringLiteral("bookingsEmpty")));
+        QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("bookingsEmpty")));
         QVERIFY(a.typeInto(QStringLiteral("bookingsSearch"), QString()));
-        QTRY_VERIFY(onlyBuilt(QString()));
+        QTRY_VERIFY(a.onlyBuilt(views, QString()));
     }
 
     void tappingACardOpensItsDetail()

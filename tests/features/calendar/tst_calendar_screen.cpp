@@ -261,27 +261,17 @@ private slots:
         AppHarness &a = app();
         const QStringList views{QStringLiteral("calendarSkeleton"), QStringLiteral("calendarDayError"),
                                 QStringLiteral("calendarEmptyDay"), QStringLiteral("calendarTimelineCard")};
-        const auto onlyBuilt = [&a, &views](const QString &shown) {
-            for (const QString &view : views) {
-                if (view != shown && a.built(view))
-                    return false;
-            }
-            return shown.isEmpty() || a.find(shown) != nullptr;
-        };
-        ScriptedReply slowFailure;
-        slowFailure.status = 503;
-        slowFailure.message = QStringLiteral("Down");
-        slowFailure.delayMs = 4000; // loading lasts until then, also on a busy machine
-        a.service().script("GET", QStringLiteral("/appointments"), slowFailure);
+        // Loading lasts until then, also on a busy machine.
+        a.service().script("GET", QStringLiteral("/appointments"), ScriptedReply::failure(503, QStringLiteral("Down"), 4000));
         a.router().go(QStringLiteral("/calendar"));
         QQuickItem *screen = a.waitFor(QStringLiteral("calendarScreen"));
         QVERIFY(screen);
         auto *calendar = screen->property("controller").value<CalendarController *>();
         QVERIFY(calendar);
-        QTRY_VERIFY(onlyBuilt(QStringLiteral("calendarSkeleton")));
+        QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("calendarSkeleton")));
         QCOMPARE(calendar->day()->state(), state::ProviderWatcher::Loading);
 
-        QTRY_VERIFY_WITH_TIMEOUT(onlyBuilt(QStringLiteral("calendarDayError")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(a.onlyBuilt(views, QStringLiteral("calendarDayError")), 15000);
 
         // A day without bookings.
         a.service().clearScripts();
@@ -289,11 +279,11 @@ private slots:
         none.edit = [](boost::json::object &reply) { reply["data"] = boost::json::array(); };
         a.service().script("GET", QStringLiteral("/appointments"), none);
         QVERIFY(a.click(QStringLiteral("calendarRetry")));
-        QTRY_VERIFY(onlyBuilt(QStringLiteral("calendarEmptyDay")));
+        QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("calendarEmptyDay")));
 
         a.service().clearScripts();
         calendar->day()->retry();
-        QTRY_VERIFY(onlyBuilt(QStringLiteral("calendarTimelineCard")));
+        QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("calendarTimelineCard")));
         QTRY_VERIFY(calendar->blockList().size() > 1);
         QVERIFY(calendar->timelineWidth() > 600); // the new timeline gave the blocks its width
     }

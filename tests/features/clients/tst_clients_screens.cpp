@@ -180,40 +180,30 @@ private slots:
         AppHarness &a = app();
         const QStringList views{QStringLiteral("clientsSkeleton"), QStringLiteral("clientsError"),
                                 QStringLiteral("clientsEmpty")};
-        const auto onlyBuilt = [&a, &views](const QString &shown) {
-            for (const QString &view : views) {
-                if (view != shown && a.built(view))
-                    return false;
-            }
-            return shown.isEmpty() || a.find(shown) != nullptr;
-        };
-        ScriptedReply slowFailure;
-        slowFailure.status = 500;
-        slowFailure.message = QStringLiteral("Server error");
-        slowFailure.delayMs = 4000; // loading lasts until then, also on a busy machine
-        a.service().script("GET", QStringLiteral("/clients"), slowFailure);
+        // Loading lasts until then, also on a busy machine.
+        a.service().script("GET", QStringLiteral("/clients"), ScriptedReply::failure(500, QStringLiteral("Server error"), 4000));
         a.router().go(QStringLiteral("/customers"));
         auto *list = a.controllerOf<ClientsController>(QStringLiteral("clientsScreen"));
         QVERIFY(list);
-        QTRY_VERIFY(onlyBuilt(QStringLiteral("clientsSkeleton")));
+        QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("clientsSkeleton")));
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Loading);
 
-        QTRY_VERIFY_WITH_TIMEOUT(onlyBuilt(QStringLiteral("clientsError")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(a.onlyBuilt(views, QStringLiteral("clientsError")), 15000);
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Error);
 
         a.service().clearScripts();
         QVERIFY(a.click(QStringLiteral("clientsRetry")));
         QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
-        QTRY_VERIFY(onlyBuilt(QString()));
+        QTRY_VERIFY(a.onlyBuilt(views, QString()));
         // A heading row builds no card (a card row would carry the id).
         QVERIFY(list->rowList().size() > 1 && list->rowList().at(0).isHeader && !list->rowList().at(1).isHeader);
         QTRY_VERIFY(a.find(QStringLiteral("clientCard_") + list->rowList().at(1).clientId));
         QVERIFY(!a.built(QStringLiteral("clientCard_")));
 
         QVERIFY(a.click(QStringLiteral("clientsChip4"))); // no inactive client
-        QTRY_VERIFY(onlyBuilt(QStringLiteral("clientsEmpty")));
+        QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("clientsEmpty")));
         QVERIFY(a.click(QStringLiteral("clientsChip0")));
-        QTRY_VERIFY(onlyBuilt(QString()));
+        QTRY_VERIFY(a.onlyBuilt(views, QString()));
     }
 
     // A card opens the detail (the id in the path); "Book appointment" opens the form.
