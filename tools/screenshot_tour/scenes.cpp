@@ -181,17 +181,23 @@ bool openAddClient(AppHarness &app, bool refused, QString *error)
     return true;
 }
 
-// The Calendar tab on today, the busiest staff filter off.
-bool openCalendar(AppHarness &app, QString *error)
+// The Calendar tab on today, the busiest staff filter off, once `item`
+// (the day's timeline, or its empty or failed state) shows.
+bool openCalendarOn(AppHarness &app, const QString &item, QString *error)
 {
     if (!reach(app, QStringLiteral("/home"), QString(), error))
         return false;
     app.router().go(QStringLiteral("/calendar"));
-    if (!reach(app, QStringLiteral("/calendar"), QStringLiteral("calendarTimelineCard"), error))
+    if (!reach(app, QStringLiteral("/calendar"), item, error))
         return false;
     QTest::qWait(700);
     restPointer(app);
     return true;
+}
+
+bool openCalendar(AppHarness &app, QString *error)
+{
+    return openCalendarOn(app, QStringLiteral("calendarTimelineCard"), error);
 }
 
 // The Bookings tab on a filter, its list shown.
@@ -757,14 +763,7 @@ const QList<Scene> &scenes()
                      app.service().script("GET", QStringLiteral("/appointments"), none);
                  },
                  [](AppHarness &app, QString *error) {
-                     if (!reach(app, QStringLiteral("/home"), QString(), error))
-                         return false;
-                     app.router().go(QStringLiteral("/calendar"));
-                     if (!reach(app, QStringLiteral("/calendar"), QStringLiteral("calendarEmptyDay"), error))
-                         return false;
-                     QTest::qWait(700);
-                     restPointer(app);
-                     return true;
+                     return openCalendarOn(app, QStringLiteral("calendarEmptyDay"), error);
                  }),
         appScene("calendar-failed", {1200, 1000},
                  [](AppHarness &app, const QString &) {
@@ -772,14 +771,7 @@ const QList<Scene> &scenes()
                      app.service().script("GET", QStringLiteral("/appointments"), serverError());
                  },
                  [](AppHarness &app, QString *error) {
-                     if (!reach(app, QStringLiteral("/home"), QString(), error))
-                         return false;
-                     app.router().go(QStringLiteral("/calendar"));
-                     if (!reach(app, QStringLiteral("/calendar"), QStringLiteral("calendarRetry"), error))
-                         return false;
-                     QTest::qWait(700);
-                     restPointer(app);
-                     return true;
+                     return openCalendarOn(app, QStringLiteral("calendarRetry"), error);
                  }),
     };
     static const QList<Scene> all = list + recordScenes() + integrationScenes() + reportScenes();

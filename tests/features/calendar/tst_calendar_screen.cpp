@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <functional>
@@ -258,6 +259,9 @@ private slots:
     // others, hidden or not.
     void onlyTheShownStatesViewIsBuilt()
     {
+        // The timeline reports its width while it is being made: that must
+        // not loop back into the condition that made it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop")));
         AppHarness &a = app();
         const QStringList views{QStringLiteral("calendarSkeleton"), QStringLiteral("calendarDayError"),
                                 QStringLiteral("calendarEmptyDay"), QStringLiteral("calendarTimelineCard")};

@@ -106,12 +106,23 @@ void CalendarController::rebuild()
         rows.append(row);
     }
     m_blocks.setRows(std::move(rows));
-    m_filteredCount = int(events.size());
-    m_showsEmptyDay = loaded && events.isEmpty();
+    const int filteredCount = int(events.size());
+    const bool showsEmptyDay = loaded && events.isEmpty();
     // Placed when the timeline is laid out; no timer moves it.
     const QDateTime now = m_now();
-    m_showNow = m_selected == now.date();
-    m_nowTop = timeline::topFor(now.time());
+    const bool showNow = m_selected == now.date();
+    const double nowTop = timeline::topFor(now.time());
+    // Told only when one of them moved: a new timeline width changes the
+    // blocks alone, and the timeline reports its width while it is being
+    // made for a day that shows (a change notice then would loop back into
+    // the condition that made it).
+    if (filteredCount == m_filteredCount && showsEmptyDay == m_showsEmptyDay && showNow == m_showNow
+        && qFuzzyCompare(nowTop + 1, m_nowTop + 1))
+        return;
+    m_filteredCount = filteredCount;
+    m_showsEmptyDay = showsEmptyDay;
+    m_showNow = showNow;
+    m_nowTop = nowTop;
     emit dayChanged();
 }
 
