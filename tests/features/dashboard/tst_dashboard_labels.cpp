@@ -68,7 +68,9 @@ QStringList faultsOf(QQuickItem *item)
     const QString where = QStringLiteral("\"%1\" (%2 wide, %3 px)").arg(text).arg(width).arg(font.pixelSize());
 
     QStringList faults;
-    if (item->property("truncated").toBool())
+    // A stat card's hint is one line, cut with an ellipsis when too long.
+    const bool cutByDesign = item->objectName().startsWith(QLatin1String("statHint"));
+    if (item->property("truncated").toBool() && !cutByDesign)
         faults << where + QStringLiteral(" is cut (%1 lines, %2 high)").arg(lineCount).arg(item->height());
     if (item->property("contentWidth").toReal() > width + 0.5)
         faults << where + QStringLiteral(" sticks out (%1 wide)").arg(item->property("contentWidth").toReal());

@@ -163,17 +163,10 @@ Item {
                     size: 11
                     weight: 600
                     color: card.positive ? AppColors.green : AppColors.textSoft
-                    // One line: a hint a little too long for a narrow card
-                    // ("Καταχώρηση από γρήγορες ενέργειες") gets a little smaller;
-                    // where even that is too long (large text) it takes a second line.
-                    readonly property bool oneLine: root.controller.fitsOneLine(text, AppTypography.style("ui", 11, 600),
-                                                                                 width, hintMinFactor)
-                    readonly property real hintMinFactor: 10 / 11
-                    fontSizeMode: oneLine ? Text.HorizontalFit : Text.FixedSize
-                    minimumPixelSize: Math.round(10 * AppTypography.scale)
-                    wrapMode: oneLine ? Text.NoWrap : Text.WordWrap
+                    // One line, cut with an ellipsis when too long for the card.
+                    wrapMode: Text.NoWrap
                     elide: Text.ElideRight
-                    maximumLineCount: oneLine ? 1 : 2
+                    maximumLineCount: 1
                 }
             }
         }

@@ -442,11 +442,6 @@ bool DashboardController::labelsNeedRoom(const QStringList &labels, const QFont 
     return home::wordsNeedRoom(labels, font, width, minFactor);
 }
 
-bool DashboardController::fitsOneLine(const QString &text, const QFont &font, qreal width, qreal minFactor)
-{
-    return home::fitsOneLine(text, font, width, minFactor);
-}
-
 bool DashboardController::buttonBelowTitle(qreal rowWidth, qreal leading, qreal buttonMinWidth, qreal spacing)
 {
     return home::buttonBelowTitle(rowWidth, leading, buttonMinWidth, spacing);

@@ -313,7 +313,6 @@ public:
     Q_INVOKABLE static qreal widestWord(const QString &text, const QFont &font);
     Q_INVOKABLE static int wordFitPixelSize(const QString &text, const QFont &font, qreal width, qreal minFactor);
     Q_INVOKABLE static bool labelsNeedRoom(const QStringList &labels, const QFont &font, qreal width, qreal minFactor);
-    Q_INVOKABLE static bool fitsOneLine(const QString &text, const QFont &font, qreal width, qreal minFactor);
     Q_INVOKABLE static bool buttonBelowTitle(qreal rowWidth, qreal leading, qreal buttonMinWidth, qreal spacing);
 
     // Navigation: a tab ("go") or a screen above the shell ("push").

@@ -300,12 +300,4 @@ bool wordsNeedRoom(const QStringList &texts, const QFont &font, qreal width, qre
     return false;
 }
 
-bool fitsOneLine(const QString &text, const QFont &font, qreal width, qreal minFactor)
-{
-    const int own = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    QFont smallest = font;
-    smallest.setPixelSize(std::max(1, int(std::ceil(own * std::clamp(minFactor, 0.0, 1.0)))));
-    return width <= 0 || QFontMetricsF(smallest).horizontalAdvance(text) <= width + 0.5;
-}
-
 } // namespace qv::home

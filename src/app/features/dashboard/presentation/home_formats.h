@@ -111,9 +111,6 @@ int wordFitPixelSize(const QString &text, const QFont &font, qreal width, qreal 
 // Whether some text's widest word does not fit `width` even at minFactor of
 // the font's size.
 bool wordsNeedRoom(const QStringList &texts, const QFont &font, qreal width, qreal minFactor);
-// Whether the text fits `width` on one line at minFactor of the font's size
-// or more.
-bool fitsOneLine(const QString &text, const QFont &font, qreal width, qreal minFactor);
 // A header row of a title (with what stands beside it, `leading`), then a
 // text button at the far end, `spacing` apart: the button drops to a line of
 // its own under the title when the row cannot hold the leading part whole and
