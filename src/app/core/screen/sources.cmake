@@ -1,5 +1,7 @@
 # core/screen
 list(APPEND APP_SOURCES
+  core/screen/field_errors.cpp
+  core/screen/field_errors.h
   core/screen/screen_context.cpp
   core/screen/screen_context.h
   core/screen/screen_controller.cpp
