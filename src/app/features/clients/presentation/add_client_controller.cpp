@@ -1,8 +1,8 @@
 #include "add_client_controller.h"
 
 #include "core/errors/errors.h"
-#include "core/utils/words.h"
 #include "core/routing/router.h"
+#include "core/utils/words.h"
 #include "core/widgets/snack_host.h"
 #include "features/clients/data/client_providers.h"
 #include "features/dashboard/data/dashboard_providers.h"
