@@ -155,7 +155,7 @@ Rectangle {
             width: form.width - 32
             spacing: 12
 
-            SectionLabel { text: qsTr("Client").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Client")) }
 
             Rectangle {
                 width: parent.width
@@ -209,27 +209,27 @@ Rectangle {
                 visible: controller.mode === NewBookingController.NewClient
                 InlineField {
                     inputName: "nameInput"
-                    label: qsTr("Full name").toUpperCase()
+                    label: AppLocale.upper(qsTr("Full name"))
                     field.text: controller.name
                     field.onTextEdited: controller.name = field.text
                 }
                 InlineField {
                     inputName: "phoneInput"
-                    label: qsTr("Phone").toUpperCase()
+                    label: AppLocale.upper(qsTr("Phone"))
                     field.text: controller.phone
                     field.inputMethodHints: Qt.ImhDialableCharactersOnly
                     field.onTextEdited: controller.phone = field.text
                 }
                 InlineField {
                     inputName: "emailInput"
-                    label: qsTr("Email (optional)").toUpperCase()
+                    label: AppLocale.upper(qsTr("Email (optional)"))
                     field.text: controller.email
                     field.inputMethodHints: Qt.ImhEmailCharactersOnly
                     field.onTextEdited: controller.email = field.text
                 }
             }
 
-            SectionLabel { text: qsTr("Service").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Service")) }
             QvDropdown {
                 objectName: "serviceDropdown"
                 width: parent.width
@@ -245,7 +245,7 @@ Rectangle {
             }
             ListState { watcher: controller.services }
 
-            SectionLabel { text: qsTr("Staff").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Staff")) }
             Flickable {
                 width: parent.width
                 height: staffRow.height
@@ -310,7 +310,7 @@ Rectangle {
             }
             ListState { watcher: controller.staff }
 
-            SectionLabel { text: qsTr("Date & time").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Date & time")) }
             RowLayout {
                 width: parent.width
                 spacing: 10
@@ -378,7 +378,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
 
-            SectionLabel { text: qsTr("Note (optional)").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Note (optional)")) }
             // Up to three lines show; a longer note scrolls inside.
             Rectangle {
                 width: parent.width

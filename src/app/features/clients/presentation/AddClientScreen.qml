@@ -39,7 +39,7 @@ Rectangle {
         width: parent ? parent.width : 0
         spacing: 6
         QvText {
-            text: field.label.toUpperCase()
+            text: AppLocale.upper(field.label)
             textStyle: "overline"
             color: AppColors.textMuted
         }

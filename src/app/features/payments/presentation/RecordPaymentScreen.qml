@@ -124,7 +124,7 @@ Rectangle {
             }
             ErrorLine { objectName: "bookingErrorText"; text: controller.bookingError }
 
-            SectionLabel { text: qsTr("Amount (€)").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Amount (€)")) }
             QvTextField {
                 id: amountField
                 objectName: "amountField"
@@ -140,7 +140,7 @@ Rectangle {
             }
             ErrorLine { objectName: "amountErrorText"; text: controller.amountError }
 
-            SectionLabel { text: qsTr("Method").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Method")) }
             Flow {
                 width: parent.width
                 spacing: 8
