@@ -1,5 +1,5 @@
 #pragma once
-// Text shown in capitals (section labels, overlines, initials). Greek
+// Text shown in capitals (section labels, overlines, headings). Greek
 // capitals carry no accents: the tonos (and the polytonic accents and
 // breathings) go, the dialytika stays (ΐ → Ϊ), and a vowel that loses its
 // accent before ι or υ gives that letter a dialytika, so the two are still
