@@ -129,12 +129,15 @@ private slots:
         QTest::addColumn<QString>("letter");
         QTest::newRow("en Monday") << "en" << QDate(2024, 1, 1) << "Monday, 1 Jan" << "January 2024" << "M";
         QTest::newRow("en Sunday") << "en" << QDate(2025, 3, 30) << "Sunday, 30 Mar" << "March 2025" << "S";
-        QTest::newRow("el Monday") << "el" << QDate(2024, 1, 1) << "Δευτέρα, 1 Ιαν" << "Ιανουαρίου 2024" << "Δ";
-        QTest::newRow("el May") << "el" << QDate(2025, 5, 9) << "Παρασκευή, 9 Μαΐ" << "Μαΐου 2025" << "Π";
-        QTest::newRow("el August") << "el" << QDate(2025, 8, 31) << "Κυριακή, 31 Αυγ" << "Αυγούστου 2025" << "Κ";
-        QTest::newRow("sq Monday") << "sq" << QDate(2024, 1, 1) << "e hënë, 1 jan" << "janar 2024" << "H";
-        QTest::newRow("sq Saturday") << "sq" << QDate(2025, 12, 13) << "e shtunë, 13 dhj" << "dhjetor 2025" << "S";
-        QTest::newRow("sq Sunday") << "sq" << QDate(2025, 7, 6) << "e diel, 6 korr" << "korrik 2025" << "D";
+        QTest::newRow("el Monday") << "el" << QDate(2024, 1, 1) << "Δευτέρα, 1 Ιαν" << "Ιανουάριος 2024" << "Δ";
+        QTest::newRow("el May") << "el" << QDate(2025, 5, 9) << "Παρασκευή, 9 Μαΐ" << "Μάιος 2025" << "Π";
+        QTest::newRow("el December") << "el" << QDate(2026, 12, 18) << "Παρασκευή, 18 Δεκ" << "Δεκέμβριος 2026"
+                                     << "Π";
+        QTest::newRow("el August") << "el" << QDate(2025, 8, 31) << "Κυριακή, 31 Αυγ" << "Αύγουστος 2025" << "Κ";
+        QTest::newRow("sq Monday") << "sq" << QDate(2024, 1, 1) << "E hënë, 1 jan" << "janar 2024" << "H";
+        QTest::newRow("sq Saturday") << "sq" << QDate(2025, 12, 13) << "E shtunë, 13 dhj" << "dhjetor 2025" << "S";
+        QTest::newRow("sq Friday") << "sq" << QDate(2026, 12, 18) << "E premte, 18 dhj" << "dhjetor 2026" << "P";
+        QTest::newRow("sq Sunday") << "sq" << QDate(2025, 7, 6) << "E diel, 6 korr" << "korrik 2025" << "D";
         QTest::newRow("four-digit year") << "en" << QDate(999, 6, 15) << "Saturday, 15 Jun" << "June 0999" << "S";
     }
     void dateTexts()

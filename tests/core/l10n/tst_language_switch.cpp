@@ -109,9 +109,9 @@ private slots:
         QCOMPARE(object->property("today").toString(), QStringLiteral("Σήμερα"));
         QCOMPARE(object->property("code").toString(), QStringLiteral("el"));
         QCOMPARE(object->property("own").toString(), QStringLiteral("Ελληνικά"));
-        QCOMPARE(object->property("month").toString(), QStringLiteral("Ιανουαρίου 2024"));
+        QCOMPARE(object->property("month").toString(), QStringLiteral("Ιανουάριος 2024"));
         QCOMPARE(controller.label, QStringLiteral("Αύριο · 10:30"));
-        QCOMPARE(controller.title, QStringLiteral("Ιανουαρίου 2024"));
+        QCOMPARE(controller.title, QStringLiteral("Ιανουάριος 2024"));
         QCOMPARE(controller.heading, QStringLiteral("Σήμερα"));
         QCOMPARE(Translations::instance().table().bookingsAndCustomers(2, 1), QStringLiteral("2 κρατήσεις · 1 νέος πελάτης"));
 

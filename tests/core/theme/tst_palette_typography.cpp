@@ -139,22 +139,29 @@ private slots:
     }
 
     // Greek has no glyphs in either face: each weight of the type scale
-    // draws it in a system face that looks as heavy as the face does at that
-    // weight (the closest of the system family's weights), so "Ελληνικά"
-    // at 600 is as bold as "English" at 600, not regular beside it.
+    // draws it in a system face declared for that weight that looks as heavy
+    // as the face does at that weight (the closest of the system families'
+    // weights), so "Ελληνικά" at 600 is as bold as "English" at 600, not
+    // regular beside it.
     void greekLooksAsHeavyAsEachWeight_data()
     {
         QTest::addColumn<int>("face");
         QTest::addColumn<int>("weight");
-        for (int weight : {500, 600, 700})
-            QTest::addRow("Outfit %d", weight) << int(AppTypography::Ui) << weight;
+        // How far Greek may look lighter or heavier, relative to the face.
+        QTest::addColumn<qreal>("tolerance");
+        // The weights views draw text at: the styles' own, and regular for
+        // the small print of selectable service texts.
+        for (int weight : {400, 500, 600, 700})
+            QTest::addRow("Outfit %d", weight) << int(AppTypography::Ui) << weight << 0.05;
+        // The Greek serifs Debian offers come in two weights only.
         for (int weight : {600, 700})
-            QTest::addRow("Fraunces %d", weight) << int(AppTypography::Display) << weight;
+            QTest::addRow("Fraunces %d", weight) << int(AppTypography::Display) << weight << 0.15;
     }
     void greekLooksAsHeavyAsEachWeight()
     {
         QFETCH(int, face);
         QFETCH(int, weight);
+        QFETCH(qreal, tolerance);
         const auto f = AppTypography::Face(face);
         // The system family behind the face's Greek (the last named family before the generic one).
         const QStringList families = AppTypography::families(f);
@@ -173,6 +180,13 @@ private slots:
         QCOMPARE(runs.size(), 1);
         const qreal greek = AppTypography::heaviness(runs.first().rawFont());
         QVERIFY(latin > 0 && greek > 0);
+        // A face declared for this very weight (its OS/2 weight class), not
+        // a neighbouring weight's face.
+        const QByteArray os2 = runs.first().rawFont().fontTable("OS/2");
+        QVERIFY(os2.size() >= 6);
+        QCOMPARE((uchar(os2.at(4)) << 8) | uchar(os2.at(5)), weight);
+        QVERIFY2(std::abs(greek - latin) <= tolerance * latin,
+                 qPrintable(QStringLiteral("Greek %1, the face %2").arg(greek).arg(latin)));
 
         // No upright style of the system family comes closer.
         const QStringList styles = QFontDatabase::styles(system);

@@ -58,22 +58,20 @@ private slots:
         QTest::addColumn<QString>("lastVisit"); // "" for none
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected"); // "" for no label
-        const QDate today(2026, 12, 17);
-        const QString twoAgo = QLocale(QStringLiteral("en")).toString(today.addDays(-2), QStringLiteral("d MMM"));
+        // Today is 17 Dec 2026. The texts are written out: computing them
+        // with a date pattern would agree with a wrong pattern.
         QTest::newRow("none") << "" << "en" << "";
         QTest::newRow("today 00:01") << "2026-12-17T00:01:00" << "en" << "Today";
         QTest::newRow("yesterday 23:59") << "2026-12-16T23:59:00" << "en" << "Yesterday";
         QTest::newRow("tomorrow is today") << "2026-12-18T10:00:00" << "en" << "Today";
-        QTest::newRow("two days ago, no year") << "2026-12-15T10:00:00" << "en" << twoAgo;
-        QTest::newRow("last year, with the year") << "2025-12-30" << "en"
-                                                  << QLocale(QStringLiteral("en")).toString(QDate(2025, 12, 30), QStringLiteral("d MMM y"));
+        QTest::newRow("two days ago, no year") << "2026-12-15T10:00:00" << "en" << "15 Dec";
+        QTest::newRow("last year, with the year") << "2025-12-30" << "en" << "30 Dec 2025";
         QTest::newRow("UTC counts by its UTC date") << "2026-12-16T23:30:00Z" << "en" << "Yesterday";
-        QTest::newRow("across a month end") << "2026-11-30" << "en"
-                                            << QLocale(QStringLiteral("en")).toString(QDate(2026, 11, 30), QStringLiteral("d MMM"));
-        QTest::newRow("Greek date") << "2026-03-05" << "el"
-                                    << QLocale(QStringLiteral("el")).toString(QDate(2026, 3, 5), QStringLiteral("d MMM"));
-        QTest::newRow("Albanian date") << "2024-03-05" << "sq"
-                                       << QLocale(QStringLiteral("sq")).toString(QDate(2024, 3, 5), QStringLiteral("d MMM y"));
+        QTest::newRow("across a month end") << "2026-11-30" << "en" << "30 Nov";
+        QTest::newRow("Greek date") << "2026-03-05" << "el" << "5 Μαρ";
+        QTest::newRow("Greek, last year") << "2025-12-30" << "el" << "30 Δεκ 2025";
+        QTest::newRow("Albanian date") << "2024-03-05" << "sq" << "5 mar 2024";
+        QTest::newRow("Albanian, last year") << "2025-12-30" << "sq" << "30 dhj 2025";
     }
     void lastVisit()
     {

@@ -21,6 +21,7 @@
 #include <QQuickView>
 #include <QTextLayout>
 
+#include <cmath>
 #include <memory>
 
 using namespace qv;
@@ -30,6 +31,9 @@ namespace {
 
 bool insideDataRow(const QQuickItem *item)
 {
+    // A row's time is the app's own text and shows whole.
+    if (item->objectName() == QLatin1String("scheduleTime"))
+        return false;
     static const QStringList rows{QStringLiteral("scheduleRow"), QStringLiteral("upcomingRow"),
                                   QStringLiteral("serviceRow")};
     for (const QQuickItem *p = item; p; p = p->parentItem()) {
@@ -190,11 +194,12 @@ private slots:
             QCoreApplication::processEvents();
         }
         QStringList faults, checked;
-        QTRY_VERIFY2((faults = faultsUnder(app.find(QStringLiteral("dashboardWide")), &checked)).isEmpty(),
+        QTRY_VERIFY2((faults = faultsUnder(app.find(QStringLiteral("dashboardScreen")), &checked)).isEmpty(),
                      qPrintable(faults.join(QLatin1Char('\n'))));
         // The check saw the labels in question.
         for (const char *name : {"actionLabel_newBooking", "actionLabel_addClient", "actionLabel_recordPayment",
-                                 "actionLabel_createOffer", "upcomingTitle", "upcomingNext7Label", "statHint1"})
+                                 "actionLabel_createOffer", "upcomingTitle", "upcomingNext7Label", "statHint1",
+                                 "scheduleTime", "dashboardBrand"})
             QVERIFY2(checked.contains(QLatin1String(name)), name);
         // A hint on two lines makes its card taller; the others follow, so
         // no row of stat cards is ragged.
@@ -205,6 +210,47 @@ private slots:
             QVERIFY(card);
             QCOMPARE(card->height(), first->height());
         }
+    }
+
+    // The business's name and the times of today's schedule show whole at
+    // every text size (small to extra large, and extra large on a desktop
+    // that scales text up too), in one column and in two.
+    void nameAndTimesShowWholeAtEveryTextSize_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<qreal>("textScale");
+        for (int width : {700, 840, 1200})
+            for (const qreal scale : {0.94, 1.08, 1.22, 1.38, 1.38 * 1.25})
+                QTest::addRow("%d, text ×%.2f", width, scale) << width << scale;
+    }
+    void nameAndTimesShowWholeAtEveryTextSize()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(qreal, textScale);
+        AppHarness &app = *m_app;
+        app.setLanguage(QStringLiteral("en"));
+        theme::AppTypography::setScale(textScale);
+        app.resize(windowWidth, 1600);
+        QTRY_VERIFY(app.find(QStringLiteral("scheduleTime")));
+        QTRY_COMPARE(app.find(QStringLiteral("dashboardBrand"))->property("font").value<QFont>().pixelSize(),
+                     int(std::lround(22 * textScale)));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(!app.view().grabWindow().isNull());
+            QCoreApplication::processEvents();
+        }
+        QList<QQuickItem *> items{app.find(QStringLiteral("dashboardBrand"))};
+        for (QList<QQuickItem *> todo{app.view().rootObject()}; !todo.isEmpty();) {
+            QQuickItem *item = todo.takeLast();
+            todo.append(item->childItems());
+            if (item->objectName() == QLatin1String("scheduleTime"))
+                items << item;
+        }
+        QVERIFY(items.size() > 1);
+        QStringList faults;
+        for (QQuickItem *item : std::as_const(items))
+            if (shown(item))
+                faults << faultsOf(item);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 

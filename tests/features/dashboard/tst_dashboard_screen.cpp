@@ -245,7 +245,7 @@ private slots:
         app.setLanguage(QStringLiteral("el"));
         QTRY_COMPARE(controller->statRows().at(0).label, QStringLiteral("Σημερινές κρατήσεις"));
         QCOMPARE(controller->hero().periodLabel, QStringLiteral("Σήμερα"));
-        QVERIFY(controller->hero().overline.startsWith(QStringLiteral("ΕΣΟΔΑ ")));
+        QCOMPARE(controller->hero().overline, QStringLiteral("ΕΣΟΔΑ ΣΗΜΕΡΑ"));
         QCOMPARE(controller->overview().periodLabel, QStringLiteral("Αυτή την εβδομάδα"));
         QVERIFY(controller->serviceRows().first().bookings.endsWith(QStringLiteral(" κρατήσεις")));
         app.setLanguage(QStringLiteral("sq"));

@@ -9,10 +9,12 @@
 #include "test_main.h"
 
 #include "core/l10n/translation_service.h"
+#include "core/theme/app_typography.h"
 #include "core/widgets/snack_host.h"
 #include "features/reports/presentation/report_controllers.h"
 
 #include <QQuickItem>
+#include <QQuickView>
 
 #include <memory>
 
@@ -49,6 +51,7 @@ private slots:
     void cleanup()
     {
         Translations::instance().setLanguage(QStringLiteral("en"));
+        theme::AppTypography::setScale(1.0);
         SnackHost::instance()->clear();
         m_app.reset();
     }
@@ -121,6 +124,39 @@ private slots:
 
     // Past midnight the next look at the clock asks for the new day: the
     // loading view first, then that day's report; the old day stays held.
+    // Each card's time shows whole at every text size.
+    void dailyTimesShowWhole_data()
+    {
+        QTest::addColumn<qreal>("textScale");
+        for (const qreal scale : {0.94, 1.0, 1.18, 1.38, 1.38 * 1.25})
+            QTest::addRow("text ×%.2f", scale) << scale;
+    }
+    void dailyTimesShowWhole()
+    {
+        QFETCH(qreal, textScale);
+        AppHarness &a = app();
+        theme::AppTypography::setScale(textScale);
+        auto *daily = open<DailyReportController>(QStringLiteral("/reports/daily"), QStringLiteral("dailyReportScreen"));
+        QVERIFY(daily);
+        QTRY_VERIFY_WITH_TIMEOUT(daily->report()->state() == state::ProviderWatcher::Content, 8000);
+        QVERIFY(a.waitFor(QStringLiteral("dailyAppointment_0")));
+        QVERIFY(!a.view().grabWindow().isNull()); // every layout settled
+        QList<QQuickItem *> times;
+        for (QList<QQuickItem *> todo{a.view().rootObject()}; !todo.isEmpty();) {
+            QQuickItem *item = todo.takeLast();
+            todo.append(item->childItems());
+            if (item->objectName() == QLatin1String("dailyTime"))
+                times << item;
+        }
+        QVERIFY(!times.isEmpty());
+        for (QQuickItem *time : times) {
+            const QString text = time->property("text").toString();
+            QVERIFY2(!time->property("truncated").toBool(), qPrintable(text + QStringLiteral(" is cut")));
+            QVERIFY2(time->property("contentWidth").toReal() <= time->width() + 0.5, qPrintable(text));
+        }
+        theme::AppTypography::setScale(1.0);
+    }
+
     void dailyFollowsTheDayPastMidnight()
     {
         AppHarness &a = app();

@@ -14,12 +14,35 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using qv::test::AppHarness;
 using qv::test::ScriptedReply;
 using qv::test::textOf;
 using namespace qv::settings;
+
+namespace {
+
+// The words of `texts` written in capitals that keep a Greek accent
+// ("ΕΜΦΆΝΙΣΗ"): Greek capitals are written without the tonos.
+QStringList accentedCapitals(const QStringList &texts)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QString accented = QStringLiteral("ΆΈΉΊΌΎΏ");
+    QStringList found;
+    for (const QString &text : texts) {
+        for (auto it = word.globalMatch(text); it.hasNext();) {
+            const QString w = it.next().captured();
+            const bool capitals = w == w.toUpper() && w != w.toLower();
+            if (capitals && std::any_of(w.cbegin(), w.cend(), [](QChar c) { return accented.contains(c); }))
+                found << w;
+        }
+    }
+    return found;
+}
+
+} // namespace
 
 class SettingsScreensTest : public QObject {
     Q_OBJECT
@@ -226,6 +249,28 @@ private slots:
         QCOMPARE(textOf(m_app->find(QStringLiteral("statusLine"))), QStringLiteral("—"));
         QCOMPARE(textOf(m_app->find(QStringLiteral("planPrice"))), QStringLiteral("€0/mo"));
         QVERIFY(!m_app->find(QStringLiteral("cancelSubscription")));
+    }
+
+    // ---- Headings in capitals ----
+
+    void greekCapitalHeadingsHaveNoAccents_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("settings") << "/settings" << "ΕΜΦΑΝΙΣΗ";
+        QTest::newRow("settings, subscription") << "/settings" << "ΣΥΝΔΡΟΜΗ";
+        QTest::newRow("appearance") << "/settings/appearance" << "ΜΕΓΕΘΟΣ ΚΕΙΜΕΝΟΥ";
+        QTest::newRow("subscription") << "/subscription" << "ΤΙΜΟΛΟΓΙΑ";
+    }
+    void greekCapitalHeadingsHaveNoAccents()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, heading);
+        AppHarness &app = openAsOwner(path);
+        app.setLanguage(QStringLiteral("el"));
+        QTRY_VERIFY2(app.visibleTexts().contains(heading), qPrintable(app.visibleTexts().join(QLatin1String(" | "))));
+        QCOMPARE(accentedCapitals(app.visibleTexts()), QStringList());
+        app.setLanguage(QStringLiteral("en"));
     }
 
     // ---- Appearance ----

@@ -86,7 +86,7 @@ Rectangle {
             ColumnLayout {
                 width: parent.width
                 spacing: 4
-                QvText { text: root.t.revenue.toUpperCase(); textStyle: "overline" }
+                QvText { text: AppLocale.upper(root.t.revenue); textStyle: "overline" }
                 CountUpText { text: "€1.234,56"; textStyle: "money"; size: 32 }
             }
         }

@@ -45,7 +45,7 @@ Rectangle {
                     x: 20
                     y: 22
                     spacing: 6
-                    QvText { text: root.t.hero.toUpperCase(); textStyle: "overline"; color: "#9AA8BD" }
+                    QvText { text: AppLocale.upper(root.t.hero); textStyle: "overline"; color: "#9AA8BD" }
                     CountUpText { text: root.t.revenue; textStyle: "money"; size: 40; color: "#FFFFFF" }
                     Row {
                         spacing: 6

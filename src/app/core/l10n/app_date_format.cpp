@@ -1,6 +1,7 @@
 #include "core/l10n/app_date_format.h"
 
 #include "core/l10n/app_locales.h"
+#include "core/l10n/display_case.h"
 #include "core/l10n/translation_service.h"
 
 #include <QCoreApplication>
@@ -118,16 +119,19 @@ QString AppDateFormat::weekdayDayMonth(const QDate &date, const QString &localeN
     if (!date.isValid())
         return QString();
     const QLocale locale = qlocaleFor(localeName);
-    return locale.dayName(date.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") + QString::number(date.day())
-        + QLatin1Char(' ') + locale.monthName(date.month(), QLocale::ShortFormat);
+    // A heading: its first letter is a capital also where the weekday's name
+    // is written in lower case (Albanian "e premte").
+    return capitalizeFirst(locale.dayName(date.dayOfWeek(), QLocale::LongFormat)) + QStringLiteral(", ")
+        + QString::number(date.day()) + QLatin1Char(' ') + locale.monthName(date.month(), QLocale::ShortFormat);
 }
 
 QString AppDateFormat::monthYear(const QDate &date, const QString &localeName)
 {
     if (!date.isValid())
         return QString();
-    // monthName (not standaloneMonthName) is the form used inside a date: Greek genitive.
-    return qlocaleFor(localeName).monthName(date.month(), QLocale::LongFormat) + QLatin1Char(' ')
+    // A month with its year alone takes the name's standalone form (Greek
+    // nominative "Δεκέμβριος 2026"); the genitive belongs after a day number.
+    return qlocaleFor(localeName).standaloneMonthName(date.month(), QLocale::LongFormat) + QLatin1Char(' ')
         + QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
@@ -138,9 +142,9 @@ QString AppDateFormat::weekdayLetter(const QDate &date, const QString &localeNam
     const QString name = abbreviatedWeekday(date.dayOfWeek(), localeName).trimmed();
     if (name.isEmpty())
         return QString();
-    // One whole code point; QString::toUpper keeps Greek accents.
+    // One whole code point, as a capital.
     const int length = (name.size() > 1 && name.at(0).isHighSurrogate() && name.at(1).isLowSurrogate()) ? 2 : 1;
-    return name.left(length).toUpper();
+    return upperForDisplay(name.left(length));
 }
 
 QString mockRelativeDateLabel(const AppLocalizations &table, const QString &label)

@@ -32,12 +32,13 @@ struct AppDateFormat {
     // The language in force: "en", "el" or "sq".
     static QString localeName();
 
-    // "EEEE, d MMM": "Monday, 1 Jan".
+    // "EEEE, d MMM" with a capital first letter: "Monday, 1 Jan", Albanian
+    // "E hënë, 1 jan".
     static QString weekdayDayMonth(const QDate &date, const QString &localeName);
     static QString weekdayDayMonth(const QDate &date) { return weekdayDayMonth(date, localeName()); }
 
-    // "MMMM yyyy" with the month in its date (format-context) form: "January 2024",
-    // Greek "Ιανουαρίου 2024".
+    // "LLLL yyyy", the month's standalone name and the year: "January 2024",
+    // Greek "Ιανουάριος 2024".
     static QString monthYear(const QDate &date, const QString &localeName);
     static QString monthYear(const QDate &date) { return monthYear(date, localeName()); }
 

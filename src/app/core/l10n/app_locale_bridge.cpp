@@ -3,6 +3,7 @@
 #include "core/l10n/app_date_format.h"
 #include "core/l10n/app_locale_notifier.h"
 #include "core/l10n/app_locales.h"
+#include "core/l10n/display_case.h"
 #include "core/l10n/translation_service.h"
 #include "core/screen/screen_context.h"
 #include "core/state/provider_container.h"
@@ -65,6 +66,8 @@ QString AppLocaleBridge::effective(const QString &code) const
 {
     return code.isEmpty() ? Translations::instance().language() : AppLocales::resolve(code);
 }
+
+QString AppLocaleBridge::upper(const QString &text) const { return upperForDisplay(text); }
 
 QString AppLocaleBridge::weekdayDayMonth(QDate date, const QString &code) const
 {

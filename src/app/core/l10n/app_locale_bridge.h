@@ -4,6 +4,7 @@
 //
 //     Text { text: AppLocale.nativeLabel(AppLocale.code) }
 //     Text { text: AppLocale.monthYear(date, AppLocale.code) }   // re-evaluated on a switch
+//     Text { text: AppLocale.upper(qsTr("Title")) }              // capitals, Greek without accents
 //
 // qsTr() texts need nothing of this: they follow the switch by themselves.
 
@@ -67,6 +68,10 @@ public:
     //     MonthGrid { locale: Qt.locale(AppLocale.dayGridLocaleName(AppLocale.code)) }
     Q_INVOKABLE QString dayGridLocaleName(const QString &code = QString()) const;
     Q_INVOKABLE QString relativeDateLabel(const QString &label, const QString &code = QString()) const;
+
+    // Text for display in capitals (upperForDisplay): never JavaScript's
+    // toUpperCase, which keeps Greek accents.
+    Q_INVOKABLE QString upper(const QString &text) const;
 
 signals:
     void codeChanged();

@@ -8,6 +8,8 @@ list(APPEND APP_SOURCES
   core/l10n/app_locale_notifier.h
   core/l10n/app_locales.cpp
   core/l10n/app_locales.h
+  core/l10n/display_case.cpp
+  core/l10n/display_case.h
   core/l10n/translation_service.cpp
   core/l10n/translation_service.h
 )

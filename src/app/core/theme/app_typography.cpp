@@ -38,9 +38,11 @@ const QStringList displayFallbacks = {
     QStringLiteral("Noto Serif"), QStringLiteral("Source Serif 4"), QStringLiteral("Source Serif Pro"),
     QStringLiteral("Gentium Book Plus"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
 };
-// scripts/setup installs Open Sans, so one of these is always there.
+// scripts/setup installs Manrope, a geometric sans like Outfit whose seven
+// weights give every weight of the scale a Greek face about as heavy, and
+// Open Sans; so one of these is always there.
 const QStringList uiFallbacks = {
-    QStringLiteral("Noto Sans"), QStringLiteral("Inter"), QStringLiteral("Open Sans"), QStringLiteral("Cantarell"),
+    QStringLiteral("Manrope"), QStringLiteral("Noto Sans"), QStringLiteral("Inter"), QStringLiteral("Open Sans"), QStringLiteral("Cantarell"),
     QStringLiteral("Ubuntu"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
 };
 
@@ -82,18 +84,17 @@ QMap<int, QString> uprightStyles(const QString &family)
     return byWeight;
 }
 
-QString firstGreekFace(const QStringList &candidates, const QStringList &installed)
+// The installed candidates that cover Greek, in order; those with more than
+// one weight first (a single-weight face is used only when no other is there).
+QStringList greekFaces(const QStringList &candidates, const QStringList &installed)
 {
-    QString single;
+    QStringList several, single;
     for (const QString &family : candidates) {
         if (!installed.contains(family) || !QFontDatabase::writingSystems(family).contains(QFontDatabase::Greek))
             continue;
-        if (uprightStyles(family).size() > 1)
-            return family;
-        if (single.isEmpty())
-            single = family;
+        (uprightStyles(family).size() > 1 ? several : single).append(family);
     }
-    return single;
+    return several.isEmpty() ? single.mid(0, 1) : several;
 }
 
 // How heavy a face's text looks: the thickness of the stem of "l" (or of
@@ -143,27 +144,32 @@ QRawFont rawFace(const QString &family, const QString &style, QFontDatabase::Wri
     return QRawFont::fromFont(font, script);
 }
 
-// The weights of the type scale; text at another weight takes the nearest.
-QList<int> scaleWeights(AppTypography::Face face)
-{
-    return face == AppTypography::Display ? QList<int>{600, 700} : QList<int>{500, 600, 700};
-}
+QList<int> scaleWeights(AppTypography::Face face);
 
-// Greek for `face` from the system family `fallback`: for each weight of the
-// scale, the fallback's style that looks as heavy as the face does at that
-// weight is registered as that weight of one family of ours, so text at any
-// weight finds a Greek face of the same visual weight. The family's name, or
+// Greek for `face` from the installed system families `sources` (several
+// weights each): for each weight of the scale, the upright style of any of
+// them that looks as heavy as the face does at that weight is registered as
+// that weight of one family of ours, so text at any weight finds a Greek face
+// of the same visual weight (one family alone leaves gaps: Open Sans has no
+// medium, Manrope nothing as heavy as Outfit Bold). The family's name, or
 // empty when its faces cannot be registered so.
-QString registerGreekFaces(AppTypography::Face face, const QString &fallback)
+QString registerGreekFaces(AppTypography::Face face, const QStringList &sources)
 {
-    const QMap<int, QString> styles = uprightStyles(fallback);
-    QMap<int, qreal> fallbackHeaviness;
-    for (auto it = styles.cbegin(); it != styles.cend(); ++it) {
-        const qreal h = measureHeaviness(rawFace(fallback, it.value(), QFontDatabase::Greek));
-        if (h > 0)
-            fallbackHeaviness.insert(it.key(), h);
+    struct Candidate {
+        QString family, style;
+        int weight;
+        qreal heaviness;
+    };
+    QList<Candidate> candidates;
+    for (const QString &source : sources) {
+        const QMap<int, QString> styles = uprightStyles(source);
+        for (auto it = styles.cbegin(); it != styles.cend(); ++it) {
+            const qreal h = measureHeaviness(rawFace(source, it.value(), QFontDatabase::Greek));
+            if (h > 0)
+                candidates.append({source, it.value(), it.key(), h});
+        }
     }
-    if (fallbackHeaviness.isEmpty())
+    if (candidates.isEmpty())
         return {};
 
     const QString family = familyList(face).first() + QStringLiteral(" Greek");
@@ -175,18 +181,16 @@ QString registerGreekFaces(AppTypography::Face face, const QString &fallback)
         primary.setPixelSize(int(measureSize));
         primary.setWeight(QFont::Weight(weight));
         const qreal target = measureHeaviness(QRawFont::fromFont(primary, QFontDatabase::Latin));
-        int best = fallbackHeaviness.firstKey();
-        if (target > 0) {
-            for (auto it = fallbackHeaviness.cbegin(); it != fallbackHeaviness.cend(); ++it)
-                if (std::abs(it.value() - target) < std::abs(fallbackHeaviness.value(best) - target))
-                    best = it.key();
-        } else {
-            // Unmeasurable: the nearest weight class.
-            for (auto it = fallbackHeaviness.cbegin(); it != fallbackHeaviness.cend(); ++it)
-                if (std::abs(it.key() - weight) < std::abs(best - weight))
-                    best = it.key();
-        }
-        const QRawFont source = rawFace(fallback, styles.value(best), QFontDatabase::Greek);
+        // The closest in heaviness; unmeasurable: the nearest weight class.
+        // Ties go to the earlier family.
+        const auto distance = [&](const Candidate &c) {
+            return target > 0 ? std::abs(c.heaviness - target) : qreal(std::abs(c.weight - weight));
+        };
+        const Candidate *best = &candidates.first();
+        for (const Candidate &c : std::as_const(candidates))
+            if (distance(c) < distance(*best))
+                best = &c;
+        const QRawFont source = rawFace(best->family, best->style, QFontDatabase::Greek);
         QByteArray data = cachedRebuild(source, family, weight, cacheDir);
         int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
         if (id < 0 && !data.isEmpty()) {
@@ -197,22 +201,22 @@ QString registerGreekFaces(AppTypography::Face face, const QString &fallback)
         if (id >= 0)
             registered = true;
         else
-            qDebug().noquote() << "Greek face not registered:" << fallback << styles.value(best) << "for weight" << weight;
+            qDebug().noquote() << "Greek face not registered:" << best->family << best->style << "for weight" << weight;
     }
     return registered ? family : QString();
 }
 
 // Appends the Greek fallback of a face: our per-weight family, then the
-// system family itself (for weights and scripts it leaves out).
+// first system family (for weights and scripts it leaves out).
 void addGreekFallback(AppTypography::Face face, const QStringList &candidates, const QStringList &installed)
 {
-    const QString fallback = firstGreekFace(candidates, installed);
-    if (fallback.isEmpty())
+    const QStringList sources = greekFaces(candidates, installed);
+    if (sources.isEmpty())
         return;
-    const QString greek = registerGreekFaces(face, fallback);
+    const QString greek = registerGreekFaces(face, sources);
     if (!greek.isEmpty())
         familyList(face).append(greek);
-    familyList(face).append(fallback);
+    familyList(face).append(sources.first());
 }
 
 QColor resolve(const std::optional<QColor> &color, ColorPair fallback)
@@ -257,6 +261,19 @@ const QList<QPair<QString, StyleDefaults>> &styleTable()
         {QStringLiteral("labelSmall"), {F::Ui, 11, 600, 0.2, 1.35, true}},
     };
     return table;
+}
+
+// The weights text of a face is drawn at: those of its styles, and those
+// views ask for beside them (selectable service texts in small print are
+// regular, 400). Text at another weight takes the nearest.
+QList<int> scaleWeights(AppTypography::Face face)
+{
+    QList<int> weights = face == AppTypography::Ui ? QList<int>{400} : QList<int>{};
+    for (const auto &[name, style] : styleTable())
+        if (style.face == face && !weights.contains(style.weight))
+            weights << style.weight;
+    std::sort(weights.begin(), weights.end());
+    return weights;
 }
 
 const StyleDefaults *findStyle(const QString &name)

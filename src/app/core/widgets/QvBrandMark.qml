@@ -47,7 +47,7 @@ Item {
 
             Text {
                 anchors.centerIn: parent
-                text: root._productName.charAt(0).toUpperCase()
+                text: AppLocale.upper(root._productName.charAt(0))
                 textFormat: Text.PlainText
                 color: AppColors.teal
                 font.family: AppTypography.uiFamily

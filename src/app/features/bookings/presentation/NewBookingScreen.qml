@@ -160,7 +160,7 @@ Rectangle {
             width: form.width - 32
             spacing: 12
 
-            SectionLabel { text: qsTr("Client").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Client")) }
 
             Rectangle {
                 width: parent.width
@@ -219,7 +219,7 @@ Rectangle {
                     inputName: "nameInput"
                     errorName: "nameErrorText"
                     errorText: controller.nameError
-                    label: qsTr("Full name").toUpperCase()
+                    label: AppLocale.upper(qsTr("Full name"))
                     field.text: controller.name
                     field.onTextEdited: controller.name = field.text
                 }
@@ -227,7 +227,7 @@ Rectangle {
                     inputName: "phoneInput"
                     errorName: "phoneErrorText"
                     errorText: controller.phoneError
-                    label: qsTr("Phone").toUpperCase()
+                    label: AppLocale.upper(qsTr("Phone"))
                     field.text: controller.phone
                     field.inputMethodHints: Qt.ImhDialableCharactersOnly
                     field.onTextEdited: controller.phone = field.text
@@ -236,14 +236,14 @@ Rectangle {
                     inputName: "emailInput"
                     errorName: "emailErrorText"
                     errorText: controller.emailError
-                    label: qsTr("Email (optional)").toUpperCase()
+                    label: AppLocale.upper(qsTr("Email (optional)"))
                     field.text: controller.email
                     field.inputMethodHints: Qt.ImhEmailCharactersOnly
                     field.onTextEdited: controller.email = field.text
                 }
             }
 
-            SectionLabel { text: qsTr("Service").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Service")) }
             QvDropdown {
                 objectName: "serviceDropdown"
                 width: parent.width
@@ -262,7 +262,7 @@ Rectangle {
             QvFieldError { objectName: "serviceErrorText"; text: controller.serviceError }
             ListState { watcher: controller.services }
 
-            SectionLabel { text: qsTr("Staff").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Staff")) }
             QvChipRow {
                 objectName: "staffChips"
                 width: parent.width
@@ -321,7 +321,7 @@ Rectangle {
             QvFieldError { objectName: "staffErrorText"; text: controller.staffError }
             ListState { watcher: controller.staff }
 
-            SectionLabel { text: qsTr("Date & time").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Date & time")) }
             RowLayout {
                 width: parent.width
                 spacing: 10
@@ -392,7 +392,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
 
-            SectionLabel { text: qsTr("Note (optional)").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Note (optional)")) }
             // Up to three lines show; a longer note scrolls inside.
             Rectangle {
                 width: parent.width

@@ -40,7 +40,7 @@ Rectangle {
         width: parent ? parent.width : 0
         spacing: 6
         QvText {
-            text: field.label.toUpperCase()
+            text: AppLocale.upper(field.label)
             textStyle: "overline"
             color: AppColors.textMuted
         }

@@ -110,7 +110,7 @@ std::optional<QString> clientLastVisitLabel(const ClientItem &client, const QDat
     if (d == 1)
         return t(QT_TRANSLATE_NOOP("ClientLabels", "Yesterday"));
     const QLocale locale(localeName);
-    return locale.toString(day, day.year() == today.year() ? QStringLiteral("d MMM") : QStringLiteral("d MMM y"));
+    return locale.toString(day, day.year() == today.year() ? QStringLiteral("d MMM") : QStringLiteral("d MMM yyyy"));
 }
 
 std::optional<QString> clientLastVisitLabel(const ClientItem &client)

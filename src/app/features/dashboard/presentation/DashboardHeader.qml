@@ -55,8 +55,11 @@ Rectangle {
                         spacing: 2
                         QvText {
                             objectName: "dashboardBrand"
+                            // Whole pixels: the layout rounds a width down,
+                            // and a name a fraction too narrow is elided.
                             Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            Layout.preferredWidth: Math.ceil(implicitWidth)
+                            Layout.maximumWidth: Math.ceil(implicitWidth)
                             Layout.minimumWidth: 0
                             textStyle: "brandName"
                             text: root.controller.header.brand

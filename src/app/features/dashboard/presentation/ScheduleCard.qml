@@ -12,6 +12,15 @@ QvCard {
     required property DashboardController controller
     readonly property bool hasValue: controller.today.state === ProviderWatcher.Content
 
+    // The time column: 48 wide, wider when a time at the text size in force
+    // needs it, so that every row's time shows whole and the dots line up.
+    TextMetrics {
+        id: timeSample
+        font: AppTypography.style("ui", 12.5, 700)
+        text: "00:00"
+    }
+    readonly property real _timeColumn: Math.max(48, Math.ceil(timeSample.advanceWidth))
+
     Column {
         id: column
         width: root.availableWidth
@@ -122,7 +131,8 @@ QvCard {
                     // time's children, so the column costs no item of its own.
                     QvText {
                         id: timeText
-                        Layout.preferredWidth: 48
+                        objectName: "scheduleTime"
+                        Layout.preferredWidth: Math.max(root._timeColumn, Math.ceil(implicitWidth))
                         Layout.rightMargin: 16
                         Layout.alignment: Qt.AlignTop
                         text: row.time
@@ -133,7 +143,7 @@ QvCard {
                         // The connector down to the next row.
                         Rectangle {
                             visible: !row.last
-                            x: 48 + 7
+                            x: timeText.width + 7
                             y: 9
                             width: 2
                             height: 72
@@ -146,7 +156,7 @@ QvCard {
                             active: row.inProgress
                             component: HeartbeatDot {
                                 objectName: "scheduleLive"
-                                x: 48 + 3 - (width - 10) / 2
+                                x: timeText.width + 3 - (width - 10) / 2
                                 y: 4 - (height - 10) / 2
                                 color: AppColors.green
                                 size: 10
@@ -155,7 +165,7 @@ QvCard {
                         }
                         Rectangle {
                             visible: !row.inProgress
-                            x: 48 + 1
+                            x: timeText.width + 1
                             y: 2
                             width: 14
                             height: 14

@@ -3,6 +3,7 @@
 #include "core/errors/errors.h"
 #include "core/l10n/app_date_format.h"
 #include "core/l10n/app_locales.h"
+#include "core/l10n/display_case.h"
 #include "core/l10n/translation_service.h"
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"
@@ -301,7 +302,7 @@ void DashboardController::rebuildHero()
     hero.period = m_heroPeriod;
     hero.periodLabel = currentPeriodLabel(Hero);
     //: The period label upper-cased in %1.
-    hero.overline = tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 REVENUE")).arg(hero.periodLabel.toUpper());
+    hero.overline = upperForDisplay(tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 REVENUE")).arg(hero.periodLabel));
     hero.live = m_heroPeriod == QLatin1String("today");
     if (m_heroValue && m_heroSummary.showsValue()) {
         hero.hasValue = true;

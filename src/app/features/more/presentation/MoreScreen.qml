@@ -180,7 +180,7 @@ Rectangle {
                             Layout.topMargin: 22
                             Layout.bottomMargin: 8
                             leftPadding: 4
-                            text: entry.sectionTitle.toUpperCase()
+                            text: AppLocale.upper(entry.sectionTitle)
                             textStyle: "overline"
                             color: AppColors.textMuted
                             Accessible.role: Accessible.Heading

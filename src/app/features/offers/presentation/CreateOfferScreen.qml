@@ -72,7 +72,7 @@ Rectangle {
             width: parent.width - 32
             spacing: 10
 
-            SectionLabel { text: qsTr("Title").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Title")) }
             QvTextField {
                 objectName: "offerTitleField"
                 width: parent.width
@@ -84,7 +84,7 @@ Rectangle {
             }
             ErrorLine { objectName: "offerTitleError"; text: controller.titleError }
 
-            SectionLabel { text: qsTr("Service (optional)").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Service (optional)")) }
             ProgressBar {
                 width: parent.width
                 height: 4
@@ -118,7 +118,7 @@ Rectangle {
             }
             ErrorLine { objectName: "offerServiceError"; text: controller.serviceError }
 
-            SectionLabel { text: qsTr("Discount %").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Discount %")) }
             QvTextField {
                 objectName: "offerDiscountField"
                 width: parent.width
@@ -131,7 +131,7 @@ Rectangle {
             }
             ErrorLine { objectName: "offerDiscountError"; text: controller.discountError }
 
-            SectionLabel { text: qsTr("Valid until").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Valid until")) }
             AbstractButton {
                 id: endCard
                 objectName: "offerEndCard"

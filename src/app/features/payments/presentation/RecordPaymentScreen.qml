@@ -116,7 +116,7 @@ Rectangle {
             }
             QvFieldError { objectName: "bookingErrorText"; text: controller.bookingError }
 
-            SectionLabel { text: qsTr("Amount (€)").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Amount (€)")) }
             QvTextField {
                 id: amountField
                 objectName: "amountField"
@@ -132,7 +132,7 @@ Rectangle {
             }
             QvFieldError { objectName: "amountErrorText"; text: controller.amountError }
 
-            SectionLabel { text: qsTr("Method").toUpperCase() }
+            SectionLabel { text: AppLocale.upper(qsTr("Method")) }
             Flow {
                 width: parent.width
                 spacing: 8

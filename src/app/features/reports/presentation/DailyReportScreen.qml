@@ -120,7 +120,10 @@ Rectangle {
                     width: card.availableWidth
                     spacing: 12
                     QvText {
-                        Layout.preferredWidth: 56
+                        objectName: "dailyTime"
+                        // 56 wide, wider when the time needs it at the text
+                        // size in force: a time always shows whole.
+                        Layout.preferredWidth: Math.max(56, Math.ceil(implicitWidth))
                         Layout.alignment: Qt.AlignVCenter
                         text: card.time
                         weight: 700

@@ -16,7 +16,7 @@ QvCard {
         spacing: 6
         QvText {
             width: parent.width
-            text: tile.label.toUpperCase()
+            text: AppLocale.upper(tile.label)
             textStyle: "overline"
             color: AppColors.textMuted
             elide: Text.ElideRight

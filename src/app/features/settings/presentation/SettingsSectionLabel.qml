@@ -5,7 +5,7 @@ import Quilvane
 // kept), in the overline style.
 QvText {
     property string label
-    text: label.toUpperCase()
+    text: AppLocale.upper(label)
     textStyle: "overline"
     color: AppColors.textMuted
     leftPadding: 4

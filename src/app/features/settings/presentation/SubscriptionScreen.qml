@@ -179,7 +179,7 @@ Rectangle {
                 QvText {
                     Layout.topMargin: 10
                     leftPadding: 4
-                    text: qsTr("Invoices").toUpperCase()
+                    text: AppLocale.upper(qsTr("Invoices"))
                     textStyle: "overline"
                     color: AppColors.textMuted
                     Accessible.role: Accessible.Heading
