@@ -5,6 +5,7 @@ qv_add_tests(
   tst_fault_matrix_forms.cpp
   tst_fault_matrix_records.cpp
   tst_fault_matrix_screens.cpp
+  tst_fixed_colours.cpp
   tst_keyboard_walk.cpp
   tst_page_release.cpp
   tst_root_view_start.cpp

@@ -238,7 +238,11 @@ private slots:
             QVERIFY(b.blockX + b.blockWidth <= width - 8 + 0.01);
             QVERIFY(b.blockHeight >= 48);
         }
-        QCOMPARE(a.find(QStringLiteral("nowLine"))->isVisible(), true);
+        // The now line's top edge is the current time's place.
+        QQuickItem *nowLine = a.find(QStringLiteral("nowLine"));
+        QVERIFY(nowLine);
+        QCOMPARE(nowLine->x(), 48.0);
+        QCOMPARE(nowLine->y(), calendar->nowTop());
 
         const TimelineBlockRow block = calendar->blockList().first();
         QQuickItem *item = a.waitFor(QStringLiteral("eventBlock_") + block.key);

@@ -10,6 +10,7 @@
 #include "features/notifications/application/push_notification_service.h"
 #include "features/notifications/presentation/notification_prompt_presenter.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -56,8 +57,9 @@ class NotificationPromptSheetTest : public QObject {
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QQuickItem> m_item;
 
-    // A shown screen made by the QML engine (the sheet needs its engine and window).
-    QQuickItem *screen()
+    // A screen made by the QML engine (the sheet needs its engine and
+    // window), shown unless asked not to.
+    QQuickItem *screen(bool shown = true)
     {
         m_engine = std::make_unique<QQmlEngine>();
         prepareEngine(*m_engine);
@@ -70,7 +72,8 @@ class NotificationPromptSheetTest : public QObject {
             return nullptr;
         m_item->setParentItem(m_window->contentItem());
         m_item->setSize(QSizeF(420, 760));
-        m_window->show();
+        if (shown)
+            m_window->show();
         return m_item.get();
     }
 
@@ -169,6 +172,38 @@ private slots:
         qv::test::await(presenter.ask(*m_service, item));
         QCOMPARE(shown.size(), 0);
         QVERIFY(!snoozed());
+    }
+
+    // The wait before the prompt counts from the first frame that shows the
+    // screen, not from when the screen was made, however late that frame comes.
+    void countdownStartsAtTheFirstFrame()
+    {
+        QQuickItem *item = screen(false);
+        QVERIFY(item);
+        QElapsedTimer sinceFirstFrame;
+        connect(m_window.get(), &QQuickWindow::frameSwapped, this, [&sinceFirstFrame] {
+            if (!sinceFirstFrame.isValid())
+                sinceFirstFrame.start();
+        });
+        NotificationPromptPresenter presenter;
+        QSignalSpy counting(&presenter, &NotificationPromptPresenter::countingChanged);
+        presenter.maybeAskAfterFirstFrame(item);
+        QCoreApplication::processEvents();
+        QVERIFY(!presenter.counting());
+        QCOMPARE(counting.size(), 0);
+
+        m_window->show();
+        QTRY_VERIFY(presenter.counting());
+        QVERIFY(sinceFirstFrame.isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(!presenter.counting(), 30000);
+        QVERIFY(sinceFirstFrame.elapsed() >= NotificationPromptPresenter::promptDelay.count());
+        QCOMPARE(NotificationPromptPresenter::promptDelay, std::chrono::milliseconds(900));
+        // Once: a later frame starts nothing.
+        QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        QTRY_VERIFY(!frames.isEmpty());
+        QVERIFY(!presenter.counting());
+        QCOMPARE(counting.size(), 2);
     }
 
     void notShownWhenTheScreenIsGone()

@@ -293,8 +293,18 @@ private slots:
         QVERIFY(large && small);
         QVERIFY(large->property("font").value<QFont>().pixelSize() > small->property("font").value<QFont>().pixelSize());
         const double before = appearance->textScale();
+        // The check marks change places by scaling over 160 ms.
+        for (const char *name : {"sizeCheckScale", "sizeCircleScale"}) {
+            QObject *animation = app.find(QStringLiteral("sizeRow3"))->findChild<QObject *>(QLatin1String(name));
+            QVERIFY2(animation, name);
+            QCOMPARE(animation->property("duration").toInt(), 160);
+        }
         QVERIFY(app.click(QStringLiteral("sizeRow3")));
         QTRY_COMPARE(appearance->textSize(), 3);
+        QTRY_COMPARE(app.built(QStringLiteral("sizeCheck3"))->scale(), 1.0);
+        QTRY_COMPARE(app.built(QStringLiteral("sizeCircle3"))->scale(), 0.0);
+        QTRY_COMPARE(app.built(QStringLiteral("sizeCheck1"))->scale(), 0.0);
+        QVERIFY(!app.built(QStringLiteral("sizeCheck1"))->isVisible());
         QVERIFY(appearance->textScale() > before);
         QVERIFY(screen);
         QCOMPARE(app.store().entries.value(QStringLiteral("qv_brands_text_size")), QStringLiteral("extraLarge"));

@@ -16,20 +16,22 @@ Button {
     property bool busy: false
     property string iconName: ""
 
-    // Disabled by its user, not merely busy.
-    readonly property bool _unavailable: !enabled && !busy
-    readonly property color _accent: destructive ? AppColors.red : AppColors.teal
-    readonly property color _accentText: destructive ? AppColors.red : AppColors.tealDark
-    readonly property color _foreground: {
-        if (_unavailable)
-            return AppColors.textSoft
+    // The label's colour while available, and the outline's ("outlined"):
+    // the variant's by default; a button on a dark panel sets its own.
+    property color labelColor: {
         switch (variant) {
         case "filled": return destructive ? "#FFFFFF" : AppTheme.onPrimary
-        case "tonal": return _accentText
         case "outlined": return destructive ? AppColors.red : AppColors.ink
         default: return _accentText
         }
     }
+    property color outlineColor: destructive ? AppColors.red : (hovered && enabled ? AppColors.textSoft : AppColors.border)
+
+    // Disabled by its user, not merely busy.
+    readonly property bool _unavailable: !enabled && !busy
+    readonly property color _accent: destructive ? AppColors.red : AppColors.teal
+    readonly property color _accentText: destructive ? AppColors.red : AppColors.tealDark
+    readonly property color _foreground: _unavailable ? AppColors.textSoft : labelColor
     readonly property color _fill: {
         if (variant === "text" || variant === "outlined")
             return "transparent"
@@ -98,7 +100,7 @@ Button {
         radius: 12
         color: root._fill
         border.width: root.variant === "outlined" ? 1 : 0
-        border.color: root.destructive ? AppColors.red : (root.hovered && root.enabled ? AppColors.textSoft : AppColors.border)
+        border.color: root.outlineColor
 
         Rectangle {
             anchors.fill: parent

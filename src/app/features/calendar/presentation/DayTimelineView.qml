@@ -59,7 +59,7 @@ Item {
         objectName: "nowLine"
         visible: view.controller.showNow
         x: 48
-        y: view.controller.nowTop - 4
+        y: view.controller.nowTop
         width: Math.max(0, view.width - 48)
         height: 8
         Rectangle {

@@ -26,12 +26,10 @@ Rectangle {
     NotificationPromptPresenter { id: prompt }
 
     // The prompt a little after the first frame; gone before then, nothing.
-    Timer {
-        interval: 900
-        running: true
-        onTriggered: prompt.maybeAsk(screen)
+    Component.onCompleted: {
+        prompt.maybeAskAfterFirstFrame(screen)
+        Qt.callLater(controller.warmUp)
     }
-    Component.onCompleted: Qt.callLater(controller.warmUp)
 
     DashboardHeader {
         id: header

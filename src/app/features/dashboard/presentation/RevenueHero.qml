@@ -75,7 +75,8 @@ Item {
                     HeartbeatDot {
                         objectName: "heroLiveDot"
                         visible: root.controller.hero.live
-                        color: "#22C55E"
+                        // The dark theme's green in both themes: the card is dark in both.
+                        color: "#4ADE80"
                         size: 7
                         period: 1500
                     }

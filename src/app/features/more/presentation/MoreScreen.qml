@@ -137,6 +137,7 @@ Rectangle {
                                 anchors.leftMargin: 12
                                 anchors.rightMargin: 6
                                 spacing: 10
+                                // Gold in both themes: the dark member of orange.
                                 Icon { name: "workspace_premium"; size: 20; color: "#FBBF24" }
                                 QvText {
                                     objectName: "planLine"
@@ -149,6 +150,7 @@ Rectangle {
                                 QvButton {
                                     objectName: "managePlan"
                                     variant: "text"
+                                    labelColor: AppColors.teal
                                     text: qsTr("Manage")
                                     onClicked: controller.manage()
                                 }

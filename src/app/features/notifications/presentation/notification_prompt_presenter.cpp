@@ -88,7 +88,44 @@ std::shared_ptr<SheetOutcome> listenTo(QObject *sheet)
 }
 } // namespace
 
-NotificationPromptPresenter::NotificationPromptPresenter(QObject *parent) : ScreenController(parent) {}
+NotificationPromptPresenter::NotificationPromptPresenter(QObject *parent) : ScreenController(parent)
+{
+    m_countdown.setSingleShot(true);
+    m_countdown.setTimerType(Qt::PreciseTimer);
+    m_countdown.setInterval(promptDelay);
+    connect(&m_countdown, &QTimer::timeout, this, [this] {
+        emit countingChanged();
+        if (m_screen)
+            maybeAsk(m_screen);
+    });
+}
+
+void NotificationPromptPresenter::maybeAskAfterFirstFrame(QQuickItem *screen)
+{
+    if (!screen || m_screen)
+        return;
+    m_screen = screen;
+    m_awaitingFrame = true;
+    connect(screen, &QQuickItem::windowChanged, this, &NotificationPromptPresenter::watchFrames);
+    watchFrames(screen->window());
+}
+
+void NotificationPromptPresenter::watchFrames(QQuickWindow *window)
+{
+    disconnect(m_frames);
+    if (!window || !m_awaitingFrame)
+        return;
+    m_frames = connect(window, &QQuickWindow::frameSwapped, this, [this] {
+        if (!m_awaitingFrame || !m_screen || !m_screen->isVisible())
+            return;
+        m_awaitingFrame = false;
+        disconnect(m_frames);
+        m_countdown.start();
+        emit countingChanged();
+    });
+    // A window with nothing new to draw would make no frame.
+    window->update();
+}
 
 NotificationPromptPresenter::~NotificationPromptPresenter()
 {

@@ -60,10 +60,33 @@ Rectangle {
             font.pixelSize: 15 * (AppearanceController.systemTextScale > 0 ? AppearanceController.previewScale(row.choice) : 1)
             font.weight: row.selected ? Font.Bold : Font.Medium
         }
-        Icon {
-            name: row.selected ? "check_circle" : "radio_button_unchecked"
-            size: 24
-            color: row.selected ? AppColors.teal : AppColors.border
+        // The check and the empty circle trade places by scaling, one
+        // growing as the other shrinks.
+        Item {
+            implicitWidth: 24
+            implicitHeight: 24
+            Icon {
+                objectName: "sizeCheck" + row.choice
+                anchors.fill: parent
+                name: "check_circle"
+                size: 24
+                color: AppColors.teal
+                scale: row.selected ? 1 : 0
+                visible: scale > 0
+                NumberAnimation { id: checkScale; objectName: "sizeCheckScale"; duration: 160 }
+                Behavior on scale { enabled: !Motion.reduced; animation: checkScale }
+            }
+            Icon {
+                objectName: "sizeCircle" + row.choice
+                anchors.fill: parent
+                name: "radio_button_unchecked"
+                size: 24
+                color: AppColors.border
+                scale: row.selected ? 0 : 1
+                visible: scale > 0
+                NumberAnimation { id: circleScale; objectName: "sizeCircleScale"; duration: 160 }
+                Behavior on scale { enabled: !Motion.reduced; animation: circleScale }
+            }
         }
     }
 }

@@ -124,7 +124,7 @@ Rectangle {
                     objectName: "subscriptionCard"
                     Layout.fillWidth: true
                     icon: "workspace_premium"
-                    iconColor: "#F59E0B"
+                    iconColor: "#FBBF24" // amber in both themes: the dark member of orange
                     title: controller.planLabel
                     subtitle: qsTr("Manage billing & invoices")
                     tapAction: function () { controller.openSubscription() }

@@ -135,7 +135,8 @@ Rectangle {
                         spacing: 8
                         RowLayout {
                             spacing: 10
-                            Icon { name: "workspace_premium"; size: 24; color: "#F59E0B" }
+                            // Amber in both themes: the dark member of orange.
+                            Icon { objectName: "planBadge"; name: "workspace_premium"; size: 24; color: "#FBBF24" }
                             QvText {
                                 Layout.fillWidth: true
                                 text: controller.planName
@@ -170,6 +171,10 @@ Rectangle {
                             busy: controller.cancelling
                             variant: "outlined"
                             destructive: true
+                            // On the navy card in both themes: a light red
+                            // label on a dark red outline.
+                            labelColor: "#F87171"
+                            outlineColor: "#D32F2F"
                             text: qsTr("Cancel subscription")
                             onClicked: cancelDialog.open()
                         }
