@@ -56,18 +56,6 @@ QVariantMap shareArguments(const QString &path, const QString &subject, const QS
     return arguments;
 }
 
-QQuickItem *named(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = named(child, name))
-            return found;
-    return nullptr;
-}
-
 QString textOf(QQuickItem *item)
 {
     return item ? item->property("text").toString() : QString();
@@ -139,10 +127,10 @@ private slots:
         QVERIFY(QFile::exists(second));
         QVERIFY(!m_sheet->failed());
         // The message says so, with the file's name, inside the window.
-        QQuickItem *status = named(view->rootObject(), QStringLiteral("shareStatus"));
+        QQuickItem *status = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("shareStatus"));
         QVERIFY(status);
         QTRY_VERIFY(status->isVisible());
-        QCOMPARE(textOf(named(view->rootObject(), QStringLiteral("shareStatusText"))),
+        QCOMPARE(textOf(view->rootObject()->findChild<QQuickItem *>(QStringLiteral("shareStatusText"))),
                  QStringLiteral("Saved to Downloads as quilvane-booking-qr (1).png"));
         const auto inWindow = [view](QQuickItem *item) {
             return QRectF(QPointF(0, 0), QSizeF(view->size())).contains(item->mapRectToScene(item->boundingRect()));

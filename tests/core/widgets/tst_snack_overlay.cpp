@@ -17,17 +17,6 @@
 
 namespace {
 
-QQuickItem *named(QQuickItem *item, const QString &name)
-{
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *deeper = named(child, name))
-            return deeper;
-    }
-    return nullptr;
-}
-
 // The item drawn on top at `scenePos`: children in paint order (by z, then
 // as listed), the last one painted that is shown there.
 QQuickItem *topmostAt(QQuickItem *item, QPointF scenePos)
@@ -56,7 +45,7 @@ class SnackOverlayTest : public QObject {
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem *m_root = nullptr;
 
-    QQuickItem *item(const QString &name) const { return named(m_window->contentItem(), name); }
+    QQuickItem *item(const QString &name) const { return m_root->findChild<QQuickItem *>(name); }
     QObject *sheet() const { return m_root->findChild<QObject *>(QStringLiteral("sheet")); }
 
 private slots:
