@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -54,6 +55,35 @@ private slots:
     void init()
     {
         SnackHost::instance()->clear();
+        build();
+    }
+
+    void cleanup()
+    {
+        SnackHost::instance()->clear();
+        delete m_root;
+        m_root = nullptr;
+        m_window.reset();
+    }
+
+    // The bar of a message shown before the overlay was in a window (the
+    // root view is made before it is put in its window) shows once it is.
+    void waitingBarShowsOnceInAWindow()
+    {
+        cleanup();
+        build([] { SnackHost::instance()->enqueue(QStringLiteral("The keyring could not keep the sign-in"), {}, 0); });
+        QQuickItem *bar = item(QStringLiteral("snackBar"));
+        QVERIFY(bar);
+        QTRY_COMPARE(bar->opacity(), 1.0);
+        QTRY_VERIFY(bar->isVisible());
+        QQuickItem *top = topmostAt(m_window->contentItem(), centreOf(bar));
+        QVERIFY(top == bar || bar->isAncestorOf(top));
+    }
+
+private:
+    // Makes the scene, and puts it in a shown window after `beforeWindow`.
+    void build(const std::function<void()> &beforeWindow = {})
+    {
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(420, 600);
         QQmlComponent component(&m_engine);
@@ -72,18 +102,14 @@ private slots:
                           QUrl(QStringLiteral("qrc:/test/SnackOverlay.qml")));
         m_root = qobject_cast<QQuickItem *>(component.create());
         QVERIFY2(m_root, qPrintable(component.errorString()));
+        if (beforeWindow)
+            beforeWindow();
         m_root->setParentItem(m_window->contentItem());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    void cleanup()
-    {
-        SnackHost::instance()->clear();
-        delete m_root;
-        m_root = nullptr;
-        m_window.reset();
-    }
+private slots:
 
     void overAnOpenSheet_data()
     {

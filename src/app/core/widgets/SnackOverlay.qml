@@ -47,6 +47,15 @@ Item {
             back.forceActiveFocus(_returnReason)
     }
 
+    // The action takes the focus once its layer is open (it may open only
+    // now, or once the window is there).
+    property bool _focusWanted: false
+    function _focusAction() {
+        _focusWanted = !layer.opened
+        if (layer.opened)
+            action.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     function _leave(forward) {
         const next = root.nextItemInFocusChain(forward)
         if (next)
@@ -82,13 +91,22 @@ Item {
         dim: false
         focus: false
         closePolicy: T.Popup.NoAutoClose
-        visible: SnackHost.showing || bar.opacity > 0
+        // Opened once there is a window to show it in: a bar may be waiting
+        // from before the root view had one.
+        visible: T.Overlay.overlay !== null && (SnackHost.showing || bar.opacity > 0)
         x: 16
         y: parent ? parent.height - height - root._lift : 0
         width: parent ? Math.max(0, parent.width - 32) : 0
         height: bar.implicitHeight
         padding: 0
         background: null
+        onOpened: {
+            if (root._focusWanted && SnackHost.actionLabel.length > 0) {
+                root._focusWanted = false
+                action.forceActiveFocus(Qt.TabFocusReason)
+            }
+        }
+        onClosed: root._focusWanted = false
         contentItem: Rectangle {
             id: bar
             objectName: "snackBar"
@@ -200,7 +218,7 @@ Item {
                         root._returnFocusTo = root._lastFocus
                         root._returnReason = root._lastFocusReason
                     }
-                    action.forceActiveFocus(Qt.TabFocusReason)
+                    root._focusAction()
                 }
                 hide.stop()
                 bar.swipe = 0
