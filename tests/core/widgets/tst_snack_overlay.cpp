@@ -139,8 +139,15 @@ private slots:
         const int id = SnackHost::instance()->enqueue(QStringLiteral("Could not save"), action, 0);
         QQuickItem *bar = item(QStringLiteral("snackBar"));
         QVERIFY(bar);
-        // Risen into place (12 above the window's bottom) and fully shown.
-        QTRY_COMPARE(m_window->height() - bar->mapRectToScene(bar->boundingRect()).bottom(), 12.0);
+        // Risen into place, 12 above the window's bottom or over an open
+        // sheet 12 above the sheet (its lowest controls stay in reach), and
+        // fully shown.
+        const auto bottomOf = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()).bottom(); };
+        const auto topOf = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()).top(); };
+        QQuickItem *sheetItem = item(QStringLiteral("sheetButton"));
+        while (sheetOpen && sheetItem && !sheetItem->inherits("QQuickPopupItem"))
+            sheetItem = sheetItem->parentItem();
+        QTRY_COMPARE((sheetOpen ? topOf(sheetItem) : m_window->height()) - bottomOf(bar), 12.0);
         QTRY_COMPARE(bar->opacity(), 1.0);
         QVERIFY(bar->isVisible());
         QCOMPARE(m_window->activeFocusItem(), item(focused));

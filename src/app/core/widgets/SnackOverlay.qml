@@ -67,6 +67,25 @@ Item {
         return !!item && item.cursorPosition !== undefined
     }
 
+    // The top edge of the highest sheet standing on the window's bottom
+    // edge (the window's height when none is open). Dims fill the window
+    // and are not sheets.
+    readonly property real _sheetTop: {
+        const overlay = layer.parent
+        if (!overlay)
+            return 0
+        let top = overlay.height
+        const own = layer.contentItem ? layer.contentItem.parent : null
+        for (let i = 0; i < overlay.children.length; ++i) {
+            const child = overlay.children[i]
+            if (child === own || !child.visible || child.height >= overlay.height - 1)
+                continue
+            if (child.y + child.height >= overlay.height - 1)
+                top = Math.min(top, child.y)
+        }
+        return top
+    }
+
     // Whether the keyboard focus is in an open sheet or dialog (an item of
     // the popup layer other than this bar): it stays there.
     function _inPopup() {
@@ -95,7 +114,9 @@ Item {
         // from before the root view had one.
         visible: T.Overlay.overlay !== null && (SnackHost.showing || bar.opacity > 0)
         x: 16
-        y: parent ? parent.height - height - root._lift : 0
+        // Over an open bottom sheet it floats just above the sheet, so the
+        // sheet's lowest controls stay in reach.
+        y: parent ? Math.min(parent.height - height - root._lift, root._sheetTop - height - 12) : 0
         width: parent ? Math.max(0, parent.width - 32) : 0
         height: bar.implicitHeight
         padding: 0
