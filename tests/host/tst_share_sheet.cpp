@@ -4,6 +4,7 @@
 
 #include "await.h"
 #include "core/platform/method_channel.h"
+#include "core/theme/app_colors.h"
 #include "plugins/share_plugin.h"
 #include "private_bus.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QStandardPaths>
@@ -54,6 +56,11 @@ QVariantMap shareArguments(const QString &path, const QString &subject, const QS
     return arguments;
 }
 
+QString textOf(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
 QQuickView *openSheetView()
 {
     for (QWindow *window : QGuiApplication::topLevelWindows())
@@ -80,7 +87,10 @@ private slots:
 
     void init() { m_sheet = nullptr; }
 
-    void sheetCopiesSavesShowsAndReturnsOnClose()
+    // The call returns once the sheet shows (the screen that asked is free
+    // again); the sheet copies, saves with a message that names the file, and
+    // shows the file in the file manager until the user closes it.
+    void sheetCopiesSavesAndShows()
     {
         QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(qv::test::privateSessionBus().address()), QStringLiteral("files"));
         FakeFileManager fileManager;
@@ -90,13 +100,14 @@ private slots:
         const QString link = QStringLiteral("https://book.quilvane.app/s/lina");
         auto call = MethodChannel(channels::shareSheet)
                         .invokeMethod(shareMethods::share, shareArguments(m_png, QStringLiteral("Quilvane booking QR"), link));
-        QTRY_VERIFY(m_sheet);
-        QCOMPARE(m_sheet->subject(), QStringLiteral("Quilvane booking QR"));
-        QCOMPARE(m_sheet->fileNames(), QStringList{QStringLiteral("quilvane-booking-qr.png")});
+        QVERIFY(!await(std::move(call)).isValid());
+        QVERIFY(m_sheet);
         QQuickView *view = openSheetView();
         QVERIFY(view);
         QCOMPARE(view->status(), QQuickView::Ready);
         QCOMPARE(view->title(), QStringLiteral("Quilvane booking QR"));
+        QCOMPARE(m_sheet->subject(), QStringLiteral("Quilvane booking QR"));
+        QCOMPARE(m_sheet->fileNames(), QStringList{QStringLiteral("quilvane-booking-qr.png")});
 
         m_sheet->copy();
         const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
@@ -114,27 +125,76 @@ private slots:
         QVERIFY(original.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), original.readAll());
         QVERIFY(QFile::exists(second));
-        QVERIFY(m_sheet->status().contains(QLatin1String("quilvane-booking-qr (1).png")));
+        QVERIFY(!m_sheet->failed());
+        // The message says so, with the file's name, inside the window.
+        QQuickItem *status = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("shareStatus"));
+        QVERIFY(status);
+        QTRY_VERIFY(status->isVisible());
+        QCOMPARE(textOf(view->rootObject()->findChild<QQuickItem *>(QStringLiteral("shareStatusText"))),
+                 QStringLiteral("Saved to Downloads as quilvane-booking-qr (1).png"));
+        const auto inWindow = [view](QQuickItem *item) {
+            return QRectF(QPointF(0, 0), QSizeF(view->size())).contains(item->mapRectToScene(item->boundingRect()));
+        };
+        QTRY_VERIFY(inWindow(status));
 
         m_sheet->showInFolder();
         QTRY_COMPARE(fileManager.shown, QStringList{QUrl::fromLocalFile(second).toString()});
 
-        m_sheet->close();
-        QVERIFY(!await(std::move(call)).isValid());
+        QPointer<ShareSheetController> sheet = m_sheet;
+        sheet->close();
         QTRY_VERIFY(!openSheetView());
+        QTRY_VERIFY(!sheet);
         server.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
         QDBusConnection::disconnectFromBus(QStringLiteral("files"));
     }
 
-    void closingTheWindowEndsTheCall()
+    // Closing the window ends its sheet.
+    void closingTheWindowEndsTheSheet()
     {
         auto call = MethodChannel(channels::shareSheet).invokeMethod(shareMethods::share, shareArguments(m_png, QString(), QString()));
-        QTRY_VERIFY(m_sheet);
+        await(std::move(call));
+        QPointer<ShareSheetController> sheet = m_sheet;
+        QVERIFY(sheet);
         QQuickView *view = openSheetView();
         QVERIFY(view);
         QCOMPARE(view->title(), QStringLiteral("Share"));
         view->close();
-        await(std::move(call), 5000);
+        QTRY_VERIFY(!sheet);
+        QTRY_VERIFY(!openSheetView());
+    }
+
+    // The sheet opens centred on the main window, on the app's surface colour,
+    // and follows a switch between light and dark.
+    void opensCentredInTheAppsLook()
+    {
+        QWindow mainWindow;
+        mainWindow.setGeometry(QRect(200, 150, 1000, 700));
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        qv::host::SharePlugin plugin(&mainWindow);
+        await(plugin.handle(shareMethods::share, shareArguments(m_png, QString(), QString())));
+        QQuickView *view = openSheetView();
+        QVERIFY(view);
+        QCOMPARE(view->transientParent(), &mainWindow);
+        const QPoint centre = view->geometry().center();
+        QVERIFY2((centre - mainWindow.geometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("centred at %1,%2").arg(centre.x()).arg(centre.y())));
+
+        auto *colors = qv::theme::AppColors::instance();
+        const bool wasDark = colors->isDark();
+        QCOMPARE(view->rootObject()->property("color").value<QColor>(), colors->surface());
+        colors->setDark(!wasDark);
+        QCOMPARE(view->rootObject()->property("color").value<QColor>(), colors->surface());
+        colors->setDark(wasDark);
+        view->close();
+        QTRY_VERIFY(!openSheetView());
+    }
+
+    void cleanup()
+    {
+        // A failed test leaves no sheet open for the next one.
+        while (QQuickView *view = openSheetView())
+            view->close();
     }
 
     void badFilesAreRefused_data()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream file validate, and every screenshot the
 # AppStream file names is in packaging/screenshots at the size it states. The
-# sandbox manifest pins every download and asks for no more than the app uses.
+# sandbox manifest pins every download and grants what the code uses, no more.
 set -euo pipefail
 dir="$1"
 desktop="$dir/app.quilvane.Orv.desktop"
@@ -41,18 +41,57 @@ if ! awk '
   echo "a download in $manifest has no sha256" >&2
   status=1
 fi
-# Network, display, GPU and the Secret Service: nothing of the home folder or
-# the whole session bus.
-for arg in $(sed -n 's/^[[:space:]]*- \(--[a-z-]*\)=.*/\1/p; s/^[[:space:]]*- \(--[a-z-]*\)[[:space:]]*$/\1/p' "$manifest"); do
-  case "$arg" in
-    --share|--socket|--device|--talk-name) ;;
+# Network, display, GPU, and what the code reaches outside the sandbox:
+# nothing of the home folder but what a grant below names, nor the whole
+# session bus.
+granted=$(sed -n 's/^[[:space:]]*- \(--[a-z-]*\(=[^[:space:]#]*\)\{0,1\}\)[[:space:]]*$/\1/p' "$manifest")
+for arg in $granted; do
+  case "${arg%%=*}" in
+    --share|--socket|--device|--talk-name|--filesystem) ;;
     *) echo "the manifest asks for $arg" >&2; status=1 ;;
   esac
 done
-if grep -v '^[[:space:]]*#' "$manifest" | grep -Eq -- '--(socket=session-bus|socket=system-bus|filesystem|talk-name=org\.freedesktop\.Flatpak)'; then
+if grep -v '^[[:space:]]*#' "$manifest" | grep -Eq -- '--(socket=session-bus|socket=system-bus|talk-name=org\.freedesktop\.Flatpak)'; then
   echo "the manifest asks for more than the app needs" >&2
   status=1
 fi
+
+# Each grant beyond network and display, and what in the code needs it: the
+# code and the manifest agree both ways (no call the sandbox would refuse, no
+# grant that nothing uses).
+src="$dir/../src"
+needs=(
+  "--filesystem=xdg-download QStandardPaths::DownloadLocation"
+  "--talk-name=org.freedesktop.secrets \"org.freedesktop.secrets\""
+  "--talk-name=org.freedesktop.Notifications \"org.freedesktop.Notifications\""
+  "--talk-name=org.freedesktop.FileManager1 \"org.freedesktop.FileManager1\""
+)
+known=" "
+for need in "${needs[@]}"; do
+  grant="${need%% *}"
+  use="${need#* }"
+  known="$known$grant "
+  used=no
+  grep -rqF -- "$use" "$src" && used=yes
+  has=no
+  grep -qxF -- "$grant" <<<"$granted" && has=yes
+  if [ "$used" = yes ] && [ "$has" = no ]; then
+    echo "the code uses $use, but the manifest does not grant $grant" >&2
+    status=1
+  elif [ "$used" = no ] && [ "$has" = yes ]; then
+    echo "the manifest grants $grant, which no code uses" >&2
+    status=1
+  fi
+done
+for arg in $granted; do
+  case "${arg%%=*}" in
+    --talk-name|--filesystem)
+      if [[ "$known" != *" $arg "* ]]; then
+        echo "the manifest grants $arg, which no code is known to need" >&2
+        status=1
+      fi ;;
+  esac
+done
 
 if [ "$count" -eq 0 ]; then
   echo "the AppStream file names no screenshot" >&2

@@ -1,11 +1,13 @@
 #pragma once
-// The share channel: opens the in-app share sheet and returns when it closes.
+// The share channel: opens the in-app share sheet, centred on the main
+// window, and returns once it shows; the sheet stays until the user closes it.
 
 #include "plugins/share_sheet.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QVariant>
 
 class QWindow;
@@ -20,6 +22,10 @@ public:
 
     void registerChannel();
     QCoro::Task<QVariant> handle(QString method, QVariant arguments);
+
+    // Where a sheet of `size` opens: centred on `parentWindow` while it
+    // shows, else on the primary screen.
+    static QRect sheetFrame(QSize size, const QWindow *parentWindow);
 
 signals:
     // A sheet has opened (tests drive it through the controller).

@@ -31,11 +31,12 @@ QStringList ShareSheetController::fileNames() const
     return names;
 }
 
-void ShareSheetController::setStatus(const QString &status)
+void ShareSheetController::setStatus(const QString &status, bool failed)
 {
-    if (m_status == status)
+    if (m_status == status && m_failed == failed)
         return;
     m_status = status;
+    m_failed = failed;
     emit statusChanged();
 }
 
@@ -79,7 +80,7 @@ bool ShareSheetController::saveToDownloads()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        setStatus(QCoreApplication::translate("ShareSheet", "The Downloads folder could not be opened."));
+        setStatus(QCoreApplication::translate("ShareSheet", "The Downloads folder could not be opened."), true);
         return false;
     }
     QStringList saved;
@@ -88,7 +89,7 @@ bool ShareSheetController::saveToDownloads()
         // QFile::copy never overwrites, so a name taken meanwhile fails
         // instead of replacing someone's file.
         if (!QFile::copy(file.path, target)) {
-            setStatus(QCoreApplication::translate("ShareSheet", "The file could not be saved."));
+            setStatus(QCoreApplication::translate("ShareSheet", "The file could not be saved."), true);
             return false;
         }
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -1,7 +1,7 @@
 #pragma once
 // A small in-app share sheet: the desktop has no standard one. It offers to
 // copy the shared content, save the files to the Downloads folder and show
-// them in the file manager.
+// them in the file manager, and says what came of it.
 
 #include <QList>
 #include <QObject>
@@ -20,7 +20,9 @@ class ShareSheetController : public QObject {
     Q_PROPERTY(QString subject READ subject CONSTANT)
     Q_PROPERTY(QString text READ text CONSTANT)
     Q_PROPERTY(QStringList fileNames READ fileNames CONSTANT)
+    // What the last action did ("Saved to Downloads as ..."), or why it failed.
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
     Q_PROPERTY(bool hasFiles READ hasFiles CONSTANT)
 public:
     ShareSheetController(QList<SharedFile> files, QString subject, QString text, QObject *parent = nullptr);
@@ -29,6 +31,7 @@ public:
     QString text() const { return m_text; }
     QStringList fileNames() const;
     QString status() const { return m_status; }
+    bool failed() const { return m_failed; }
     bool hasFiles() const { return !m_files.isEmpty(); }
     // Copies saved to the Downloads folder, in the order of the files.
     QStringList savedPaths() const { return m_savedPaths; }
@@ -51,12 +54,13 @@ signals:
     void closed();
 
 private:
-    void setStatus(const QString &status);
+    void setStatus(const QString &status, bool failed = false);
 
     QList<SharedFile> m_files;
     QString m_subject;
     QString m_text;
     QString m_status;
+    bool m_failed = false;
     QStringList m_savedPaths;
     bool m_closed = false;
 };

@@ -6,4 +6,5 @@ qv_add_tests(
   tst_on_demand.cpp
   tst_shimmer.cpp
   tst_snack_host.cpp
+  tst_snack_overlay.cpp
 )

@@ -441,6 +441,35 @@ private slots:
         QTRY_COMPARE(sheets(), (QStringList{QStringLiteral("periodSheet"), QStringLiteral("profileMenu")}));
     }
 
+    // The owner's menu still rises into view after one of its entries has
+    // led to another screen and the user has come back.
+    void profileMenuOpensAgainAfterSettings()
+    {
+        AppHarness &app = startAtHome();
+        QVERIFY(waitForFigures(app));
+        QQuickItem *screen = app.waitFor(QStringLiteral("dashboardScreen"));
+        QVERIFY(screen);
+        QVERIFY(tap(app, QStringLiteral("dashboardOwner")));
+        QVERIFY(tap(app, QStringLiteral("profile_settings")));
+        QVERIFY(app.waitForRoute(QStringLiteral("/settings")));
+        QObject *menu = screen->findChild<QObject *>(QStringLiteral("profileMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        app.router().pop();
+        QVERIFY(app.waitForRoute(QStringLiteral("/home")));
+
+        QVERIFY(tap(app, QStringLiteral("dashboardOwner")));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        // Up in the window, not left below its bottom edge.
+        QQuickItem *settings = app.waitFor(QStringLiteral("profile_settings"));
+        QVERIFY(settings);
+        const QRectF window(QPointF(0, 0), QSizeF(app.view().size()));
+        const auto shown = [&] { return window.contains(settings->mapRectToScene(settings->boundingRect())); };
+        QTRY_VERIFY(shown());
+        QVERIFY(tap(app, QStringLiteral("profile_settings")));
+        QVERIFY(app.waitForRoute(QStringLiteral("/settings")));
+    }
+
     // The menu's Settings and the bell go where they say.
     void headerNavigation_data()
     {

@@ -28,6 +28,24 @@ int countVisible(QQuickItem *item, const QString &name)
         count += countVisible(child, name);
     return count;
 }
+
+// The visible items whose objectName starts with `prefix`.
+QList<QQuickItem *> visibleNamed(QQuickItem *item, const QString &prefix)
+{
+    QList<QQuickItem *> found;
+    if (!item || !item->isVisible())
+        return found;
+    if (item->objectName().startsWith(prefix))
+        found << item;
+    for (QQuickItem *child : item->childItems())
+        found << visibleNamed(child, prefix);
+    return found;
+}
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(item->boundingRect());
+}
 } // namespace
 
 class ReviewsScreenTest : public QObject {
@@ -297,6 +315,59 @@ private slots:
         QCOMPARE(app().find(QStringLiteral("addReviewName"))->property("text").toString(), QString());
         QCOMPARE(app().find(QStringLiteral("addReviewStar5"))->property("iconName").toString(), QStringLiteral("star"));
         QCOMPARE(service().requestsTo("POST", QStringLiteral("/reviews")).size(), 1);
+    }
+
+    // Scrolled to its end, the list shows every card's Show / Hide and
+    // Delete clear of the floating button, also while a snack bar has lifted it.
+    void lastCardsActionsStayClearOfTheAddButton_data()
+    {
+        QTest::addColumn<bool>("snackShown");
+        QTest::addColumn<qreal>("buttonMargin"); // the button's distance from the bottom
+        QTest::newRow("at rest") << false << qreal(16);
+        QTest::newRow("above a snack bar") << true << qreal(76);
+    }
+    void lastCardsActionsStayClearOfTheAddButton()
+    {
+        QFETCH(bool, snackShown);
+        QFETCH(qreal, buttonMargin);
+        open(QStringLiteral("/reviews"), QStringLiteral("reviewCard"));
+        app().resize(1000, 520);
+        if (snackShown)
+            snack()->enqueue(QStringLiteral("Review added"), {}, 0);
+        QQuickItem *button = app().waitFor(QStringLiteral("addReviewButton"));
+        QQuickItem *list = app().waitFor(QStringLiteral("reviewsList"));
+        QVERIFY(button && list);
+        QTRY_COMPARE(list->height() - button->y() - button->height(), buttonMargin);
+
+        // To the end, once the cards have come in.
+        const auto actionRects = [&] {
+            QList<QRectF> rects;
+            for (const QString prefix : {QStringLiteral("reviewToggle_"), QStringLiteral("reviewDelete_")})
+                for (QQuickItem *action : visibleNamed(list, prefix))
+                    rects << sceneRect(action);
+            return rects;
+        };
+        QList<QRectF> before;
+        const auto settledAtTheEnd = [&] {
+            list->setProperty("contentY", std::max<qreal>(0, list->property("contentHeight").toReal() - list->height()));
+            const QList<QRectF> now = actionRects();
+            const bool still = now == before;
+            before = now;
+            return still && !now.isEmpty();
+        };
+        QTRY_VERIFY(settledAtTheEnd());
+
+        const QRectF shown = sceneRect(list);
+        const QRectF covered = sceneRect(button);
+        int checked = 0;
+        for (const QRectF &rect : actionRects()) {
+            if (!shown.intersects(rect))
+                continue;
+            ++checked;
+            QVERIFY2(!covered.intersects(rect), qPrintable(QStringLiteral("an action at y %1 under the button at y %2")
+                                                               .arg(rect.y()).arg(covered.y())));
+        }
+        QVERIFY(checked >= 2); // at least the last card's two
     }
 
     void inquiryReadToggleReloads()

@@ -31,7 +31,9 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: parent ? Math.min(parent.width, maxWidth) : maxWidth
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height : 0
+    // Standing on the window's bottom edge once risen.
+    readonly property real _restY: parent ? parent.height - height : 0
+    y: _restY
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     padding: 0
     topPadding: 28
@@ -51,6 +53,10 @@ Popup {
     property int returnFocusReason: Qt.OtherFocusReason
 
     onAboutToShow: {
+        // The last closing slid the sheet below the window, and nothing may
+        // have moved since to bring the position back (a sheet kept while
+        // its screen was covered by another): it opens at rest again.
+        y = Qt.binding(function() { return root._restY })
         _finished = false
         _opener = returnFocusTo ? returnFocusTo : (parent ? parent.Window.activeFocusItem : null)
         _openerReason = returnFocusTo ? returnFocusReason : FocusReturn.reasonOf(_opener)
@@ -109,7 +115,7 @@ Popup {
 
     enter: Transition {
         enabled: !Motion.reduced
-        NumberAnimation { property: "y"; from: root.parent ? root.parent.height : 0; duration: 260; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "y"; from: root.parent ? root.parent.height : 0; to: root._restY; duration: 260; easing.type: Easing.OutCubic }
     }
     exit: Transition {
         enabled: !Motion.reduced

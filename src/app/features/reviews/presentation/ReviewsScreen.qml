@@ -79,7 +79,7 @@ Rectangle {
             visible: controller.reviews.state === ProviderWatcher.Content
                      || controller.reviews.state === ProviderWatcher.Empty
             contentWidth: width
-            contentHeight: Math.max(content.implicitHeight, height)
+            contentHeight: Math.max(content.y + content.implicitHeight, height)
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragOverBounds
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -111,8 +111,10 @@ Rectangle {
                 y: 12
                 width: Math.max(0, list.width - 32)
                 spacing: 10
-                // Room for the floating button below the last card.
-                bottomPadding: addButton.height + 32
+                // Room below the last card for the floating button, also
+                // when it has risen above a snack bar, so that it never
+                // covers the last card's buttons.
+                bottomPadding: addButton.height + addButton.raisedMargin + 16
 
                 QvCard {
                     objectName: "reviewsSummary"
@@ -214,7 +216,8 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.rightMargin: 16
             // Rises above a snack bar (which floats 12 above the bottom) instead of hiding under it.
-            anchors.bottomMargin: SnackHost.showing ? 76 : 16
+            readonly property real raisedMargin: 76
+            anchors.bottomMargin: SnackHost.showing ? raisedMargin : 16
             Behavior on anchors.bottomMargin {
                 enabled: !Motion.reduced
                 NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
