@@ -10,6 +10,7 @@
 
 #include "core/api/token_storage.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QPointer>
 #include <QQmlComponent>
@@ -89,6 +90,27 @@ QRectF unscrolledRect(QQuickItem *item)
     return rect;
 }
 
+// False when `item` lies in a row of a list view that the view does not show
+// at the moment: a row put aside for reuse (drawn nowhere) or not laid out.
+bool inShownRow(QQuickItem *item)
+{
+    for (QQuickItem *row = item; row && row->parentItem(); row = row->parentItem()) {
+        QQuickItem *content = row->parentItem();
+        QQuickItem *view = content->parentItem();
+        if (!view || !view->inherits("QQuickListView") || view->property("contentItem").value<QQuickItem *>() != content)
+            continue;
+        if (row == view->property("headerItem").value<QQuickItem *>() || row == view->property("footerItem").value<QQuickItem *>())
+            return true;
+        const QPointF middle = row->mapToItem(content, row->boundingRect().center());
+        int index = -1;
+        QQuickItem *shown = nullptr;
+        QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, middle.x()), Q_ARG(qreal, middle.y()));
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, shown), Q_ARG(int, index));
+        return shown == row;
+    }
+    return true;
+}
+
 QString describe(QQuickItem *item)
 {
     if (!item)
@@ -115,6 +137,8 @@ QString focusProblem(QQuickItem *item)
         return QStringLiteral("unnamed: ") + describe(item);
     if (!focusShown(item))
         return QStringLiteral("no focus ring: ") + describe(item);
+    if (!inShownRow(item))
+        return QStringLiteral("in a list row put aside, drawn nowhere: ") + describe(item);
     return QString();
 }
 
@@ -498,6 +522,91 @@ private slots:
         }
         QCOMPARE(cards, 20);
         QVERIFY(view->property("contentY").toReal() > 0);
+    }
+
+    // A list's cards take Tab in the list's order, each showing its ring:
+    // the first Tab into the list reaches its first card, a card's detail and
+    // back (Escape) gives the focus to that card again, and Tab and Shift+Tab
+    // go on from there down and up the list, not in the order the rows were
+    // made or recycled.
+    void listCardsTakeTabInTheListsOrder_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QByteArray>("idRole");
+        QTest::newRow("bookings") << "/bookings?filter=all" << "bookingsScreen" << "bookingCard_" << QByteArray("bookingId");
+        QTest::newRow("clients") << "/customers" << "clientsScreen" << "clientCard_" << QByteArray("clientId");
+    }
+    void listCardsTakeTabInTheListsOrder()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, screen);
+        QFETCH(QString, card);
+        QFETCH(QByteArray, idRole);
+        m_app = std::make_unique<AppHarness>();
+        AppHarness &app = *m_app;
+        app.storeSession(app.service().ownerEmail(), QStringLiteral("1"));
+        QVERIFY(app.start(QSize(1000, 760)));
+        QVERIFY(app.waitForRoute(QStringLiteral("/home")));
+        QVERIFY(app.router().go(route, QVariant()));
+        QTRY_VERIFY(firstNamed(card));
+        QObject *controller = app.controllerOf(screen);
+        QVERIFY(controller);
+        // The cards' names in the list's order.
+        auto *rows = controller->property("rows").value<QAbstractItemModel *>();
+        QVERIFY(rows);
+        const int role = rows->roleNames().key(idRole, -1);
+        QVERIFY(role >= 0);
+        QStringList cards;
+        for (int i = 0; i < rows->rowCount(); ++i)
+            if (const QString id = rows->index(i, 0).data(role).toString(); !id.isEmpty())
+                cards << card + id;
+        const int opened = 10;
+        QVERIFY(cards.size() > opened + 5);
+        QString problem;
+        // One key, and the focus must be on `expected`, shown with its ring.
+        const auto stepTo = [&](Qt::Key k, const QString &expected) {
+            key(k);
+            QQuickItem *item = focused();
+            if (!item || item->objectName() != expected)
+                return QStringLiteral("reached %1 instead of %2").arg(describe(item), expected);
+            // (A row scrolled into view may still be fading in.)
+            return QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }) ? QString() : focusProblem(item);
+        };
+
+        // Into the list from the controls above it, then down to a card
+        // that lies beyond the first screenful.
+        QQuickItem *first = nullptr;
+        for (int i = 0; i < 40 && !first; ++i) {
+            key(Qt::Key_Tab);
+            if (focused() && focused()->objectName().startsWith(card))
+                first = focused();
+        }
+        QVERIFY2(first, "Tab never reached a card");
+        QCOMPARE(first->objectName(), cards.at(0));
+        QVERIFY2(QTest::qWaitFor([&] { return focusProblem(first).isEmpty(); }), qPrintable(focusProblem(first)));
+        for (int i = 1; i <= opened; ++i)
+            QVERIFY2((problem = stepTo(Qt::Key_Tab, cards.at(i))).isEmpty(), qPrintable(problem));
+
+        // Its detail, and back with Escape.
+        key(Qt::Key_Return);
+        const QString listPath = route.section(QLatin1Char('?'), 0, 0);
+        QTRY_VERIFY(app.route() != listPath);
+        QVERIFY2(settled(), qPrintable(focusProblem(focused())));
+        key(Qt::Key_Escape);
+        QVERIFY(app.waitForRoute(listPath));
+        QTRY_COMPARE(focused() ? focused()->objectName() : QString(), cards.at(opened));
+        QVERIFY2(QTest::qWaitFor([&] { return focusProblem(focused()).isEmpty(); }), qPrintable(focusProblem(focused())));
+
+        // On down, then up the whole way and out of the list at its top.
+        for (int i = opened + 1; i <= opened + 4; ++i)
+            QVERIFY2((problem = stepTo(Qt::Key_Tab, cards.at(i))).isEmpty(), qPrintable(problem));
+        for (int i = opened + 3; i >= 0; --i)
+            QVERIFY2((problem = stepTo(Qt::Key_Backtab, cards.at(i))).isEmpty(), qPrintable(problem));
+        key(Qt::Key_Backtab);
+        QVERIFY2(focused() && !focused()->objectName().startsWith(card), qPrintable(describe(focused())));
+        QVERIFY2(focusProblem(focused()).isEmpty(), qPrintable(focusProblem(focused())));
     }
 
     // A status change offers Undo with the focus on it (ring shown): Space

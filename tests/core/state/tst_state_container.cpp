@@ -146,7 +146,9 @@ std::map<QString, int> g_itemComputes;
 QCoro::Task<QString> computeItem(AsyncRef<QString> ref, QString key)
 {
     const int number = ++g_itemComputes[key];
+    const Outcome outcome = g_outcome;
     co_await g_gates.pass();
+    failAs(outcome);
     co_return key + QLatin1Char('#') + QString::number(number);
 }
 const FutureFamily<QString> itemProvider{
@@ -776,6 +778,72 @@ private slots:
         container.invalidate(itemProvider);
         nextTurn();
         QCOMPARE(watcher.state(), ProviderWatcher::Content); // stopped: keeps what it showed
+    }
+
+    // Moving to another member of a family hands the controller that
+    // member's own value or null, whatever the member is doing: never keeps
+    // the previous member's rows under the new one's state. A member computing
+    // again after an invalidation made while it was not followed shows its
+    // kept value or error, refreshing.
+    void watcherMovedToAnotherMemberShowsOnlyThatMember_data()
+    {
+        QTest::addColumn<QString>("member"); // what "b" is when the watcher moves to it
+        QTest::addColumn<ProviderWatcher::State>("state");
+        QTest::addColumn<bool>("refreshing");
+        QTest::addColumn<QStringList>("shownAtMove");
+        QTest::addColumn<QStringList>("shownWhenSettled");
+        const QString a = QStringLiteral("a#1");
+        const QString none = QStringLiteral("-");
+        QTest::newRow("never read") << "fresh" << ProviderWatcher::Loading << false << QStringList{a, none}
+                                    << QStringList{a, none, QStringLiteral("b#1")};
+        QTest::newRow("kept") << "settled" << ProviderWatcher::Content << false << QStringList{a, QStringLiteral("b#1")}
+                              << QStringList{a, QStringLiteral("b#1")};
+        QTest::newRow("kept value, computing again")
+            << "reloading" << ProviderWatcher::Content << true << QStringList{a, QStringLiteral("b#1")}
+            << QStringList{a, QStringLiteral("b#1"), QStringLiteral("b#2")};
+        QTest::newRow("kept error, computing again") << "failed" << ProviderWatcher::Error << true << QStringList{a, none}
+                                                     << QStringList{a, none, QStringLiteral("b#2")};
+    }
+    void watcherMovedToAnotherMemberShowsOnlyThatMember()
+    {
+        QFETCH(QString, member);
+        QFETCH(ProviderWatcher::State, state);
+        QFETCH(bool, refreshing);
+        QFETCH(QStringList, shownAtMove);
+        QFETCH(QStringList, shownWhenSettled);
+        Container container;
+        ProviderWatcher watcher;
+        QStringList shown;
+        const auto show = [&](const QString *value) { shown << (value ? *value : QStringLiteral("-")); };
+        const auto b = itemProvider(QStringLiteral("b"));
+        if (member != QLatin1String("fresh")) {
+            g_outcome = member == QLatin1String("failed") ? Outcome::Api : Outcome::Value;
+            container.read(b);
+            g_outcome = Outcome::Value;
+        }
+        watcher.watch(container, itemProvider(QStringLiteral("a")), show);
+        QCOMPARE(watcher.state(), ProviderWatcher::Content);
+        if (member == QLatin1String("reloading") || member == QLatin1String("failed")) {
+            // Every member is stale now; only "a" is followed and computes at once.
+            g_gates.closed = true;
+            container.invalidate(itemProvider);
+            nextTurn();
+            QVERIFY(watcher.refreshing());
+        }
+        QCOMPARE(shown, QStringList{QStringLiteral("a#1")});
+
+        g_gates.closed = true; // what "b" computes now waits
+        watcher.watch(container, b, show);
+        QCOMPARE(watcher.state(), state);
+        QCOMPARE(watcher.refreshing(), refreshing);
+        QCOMPARE(shown, shownAtMove);
+
+        g_gates.closed = false;
+        g_gates.openAll();
+        nextTurn();
+        QCOMPARE(watcher.state(), ProviderWatcher::Content);
+        QVERIFY(!watcher.refreshing());
+        QCOMPARE(shown, shownWhenSettled);
     }
 
     // A reload after a session change that fails never shows the previous

@@ -12,6 +12,7 @@
 #include "core/widgets/snack_host.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/auth_session_notifier.h"
+#include "features/bookings/application/status_change.h"
 #include "features/bookings/presentation/booking_detail_controller.h"
 #include "features/bookings/presentation/bookings_controller.h"
 #include "features/bookings/presentation/new_booking_controller.h"
@@ -136,6 +137,61 @@ private slots:
             QTRY_VERIFY(requested(bookingsFilterName(BookingsFilter(int(expected)))));
         }
         QCOMPARE(bookings(), list); // one screen all along
+    }
+
+    // A chip picked before, picked again while its list is read anew (a
+    // status change made every list stale), shows its own kept bookings until
+    // the new list is in, never the bookings of the chip it left.
+    void chipPickedBeforeShowsItsOwnBookingsWhileItReloads()
+    {
+        AppHarness &a = app();
+        a.router().go(QStringLiteral("/bookings"));
+        BookingsController *list = bookings();
+        QVERIFY(list);
+        const auto settled = [list] {
+            return list->list()->state() == state::ProviderWatcher::Content && !list->list()->refreshing();
+        };
+        const auto shownIds = [list] {
+            QStringList ids;
+            for (const BookingListRow &row : list->rowList())
+                if (!row.isHeader)
+                    ids << row.bookingId;
+            return ids;
+        };
+        const auto asked = [&a](const QString &filter) {
+            const auto sent = a.service().requestsTo("GET", QStringLiteral("/appointments"));
+            return std::count_if(sent.cbegin(), sent.cend(),
+                                 [&](const auto &r) { return r.query == QStringLiteral("filter=") + filter; });
+        };
+        QTRY_VERIFY(settled());
+        QCOMPARE(list->filter(), BookingsController::Today);
+        const QStringList todays = shownIds();
+        QVERIFY(!todays.isEmpty());
+
+        QVERIFY(a.click(QStringLiteral("bookingsChip") + QString::number(BookingsController::Completed)));
+        QTRY_COMPARE(list->filter(), BookingsController::Completed);
+        QTRY_VERIFY(settled());
+        QVERIFY(shownIds() != todays);
+
+        const auto completedAsked = asked(QStringLiteral("completed"));
+        invalidateAfterStatusChange(a.container(), todays.first());
+        QTRY_COMPARE(asked(QStringLiteral("completed")), completedAsked + 1); // the followed list at once
+        QTRY_VERIFY(settled());
+
+        // Today's list is read again when it shows; its answer is held back.
+        ScriptedReply slow;
+        slow.edit = [](boost::json::object &) {};
+        slow.delayMs = 3000;
+        a.service().script("GET", QStringLiteral("/appointments"), slow);
+        const auto todayAsked = asked(QStringLiteral("today"));
+        QVERIFY(a.click(QStringLiteral("bookingsChip") + QString::number(BookingsController::Today)));
+        QCOMPARE(list->filter(), BookingsController::Today);
+        QCOMPARE(list->list()->state(), state::ProviderWatcher::Content);
+        QVERIFY(list->list()->refreshing());
+        QCOMPARE(shownIds(), todays);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        QCOMPARE(asked(QStringLiteral("today")), todayAsked + 1);
+        QCOMPARE(shownIds(), todays);
     }
 
     // The list opens at its top: its header grows once the day's figures

@@ -10,6 +10,7 @@
 
 #include "core/api/json_reader.h"
 #include "core/l10n/app_date_format.h"
+#include "features/bookings/application/status_change.h"
 #include "features/bookings/data/booking_models.h"
 #include "features/calendar/presentation/calendar_controller.h"
 #include "features/calendar/presentation/calendar_weeks.h"
@@ -256,6 +257,52 @@ private slots:
         calendar->selectDay(dayKey(QDate::currentDate().addDays(1)));
         QTRY_COMPARE(calendar->day()->state(), state::ProviderWatcher::Content);
         QVERIFY(!calendar->showNow());
+    }
+
+    // A day seen before, selected again while it is read anew (a status
+    // change made every day's list stale), shows its own kept blocks and
+    // count until the new list is in: never the blocks of the day it left,
+    // which a tap would open under the wrong day.
+    void dayVisitedBeforeShowsItsOwnBlocksWhileItReloads()
+    {
+        AppHarness &a = app();
+        CalendarController *calendar = openCalendar();
+        QVERIFY(calendar);
+        const auto eventIds = [calendar] {
+            QStringList ids;
+            for (const TimelineBlockRow &b : calendar->blockList())
+                ids << b.eventId;
+            return ids;
+        };
+        const QString today = calendar->selectedKey();
+        QTRY_VERIFY(!eventIds().isEmpty());
+        const QStringList todays = eventIds();
+        const QString todaysCount = calendar->countText();
+
+        const QString tomorrow = dayKey(QDate::currentDate().addDays(1));
+        calendar->selectDay(tomorrow);
+        QTRY_VERIFY(calendar->day()->state() == state::ProviderWatcher::Content && !calendar->day()->refreshing());
+        QVERIFY(eventIds() != todays);
+
+        const qsizetype asked = dayRequests().count(tomorrow);
+        invalidateAfterStatusChange(a.container(), todays.first());
+        QTRY_COMPARE(dayRequests().count(tomorrow), asked + 1); // the followed day at once
+        QTRY_VERIFY(!calendar->day()->refreshing());
+
+        // Today's list is read again when it shows; its answer is held back.
+        ScriptedReply slow;
+        slow.edit = [](boost::json::object &) {};
+        slow.delayMs = 3000;
+        a.service().script("GET", QStringLiteral("/appointments"), slow);
+        const qsizetype todayAsked = dayRequests().count(today);
+        calendar->selectDay(today);
+        QCOMPARE(calendar->day()->state(), state::ProviderWatcher::Content);
+        QVERIFY(calendar->day()->refreshing());
+        QCOMPARE(eventIds(), todays);
+        QCOMPARE(calendar->countText(), todaysCount);
+        QTRY_VERIFY_WITH_TIMEOUT(!calendar->day()->refreshing(), 20000);
+        QCOMPARE(dayRequests().count(today), todayAsked + 1);
+        QCOMPARE(eventIds(), todays);
     }
 
     // The skeleton, the error card, the empty day and the timeline exist

@@ -11,6 +11,7 @@
 #include "core/api/json_reader.h"
 #include "core/routing/location.h"
 #include "core/widgets/snack_host.h"
+#include "features/clients/data/client_providers.h"
 #include "features/clients/presentation/add_client_controller.h"
 #include "features/clients/presentation/client_detail_controller.h"
 #include "features/clients/presentation/clients_controller.h"
@@ -121,6 +122,56 @@ private slots:
         QTRY_VERIFY(searches().size() > sent);
         for (qsizetype i = sent; i < searches().size(); ++i)
             QCOMPARE(searches().at(i).hasQuery, false);
+    }
+
+    // Stepping back to a text searched before, while its list is read anew
+    // (an added client made every search stale), shows that text's own kept
+    // clients and count until the new list is in, never the later search's.
+    void earlierSearchShowsItsOwnClientsWhileItReloads()
+    {
+        AppHarness &a = app();
+        ClientsController *list = openList();
+        QVERIFY(list);
+        const auto settled = [list] {
+            return list->list()->state() == state::ProviderWatcher::Content && !list->list()->refreshing();
+        };
+        const auto asked = [this](const QString &text) {
+            int n = 0;
+            for (const auto &r : searches())
+                n += r.queryValue(QStringLiteral("q")) == text ? 1 : 0;
+            return n;
+        };
+        const QString allCount = list->countText();
+        const int all = cards(list);
+        QVERIFY(all > 0);
+
+        QVERIFY(a.typeInto(QStringLiteral("clientsSearch"), QStringLiteral("m")));
+        QTRY_COMPARE(list->query(), QStringLiteral("m"));
+        QTRY_VERIFY(settled() && list->countText() != allCount);
+        const QString mCount = list->countText();
+
+        const int mAsked = asked(QStringLiteral("m"));
+        a.container().invalidate(clientsListProvider);
+        QTRY_COMPARE(asked(QStringLiteral("m")), mAsked + 1); // the followed search at once
+        QTRY_VERIFY(settled());
+        QCOMPARE(list->countText(), mCount);
+
+        // The full list is read again when it shows; its answer is held back.
+        ScriptedReply slow;
+        slow.edit = [](boost::json::object &) {};
+        slow.delayMs = 3000;
+        a.service().script("GET", QStringLiteral("/clients"), slow);
+        const qsizetype sent = searches().size();
+        a.pressKey(Qt::Key_Backspace);
+        QCOMPARE(list->query(), QString());
+        QCOMPARE(list->list()->state(), state::ProviderWatcher::Content);
+        QVERIFY(list->list()->refreshing());
+        QCOMPARE(list->countText(), allCount);
+        QCOMPARE(cards(list), all);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        QCOMPARE(searches().size(), sent + 1);
+        QVERIFY(!searches().last().hasQuery);
+        QCOMPARE(list->countText(), allCount);
     }
 
     // The chips filter the loaded list locally; Inactive always finds nobody.

@@ -67,9 +67,10 @@ public:
     // (e.g. a family member for a new search text). `show` runs at once and on
     // every change of what to show, before the properties change: with the
     // value in the Empty and Content states (again for each new value; not
-    // while a refresh runs), with null when the state becomes Loading or Error
-    // (drop what was shown). `isEmpty` tells Empty from Content (none: never
-    // empty).
+    // while a refresh runs, except at once here: a member's kept value that is
+    // computing again replaces the previous member's), with null when the
+    // state becomes Loading or Error (drop what was shown). `isEmpty` tells
+    // Empty from Content (none: never empty).
     template<class P>
     void watch(Container &container, const P &provider,
                std::function<void(const typename P::Result *value)> show = {},
@@ -113,6 +114,10 @@ private:
     QString m_errorText;
     // The last `show` call handed a value (not null).
     bool m_showing = false;
+    // That value belongs to the provider followed before the last watch():
+    // the next change of what to show hands over the new one's own value,
+    // even a kept one that is computing again, or null.
+    bool m_showsOther = false;
 };
 
 // What an error view shows for `error` (see errorText above).
@@ -137,8 +142,9 @@ void ProviderWatcher::apply(const AsyncValue<T> &value, const std::function<void
     else if (value.showsValue())
         next = isEmpty && isEmpty(value.value()) ? Empty : Content;
     if (next == Empty || next == Content) {
-        // A new value, or content shown again; a refresh in flight changes nothing.
-        if (!m_showing || !value.isLoading()) {
+        // A new value, or content shown again; a refresh in flight changes
+        // nothing, unless what the controller holds is another provider's.
+        if (!m_showing || m_showsOther || !value.isLoading()) {
             m_showing = true;
             if (show)
                 show(&value.value());
@@ -148,6 +154,7 @@ void ProviderWatcher::apply(const AsyncValue<T> &value, const std::function<void
         if (show)
             show(nullptr);
     }
+    m_showsOther = false;
     publish(next, value.isLoading() && next != Loading, next == Error ? shownErrorText(value.error()) : QString());
 }
 
@@ -158,6 +165,7 @@ void ProviderWatcher::watch(Container &container, const P &provider,
 {
     using T = typename P::Result;
     m_subscription.cancel();
+    m_showsOther = m_showing;
     m_subscription = container.listen(
         provider,
         [this, show = std::move(show), isEmpty = std::move(isEmpty)](const std::optional<AsyncValue<T>> &,

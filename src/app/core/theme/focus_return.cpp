@@ -1,5 +1,7 @@
 #include "focus_return.h"
 
+#include "list_tab_order.h"
+
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QQuickWindow>
@@ -13,7 +15,8 @@ bool focusLost(const QQuickItem *now, const QQuickWindow *window, const QQuickIt
 
 bool shouldReturnFocus(const QQuickItem *opener, const QQuickItem *holder)
 {
-    if (!opener || !opener->isVisible() || !opener->isEnabled())
+    // A list's row that has been put aside for reuse is drawn nowhere.
+    if (!opener || !opener->isVisible() || !opener->isEnabled() || inHiddenListRow(opener))
         return false;
     QQuickWindow *window = opener->window();
     if (!window)

@@ -23,7 +23,7 @@ class QQuickWindow;
 namespace qv::theme {
 
 // True when `opener` should take the focus back: it is still shown and
-// enabled in its window, and the focus is nowhere the user can use it
+// enabled in its window (not in a list row put aside for reuse), and the focus is nowhere the user can use it
 // (nothing, the window's root, `holder` itself, or an item that has been
 // hidden). A focus that moved on by itself (another sheet, a field) stays.
 bool shouldReturnFocus(const QQuickItem *opener, const QQuickItem *holder = nullptr);

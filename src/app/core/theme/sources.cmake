@@ -22,6 +22,8 @@ list(APPEND APP_SOURCES
   core/theme/focus_return.h
   core/theme/font_rebuilder.cpp
   core/theme/font_rebuilder.h
+  core/theme/list_tab_order.cpp
+  core/theme/list_tab_order.h
   core/theme/motion_settings.cpp
   core/theme/motion_settings.h
 )

@@ -108,6 +108,8 @@ Rectangle {
         // At its top while the header changes height (the figures come, the
         // skeleton goes).
         RestAtTop { view: list }
+        // Tab and Shift+Tab follow the list's order, over shown rows only.
+        ListTabOrder { view: list }
 
         // Scrolls the least that shows the whole of `item` (a row of the list).
         function reveal(item) {

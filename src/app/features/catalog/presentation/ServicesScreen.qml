@@ -47,6 +47,8 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         activeFocusOnTab: false
         model: controller.chips
+        // Tab and Shift+Tab follow the chips' order, over shown chips only.
+        ListTabOrder { view: chipRow }
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Services")
         delegate: Item {

@@ -75,6 +75,8 @@ Rectangle {
         objectName: "clientsList"
         // At its top while the header changes height (the count comes in).
         RestAtTop { view: list }
+        // Tab and Shift+Tab follow the list's order, over shown rows only.
+        ListTabOrder { view: list }
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
