@@ -58,6 +58,8 @@ Rectangle {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.PageTab
         Accessible.name: text
+        Accessible.selectable: true
+        Accessible.selected: chosen
         Accessible.checked: chosen
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
@@ -197,7 +199,7 @@ Rectangle {
                     valueRole: "id"
                     currentIndex: controller.clientIndex
                     displayText: currentIndex < 0 ? qsTr("Select client") : currentText
-                    Accessible.name: qsTr("Select client")
+                    label: qsTr("Client")
                     onActivated: index => controller.chooseClient(valueAt(index))
                 }
                 ListState { watcher: controller.clients }
@@ -240,7 +242,7 @@ Rectangle {
                 valueRole: "id"
                 currentIndex: controller.serviceIndex
                 displayText: currentIndex < 0 ? qsTr("Select service") : currentText
-                Accessible.name: qsTr("Select service")
+                label: qsTr("Service")
                 onActivated: index => controller.chooseService(valueAt(index))
             }
             ListState { watcher: controller.services }
@@ -363,7 +365,7 @@ Rectangle {
                     implicitHeight: 52
                     model: controller.timeSlots
                     currentIndex: controller.timeSlots.indexOf(controller.slot)
-                    Accessible.name: controller.slot
+                    label: qsTr("Date & time")
                     onActivated: index => controller.setSlot(controller.timeSlots[index])
                 }
             }
