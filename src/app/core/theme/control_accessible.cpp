@@ -136,6 +136,8 @@ private:
             QObject *attached = d.attached;
             if (!attached)
                 continue;
+            if (d.secretField && attached->property("passwordEdit").toBool() != d.passwordEdit)
+                attached->setProperty("passwordEdit", d.passwordEdit);
             if (d.role != QAccessible::NoRole && attached->property("role").toInt() != d.role)
                 attached->setProperty("role", QVariant::fromValue(QAccessible::Role(d.role)));
             if (!d.name.isEmpty() && attached->property("name").toString() != d.name)
@@ -144,8 +146,6 @@ private:
                 attached->setProperty("checkable", true);
             if (d.checked && !attached->property("checked").toBool())
                 attached->setProperty("checked", true);
-            if (d.secretField && attached->property("passwordEdit").toBool() != d.passwordEdit)
-                attached->setProperty("passwordEdit", d.passwordEdit);
         }
     }
 };
