@@ -60,6 +60,19 @@ class AccessibilityTest : public QObject {
         return found ? *found : AccessibleNode{};
     }
 
+    // What the walk finds wrong in the window now, and again once
+    // accessibility has been switched on anew (a screen reader started while
+    // the app runs, when the controls already exist).
+    QStringList problemsNowAndAfterSwitchOn()
+    {
+        QStringList problems = qv::test::accessibilityProblems(tree(), secrets());
+        qv::test::activateAccessibilityAgain();
+        const QStringList later = qv::test::accessibilityProblems(tree(), secrets());
+        for (const QString &problem : later)
+            problems << QStringLiteral("after a switch-on: ") + problem;
+        return problems;
+    }
+
     // The secrets of the run: the password and the stored token.
     QStringList secrets()
     {
@@ -122,9 +135,9 @@ private slots:
         }
         QTest::qWait(300); // transitions and sheets settle
 
-        const QList<AccessibleNode> nodes = tree();
-        const QStringList problems = qv::test::accessibilityProblems(nodes, secrets());
+        const QStringList problems = problemsNowAndAfterSwitchOn();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        const QList<AccessibleNode> nodes = tree();
         QVERIFY(!qv::test::nodesOf(nodes, QAccessible::StaticText).isEmpty());
         int interactive = 0;
         for (const AccessibleNode &n : nodes)
@@ -163,10 +176,9 @@ private slots:
         // The screen's data arrives and its entrance and transitions end.
         QTest::qWait(1200);
 
-        const QList<AccessibleNode> nodes = tree();
-        const QStringList problems = qv::test::accessibilityProblems(nodes, secrets());
+        const QStringList problems = problemsNowAndAfterSwitchOn();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        QVERIFY(!qv::test::nodesOf(nodes, QAccessible::StaticText).isEmpty());
+        QVERIFY(!qv::test::nodesOf(tree(), QAccessible::StaticText).isEmpty());
     }
 
     // The sheets, dialogs, lists and snack bars that screens open: every
@@ -220,9 +232,9 @@ private slots:
         // Wait until the popup stands still (its entrance has ended).
         QTRY_VERIFY(qv::test::nodeFor(tree(), item) && !qv::test::nodeFor(tree(), item)->name.isEmpty());
 
-        const QList<AccessibleNode> nodes = tree();
-        const QStringList problems = qv::test::accessibilityProblems(nodes, secrets());
+        const QStringList problems = problemsNowAndAfterSwitchOn();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        const QList<AccessibleNode> nodes = tree();
         const AccessibleNode *exposed = node(nodes, control);
         QVERIFY(exposed);
         QVERIFY2(qv::test::isInteractiveRole(exposed->role), qPrintable(exposed->describe()));
@@ -230,23 +242,30 @@ private slots:
 
     // The fields are named by their labels; the password field exposes its
     // mask only, until the user chooses to show it; the eye is named for what
-    // it does, with its state.
+    // it does, with its state. So too when the screen reader starts after the
+    // sign-in screen is up.
     void signInFieldsAndPasswordToggle_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("toggle");
-        QTest::newRow("en") << "en" << "Password" << "Show password";
-        QTest::newRow("el") << "el" << "Κωδικός" << "Εμφάνιση κωδικού";
-        QTest::newRow("sq") << "sq" << "Fjalëkalimi" << "Shfaq fjalëkalimin";
+        QTest::addColumn<bool>("later"); // accessibility switched on once the fields exist
+        QTest::newRow("en") << "en" << "Password" << "Show password" << false;
+        QTest::newRow("el") << "el" << "Κωδικός" << "Εμφάνιση κωδικού" << false;
+        QTest::newRow("sq") << "sq" << "Fjalëkalimi" << "Shfaq fjalëkalimin" << false;
+        QTest::newRow("en, reader started later") << "en" << "Password" << "Show password" << true;
+        QTest::newRow("el, reader started later") << "el" << "Κωδικός" << "Εμφάνιση κωδικού" << true;
     }
     void signInFieldsAndPasswordToggle()
     {
         QFETCH(QString, language);
         QFETCH(QString, password);
         QFETCH(QString, toggle);
+        QFETCH(bool, later);
         AppHarness &app = startSignedOut(language);
         QVERIFY(app.typeInto(QStringLiteral("loginPassword"), QStringLiteral("s3cret pass")));
+        if (later)
+            qv::test::activateAccessibilityAgain();
 
         QList<AccessibleNode> nodes = tree();
         const AccessibleNode *email = node(nodes, QStringLiteral("loginEmail"));
@@ -264,6 +283,7 @@ private slots:
         const AccessibleNode *eye = node(nodes, QStringLiteral("loginPasswordToggle"));
         QVERIFY(eye);
         QCOMPARE(eye->name, toggle);
+        QCOMPARE(eye->role, QAccessible::CheckBox);
         QVERIFY(eye->state.checkable);
         QVERIFY(!eye->state.checked);
         QVERIFY(eye->state.focusable);
@@ -273,6 +293,7 @@ private slots:
         QTRY_VERIFY(nodeNow(QStringLiteral("loginPasswordToggle")).state.checked);
         nodes = tree();
         QCOMPARE(node(nodes, QStringLiteral("loginPasswordToggle"))->name, toggle);
+        QCOMPARE(node(nodes, QStringLiteral("loginPassword"))->name, password);
         QVERIFY(!node(nodes, QStringLiteral("loginPassword"))->state.passwordEdit);
         QCOMPARE(node(nodes, QStringLiteral("loginPassword"))->value, QStringLiteral("s3cret pass"));
 
@@ -349,6 +370,121 @@ private slots:
         QVERIFY(busy.state.disabled);
         QCOMPARE(busy.name, QStringLiteral("Sign out"));
         QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+    }
+
+    // The shell's destinations are heard as page tabs, the current one (and
+    // only it) selected, in the side rail and in the bottom bar, also when
+    // the screen reader starts after the app; the state follows a switch.
+    void shellTabsArePageTabsWithTheCurrentSelected_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("later"); // accessibility switched on once the tabs exist
+        QTest::newRow("side rail") << 1000 << "railTab" << false;
+        QTest::newRow("bottom bar") << 600 << "barTab" << false;
+        QTest::newRow("side rail, reader started later") << 1000 << "railTab" << true;
+        QTest::newRow("bottom bar, reader started later") << 600 << "barTab" << true;
+    }
+    void shellTabsArePageTabsWithTheCurrentSelected()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, prefix);
+        QFETCH(bool, later);
+        AppHarness &app = startAtHome(QStringLiteral("en"));
+        app.resize(width);
+        QVERIFY(app.waitFor(prefix + QLatin1Char('4')));
+        if (later)
+            qv::test::activateAccessibilityAgain();
+        // Each tab as heard: its name, "tab" for its role, a mark when selected.
+        const auto tabs = [&] {
+            const QList<AccessibleNode> nodes = tree();
+            QStringList heard;
+            for (int i = 0; i < 5; ++i) {
+                const AccessibleNode *n = node(nodes, prefix + QString::number(i));
+                if (!n)
+                    heard << QStringLiteral("(none)");
+                else
+                    heard << n->name + (n->role == QAccessible::PageTab ? QStringLiteral(" tab") : QStringLiteral(" (not a tab)"))
+                                 + (n->state.selected ? QStringLiteral(" ✓") : QString());
+            }
+            return heard;
+        };
+        QCOMPARE(tabs(), (QStringList{QStringLiteral("Home tab ✓"), QStringLiteral("Bookings tab"),
+                                      QStringLiteral("Calendar tab"), QStringLiteral("Clients tab"),
+                                      QStringLiteral("More tab")}));
+        QVERIFY(app.click(prefix + QLatin1Char('2')));
+        QTRY_COMPARE(tabs(), (QStringList{QStringLiteral("Home tab"), QStringLiteral("Bookings tab"),
+                                          QStringLiteral("Calendar tab ✓"), QStringLiteral("Clients tab"),
+                                          QStringLiteral("More tab")}));
+    }
+
+    // A drop-down is heard with what it chooses and the choice it shows
+    // ("Service: Haircut"), before and after the user picks another one.
+    void dropDownsSayTheirChoice_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("dropdown");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("booking to pay") << "/payments/new" << "bookingDropdown" << "Booking";
+        QTest::newRow("client of a booking") << "/bookings/new" << "clientDropdown" << "Client";
+        QTest::newRow("service of a booking") << "/bookings/new" << "serviceDropdown" << "Service";
+        QTest::newRow("time of a booking") << "/bookings/new" << "slotDropdown" << "Date & time";
+        QTest::newRow("service of an offer") << "/offers/new" << "offerServiceDropdown" << "Service (optional)";
+        QTest::newRow("revenue period") << "/home" << "heroPeriod" << "Revenue period";
+        QTest::newRow("overview period") << "/home" << "overviewPeriod" << "Revenue overview";
+        QTest::newRow("top services period") << "/home" << "rankingPeriod" << "Top services";
+    }
+    void dropDownsSayTheirChoice()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, dropdown);
+        QFETCH(QString, label);
+        AppHarness &app = startAtHome(QStringLiteral("en"));
+        QVERIFY(app.waitFor(QStringLiteral("dashboardOwner")));
+        if (route != QLatin1String("/home")) {
+            QVERIFY(app.router().push(route, QVariant()));
+            QVERIFY(app.waitForRoute(route));
+        }
+        QQuickItem *control = app.waitFor(dropdown, 8000);
+        QVERIFY(control);
+        const bool list = control->inherits("QQuickComboBox");
+        if (list) // there is another option to pick
+            QTRY_VERIFY(control->property("count").toInt() > control->property("currentIndex").toInt() + 1);
+        const QString before = control->property("displayText").toString();
+        QVERIFY(!before.isEmpty());
+        AccessibleNode heard = nodeNow(dropdown);
+        QCOMPARE(heard.role, QAccessible::ComboBox);
+        QCOMPARE(heard.name, label + QStringLiteral(": ") + before);
+
+        // Another choice, with the keyboard as a screen reader's user makes it.
+        control->forceActiveFocus(Qt::TabFocusReason);
+        app.pressKey(Qt::Key_Space);
+        if (list) {
+            auto *popup = control->property("popup").value<QObject *>();
+            QVERIFY(popup);
+            QTRY_VERIFY(popup->property("opened").toBool());
+            app.pressKey(Qt::Key_Down);
+            app.pressKey(Qt::Key_Return);
+        } else {
+            // The sheet of periods is up once it has put the focus on a row.
+            QTRY_VERIFY(app.focusItem() && app.focusItem()->objectName().startsWith(QLatin1String("periodRow")));
+            QQuickItem *other = nullptr;
+            for (int i = 0; QQuickItem *row = app.find(QStringLiteral("periodRow%1").arg(i)); ++i)
+                if (row->property("modelData").toString() != before) {
+                    other = row;
+                    break;
+                }
+            QVERIFY(other);
+            QVERIFY(app.click(other));
+        }
+        QTRY_VERIFY(control->property("displayText").toString() != before);
+        const QString after = control->property("displayText").toString();
+        heard = nodeNow(dropdown);
+        QCOMPARE(heard.name, label + QStringLiteral(": ") + after);
+        const QStringList problems = problemsNowAndAfterSwitchOn();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(nodeNow(dropdown).role, QAccessible::ComboBox);
+        QCOMPARE(nodeNow(dropdown).name, label + QStringLiteral(": ") + after);
     }
 
     // The language rows say which language each is and which one is in force.

@@ -1,6 +1,10 @@
 #include "accessibility_walk.h"
 
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QDebug>
+#include <QHash>
 #include <QRegularExpression>
 #include <QWindow>
 
@@ -28,7 +32,37 @@ bool isInteractive(QAccessible::Role role)
     }
 }
 
-void walk(QAccessibleInterface *iface, int depth, QList<AccessibleNode> &out)
+// Roles that can be heard as selected: one among others to choose from.
+bool canBeSelected(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PageTab:
+    case QAccessible::ListItem:
+    case QAccessible::MenuItem:
+    case QAccessible::RadioButton:
+    case QAccessible::Cell:
+    case QAccessible::Row:
+    case QAccessible::TreeItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Controls that hold a value: named by what the value is, not by the value
+// or a placeholder alone.
+bool isField(QAccessible::Role role)
+{
+    return role == QAccessible::EditableText || role == QAccessible::ComboBox || role == QAccessible::SpinBox
+           || role == QAccessible::Slider;
+}
+
+bool hasWord(const QString &name)
+{
+    return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+void walk(QAccessibleInterface *iface, int depth, int parent, QList<AccessibleNode> &out)
 {
     if (!iface || !iface->isValid() || depth > 80)
         return;
@@ -42,9 +76,11 @@ void walk(QAccessibleInterface *iface, int depth, QList<AccessibleNode> &out)
     node.state = iface->state();
     node.object = iface->object();
     node.depth = depth;
+    node.parent = parent;
     out.append(node);
+    const int self = int(out.size()) - 1;
     for (int i = 0; i < iface->childCount(); ++i)
-        walk(iface->child(i), depth + 1, out);
+        walk(iface->child(i), depth + 1, self, out);
 }
 
 } // namespace
@@ -67,10 +103,17 @@ void activateAccessibility()
     QAccessible::setActive(true);
 }
 
+void activateAccessibilityAgain()
+{
+    QAccessible::setActive(false);
+    QAccessible::setActive(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 QList<AccessibleNode> accessibleTree(QWindow *window)
 {
     QList<AccessibleNode> tree;
-    walk(QAccessible::queryAccessibleInterface(window), 0, tree);
+    walk(QAccessible::queryAccessibleInterface(window), 0, -1, tree);
     return tree;
 }
 
@@ -109,6 +152,29 @@ QStringList accessibilityProblems(const QList<AccessibleNode> &tree, const QStri
             problems << QStringLiteral("unnamed ") + node.describe();
         else if (ligature.match(node.name).hasMatch())
             problems << QStringLiteral("named by an icon ligature: ") + node.describe();
+        else if (isField(node.role) && !hasWord(node.name))
+            problems << QStringLiteral("a field named without a word: ") + node.describe();
+        if (node.state.selected && !canBeSelected(node.role))
+            problems << QStringLiteral("selected, but not as something to choose from: ") + node.describe();
+        // What a drop-down shows is what it is heard to hold.
+        if (node.role == QAccessible::ComboBox && node.object) {
+            const QString shown = node.object->property("displayText").toString();
+            if (!shown.isEmpty() && !node.name.contains(shown) && !node.value.contains(shown))
+                problems << QStringLiteral("does not say its choice \"%1\": ").arg(shown) + node.describe();
+        }
+    }
+    // Tabs side by side: one of them is the current one.
+    QHash<int, QList<const AccessibleNode *>> tabs;
+    for (const AccessibleNode &node : tree)
+        if (node.shown() && node.role == QAccessible::PageTab)
+            tabs[node.parent].append(&node);
+    for (const QList<const AccessibleNode *> &group : std::as_const(tabs)) {
+        const auto selected = std::count_if(group.cbegin(), group.cend(), [](const AccessibleNode *n) {
+            return n->state.selected;
+        });
+        if (selected != 1)
+            problems << QStringLiteral("%1 of %2 tabs selected, beside ").arg(selected).arg(group.size())
+                            + group.first()->describe();
     }
     return problems;
 }

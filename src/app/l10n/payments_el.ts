@@ -58,6 +58,10 @@
         <source>Save payment</source>
         <translation>Αποθήκευση πληρωμής</translation>
     </message>
+    <message>
+        <source>Booking</source>
+        <translation>Κράτηση</translation>
+    </message>
 </context>
 <context>
     <name>qv::RecordPaymentController</name>

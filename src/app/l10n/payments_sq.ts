@@ -58,6 +58,10 @@
         <source>Save payment</source>
         <translation>Ruaj pagesën</translation>
     </message>
+    <message>
+        <source>Booking</source>
+        <translation>Rezervimi</translation>
+    </message>
 </context>
 <context>
     <name>qv::RecordPaymentController</name>

@@ -1,7 +1,10 @@
 #include "control_accessible.h"
 
+#include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 
 namespace qv::theme {
 
@@ -65,6 +68,88 @@ bool flag(const QObject *attached, const char *name)
     return attached && attached->property(name).toBool();
 }
 
+// Qt Quick Controls 6.4 set a control's Accessible properties again when
+// accessibility is switched on after the control was made (a screen reader
+// that starts, or whose bridge connects, while the app runs): the role goes
+// back to the type's own (a page tab becomes a push button), a button's
+// checked and checkable states to the button's own, and a password field is
+// marked as one, which hides its name (its label) from every reader. Where
+// this file exposes the field, it says itself whether the text is hidden.
+// What QML declared is read just before the switch (this observer
+// is installed before any control exists, so it runs before theirs) and put
+// back once theirs have run.
+class DeclarationKeeper : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        QList<Declared> declared;
+        QSet<QObject *> seen;
+        const auto windows = QGuiApplication::allWindows();
+        for (QWindow *window : windows)
+            collect(window, seen, declared);
+        if (!declared.isEmpty())
+            QMetaObject::invokeMethod(qApp, [declared] { restore(declared); }, Qt::QueuedConnection);
+    }
+
+private:
+    struct Declared {
+        QPointer<QObject> attached;
+        int role = QAccessible::NoRole;
+        QString name;
+        bool checked = false;
+        bool checkable = false;
+        bool secretField = false;
+        bool passwordEdit = false;
+    };
+
+    // Every Accessible object under `object`: its children, and an item's
+    // child items too (an item shown in one place may belong to another).
+    static void collect(QObject *object, QSet<QObject *> &seen, QList<Declared> &out)
+    {
+        if (!object || seen.contains(object))
+            return;
+        seen.insert(object);
+        if (object->inherits("QQuickAccessibleAttached")) {
+            out.append({object, object->property("role").toInt(), object->property("name").toString(),
+                        object->property("checked").toBool(), object->property("checkable").toBool(),
+                        object->parent() && canHoldSecret(object->parent()),
+                        object->property("passwordEdit").toBool()});
+            return;
+        }
+        const auto children = object->children();
+        for (QObject *child : children)
+            collect(child, seen, out);
+        if (object->isQuickItemType()) {
+            const auto items = static_cast<QQuickItem *>(object)->childItems();
+            for (QQuickItem *child : items)
+                collect(child, seen, out);
+        }
+    }
+
+    // Only what QML set: an unset role or name, or a state left false, is
+    // the control's own to fill in.
+    static void restore(const QList<Declared> &declared)
+    {
+        for (const Declared &d : declared) {
+            QObject *attached = d.attached;
+            if (!attached)
+                continue;
+            if (d.secretField && attached->property("passwordEdit").toBool() != d.passwordEdit)
+                attached->setProperty("passwordEdit", d.passwordEdit);
+            if (d.role != QAccessible::NoRole && attached->property("role").toInt() != d.role)
+                attached->setProperty("role", QVariant::fromValue(QAccessible::Role(d.role)));
+            if (!d.name.isEmpty() && attached->property("name").toString() != d.name)
+                attached->setProperty("name", d.name);
+            if (d.checkable && !attached->property("checkable").toBool())
+                attached->setProperty("checkable", true);
+            if (d.checked && !attached->property("checked").toBool())
+                attached->setProperty("checked", true);
+        }
+    }
+};
+
 } // namespace
 
 // ControlAccessible
@@ -75,6 +160,8 @@ void ControlAccessible::install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(controlFactory);
+        static DeclarationKeeper keeper;
+        QAccessible::installActivationObserver(&keeper);
         return true;
     }();
     Q_UNUSED(installed);

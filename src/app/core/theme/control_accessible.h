@@ -7,7 +7,10 @@
 //    `property bool secret`) exposes, while `secret` is true, only the mask
 //    the screen shows ("••••••"), unless the user has chosen to show the
 //    secret (echo mode Normal); Qt Quick exposes a text input's real text
-//    whatever its echo mode.
+//    whatever its echo mode;
+//  - what QML declared through Accessible (role, name, checked, checkable)
+//    is kept when accessibility is switched on after the controls exist;
+//    Qt Quick Controls 6.4 then reset it to each control type's own.
 // Everything else (role, name, description, the states set through
 // Accessible, children, actions) is read as Qt Quick reads it. Other items
 // keep Qt Quick's own interface.
@@ -23,7 +26,9 @@ class ControlAccessible : public QAccessibleObject, public QAccessibleActionInte
 public:
     explicit ControlAccessible(QQuickItem *item);
 
-    // Installs the factory that gives controls these interfaces (once).
+    // Installs the factory that gives controls these interfaces, and what
+    // keeps QML's declarations over a late switch-on (once, before any
+    // control is made).
     static void install();
 
     QWindow *window() const override;

@@ -2,14 +2,19 @@ import QtQuick
 import QtQuick.Templates as T
 import Quilvane
 
-// A pill-shaped drop-down trigger: the label and a down arrow. darkBackground
-// gives the look for dark panels (white on translucent white). A tap anywhere
-// on the pill runs tapAction. (darkBackground, not onDark: QML reads "on..."
-// as a signal handler.)
+// A pill-shaped drop-down trigger: the label (the current choice) and a down
+// arrow. darkBackground gives the look for dark panels (white on translucent
+// white). A tap anywhere on the pill runs tapAction. (darkBackground, not
+// onDark: QML reads "on..." as a signal handler.) Assistive technology hears
+// a drop-down named by the title and the choice ("Revenue period: Today").
 T.AbstractButton {
     id: root
 
     property string label
+    // What is being chosen, e.g. "Revenue period".
+    property string title
+    // The choice shown, as a ComboBox calls it.
+    readonly property string displayText: label
     property bool darkBackground: false
     property var tapAction: null
 
@@ -21,7 +26,8 @@ T.AbstractButton {
     bottomPadding: 8
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    Accessible.name: label
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: title.length > 0 ? title + ": " + label : label
     onClicked: if (typeof tapAction === "function") tapAction()
 
     contentItem: Row {

@@ -3,11 +3,15 @@ import QtQuick.Controls.Basic
 import Quilvane
 
 // A drop-down choice (ComboBox) looking like a QvTextField, with a rounded
-// floating list; the current item carries a check mark.
+// floating list; the current item carries a check mark. Assistive technology
+// hears the label and then what the field shows ("Service: Haircut"), so the
+// name follows each choice.
 ComboBox {
     id: root
 
     property bool hasError: false
+    // What is being chosen, e.g. "Service".
+    property string label
 
     implicitHeight: 48
     leftPadding: 14
@@ -15,6 +19,7 @@ ComboBox {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     font: AppTypography.uiSized(15, 500)
+    Accessible.name: label.length > 0 && label !== displayText ? label + ": " + displayText : displayText
 
     contentItem: Text {
         text: root.displayText

@@ -58,6 +58,8 @@ Rectangle {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.PageTab
         Accessible.name: text
+        Accessible.selectable: true
+        Accessible.selected: chosen
         Accessible.checked: chosen
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
@@ -203,8 +205,8 @@ Rectangle {
                     currentIndex: controller.clientIndex
                     displayText: currentIndex < 0 ? qsTr("Select client") : currentText
                     hasError: controller.clientError.length > 0
-                    Accessible.name: qsTr("Select client")
                     Accessible.description: controller.clientError
+                    label: qsTr("Client")
                     onActivated: index => controller.chooseClient(valueAt(index))
                 }
                 QvFieldError { objectName: "clientErrorText"; text: controller.clientError }
@@ -255,8 +257,8 @@ Rectangle {
                 currentIndex: controller.serviceIndex
                 displayText: currentIndex < 0 ? qsTr("Select service") : currentText
                 hasError: controller.serviceError.length > 0
-                Accessible.name: qsTr("Select service")
                 Accessible.description: controller.serviceError
+                label: qsTr("Service")
                 onActivated: index => controller.chooseService(valueAt(index))
             }
             QvFieldError { objectName: "serviceErrorText"; text: controller.serviceError }
@@ -376,7 +378,7 @@ Rectangle {
                     implicitHeight: 52
                     model: controller.timeSlots
                     currentIndex: controller.timeSlots.indexOf(controller.slot)
-                    Accessible.name: controller.slot
+                    label: qsTr("Date & time")
                     onActivated: index => controller.setSlot(controller.timeSlots[index])
                 }
             }

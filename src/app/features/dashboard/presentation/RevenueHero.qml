@@ -94,6 +94,7 @@ Item {
                         objectName: "heroPeriod"
                         darkBackground: true
                         label: root.controller.hero.periodLabel
+                        title: qsTranslate("qv::DashboardController", "Revenue period")
                         tapAction: () => periodSheet.sheet().openFor(DashboardController.Hero)
                     }
                 }

@@ -20,6 +20,7 @@ QvCard {
             dropdown: QvPillDropdown {
                 objectName: "overviewPeriod"
                 label: root.controller.overview.periodLabel
+                title: qsTr("Revenue overview")
                 tapAction: () => periodSheet.sheet().openFor(DashboardController.Overview)
             }
         }

@@ -20,6 +20,7 @@ QvCard {
             dropdown: QvPillDropdown {
                 objectName: "rankingPeriod"
                 label: root.controller.topServices.periodLabel
+                title: qsTr("Top services")
                 tapAction: () => periodSheet.sheet().openFor(DashboardController.Ranking)
             }
         }

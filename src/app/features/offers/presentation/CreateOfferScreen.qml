@@ -112,7 +112,7 @@ Rectangle {
                 hasError: controller.serviceError.length > 0
                 currentIndex: controller.serviceIndex
                 displayText: currentIndex < 0 ? qsTr("All services") : currentText
-                Accessible.name: qsTr("Service (optional)") + ": " + displayText
+                label: qsTr("Service (optional)")
                 Accessible.description: controller.serviceError
                 onActivated: index => controller.chooseService(valueAt(index))
             }

@@ -110,7 +110,7 @@ Rectangle {
                 hasError: controller.bookingError.length > 0
                 currentIndex: controller.bookingIndex
                 displayText: currentIndex < 0 ? qsTr("Select booking") : currentText
-                Accessible.name: qsTr("Select booking")
+                label: qsTr("Booking")
                 Accessible.description: controller.bookingError
                 onActivated: index => controller.chooseBooking(valueAt(index))
             }
