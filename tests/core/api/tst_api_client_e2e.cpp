@@ -11,7 +11,6 @@
 #include "fake_secure_store.h"
 #include "fake_service.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
 
@@ -359,13 +358,11 @@ private slots:
     {
         QCOMPARE(client->transferTimeout(), std::chrono::milliseconds(30000));
         client->setTransferTimeout(std::chrono::milliseconds(250));
-        ScriptedReply slow = jsonReply("{}");
-        slow.delayMs = 3000;
-        service->script("GET", "/slow", slow);
-        QElapsedTimer timer;
-        timer.start();
+        // No reply ever comes: only the time-out can end the request.
+        ScriptedReply never = jsonReply("{}");
+        never.gate = std::make_shared<qv::test::ReplyGate>();
+        service->script("GET", "/slow", never);
         expectUnreachable(client->get(QStringLiteral("/slow")));
-        QVERIFY2(timer.elapsed() < 2500, "the time-out did not end the request");
     }
 
     // A reply that keeps trickling in ends at the overall limit, although
