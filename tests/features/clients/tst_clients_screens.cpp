@@ -236,7 +236,7 @@ private slots:
         QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
         QTRY_VERIFY(cards(list) < int(a.service().seed().clients.size()));
         QTest::qWait(800);
-        QVERIFY(a.click(a.waitFor(QStringLiteral("clientCard_") + id, 8000)));
+        QVERIFY(a.click(a.waitFor(QStringLiteral("clientCard_") + id)));
         QVERIFY(a.waitForRoute(QStringLiteral("/customers/") + id));
         auto *detail = m_app->controllerOf<ClientDetailController>(QStringLiteral("clientDetailScreen"));
         QVERIFY(detail);
