@@ -356,9 +356,11 @@ private slots:
         app.storeSession(app.service().ownerEmail());
         QVERIFY(app.start());
         QVERIFY(app.waitForRoute(QStringLiteral("/salon-select")));
-        ScriptedReply slow;
-        slow.delayMs = 1500;
-        app.service().script("POST", QStringLiteral("/auth/logout"), slow);
+        // The sign-out stays in flight until the busy button has been read.
+        const auto gate = std::make_shared<qv::test::ReplyGate>();
+        ScriptedReply held;
+        held.gate = gate;
+        app.service().script("POST", QStringLiteral("/auth/logout"), held);
         QQuickItem *signOut = app.waitFor(QStringLiteral("salonSelectSignOut"));
         QVERIFY(signOut);
         QCOMPARE(nodeNow(QStringLiteral("salonSelectSignOut")).role, QAccessible::Button);
@@ -369,6 +371,7 @@ private slots:
         qDebug() << "ENABLED" << signOut->isEnabled();
         QVERIFY(busy.state.disabled);
         QCOMPARE(busy.name, QStringLiteral("Sign out"));
+        gate->open();
         QVERIFY(app.waitForRoute(QStringLiteral("/login")));
     }
 

@@ -129,7 +129,7 @@ private slots:
             QVERIFY(clearFaults(app.service(), *client));
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!login->property("busy").toBool() && !login->property("error").toString().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!login->property("busy").toBool() && !login->property("error").toString().isEmpty(), qv::test::patienceMs);
         QVERIFY(clearFaults(app.service(), *client));
         const QString expected = expectedText(f, f.signIn, QStringLiteral("en"));
         QCOMPARE(login->property("error").toString(), expected);
@@ -167,10 +167,10 @@ private slots:
                 : QStringLiteral("ApiException(%1): %2")
                       .arg(f.load == Outcome::Status ? QString::number(f.status) : QStringLiteral("null"),
                            expectedText(f, f.load, language));
-            QTRY_COMPARE_WITH_TIMEOUT(test::textOf(app->find(QStringLiteral("bookingsErrorText"))), shown, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(test::textOf(app->find(QStringLiteral("bookingsErrorText"))), shown, qv::test::patienceMs);
             QVERIFY(clearFaults(app->service(), *client));
             QVERIFY(app->click(QStringLiteral("bookingsRetry")));
-            QTRY_VERIFY_WITH_TIMEOUT(!app->find(QStringLiteral("bookingsError")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!app->find(QStringLiteral("bookingsError")), qv::test::patienceMs);
         }
 
         const FormProbe &booking = formProbes().first();
@@ -178,7 +178,7 @@ private slots:
         QObject *form = controllerOf(*app, QString::fromLatin1(booking.screen));
         QVERIFY(form);
         const QList<state::ProviderWatcher *> watchers = watchersOf(form);
-        QTRY_VERIFY_WITH_TIMEOUT(!anyIn(watchers, state::ProviderWatcher::Loading), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyIn(watchers, state::ProviderWatcher::Loading), qv::test::patienceMs);
         const QList<QPair<QString, QString>> typed = booking.fill(*app, form);
         const QVariantMap before = snapshot(form, booking.kept);
         for (const FaultRow &f : faultTable()) {
@@ -188,7 +188,7 @@ private slots:
             SnackHost::instance()->clear();
             QSignalSpy finished(form, SIGNAL(saveFinished(bool)));
             booking.save(*app, form);
-            QVERIFY2(finished.wait(20000), f.name);
+            QVERIFY2(finished.wait(qv::test::patienceMs), f.name);
             QVERIFY(clearFaults(app->service(), *client));
             QVERIFY2(settled(watchers), f.name);
             QVERIFY2(!finished.last().first().toBool(), f.name);

@@ -45,7 +45,7 @@ private slots:
             const QList<state::ProviderWatcher *> watchers = watchersOf(form);
             QTRY_VERIFY2_WITH_TIMEOUT(!anyIn(watchers, state::ProviderWatcher::Loading)
                                           && !anyIn(watchers, state::ProviderWatcher::Error),
-                                      probe.name, 10000);
+                                      probe.name, qv::test::patienceMs);
             const QList<QPair<QString, QString>> typed = probe.fill(*app, form);
             const QVariantMap before = snapshot(form, probe.kept);
 
@@ -53,7 +53,7 @@ private slots:
             SnackHost::instance()->clear();
             QSignalSpy finished(form, SIGNAL(saveFinished(bool)));
             probe.save(*app, form);
-            QVERIFY2(finished.wait(20000), probe.name);
+            QVERIFY2(finished.wait(qv::test::patienceMs), probe.name);
             QVERIFY(clearFaults(app->service(), *client));
             if (f.save == Outcome::Delivered) {
                 QVERIFY2(finished.last().first().toBool(), probe.name);

@@ -163,7 +163,7 @@ class KeyboardWalkTest : public QObject {
         return QTest::qWaitFor([this] {
             QQuickItem *item = focused();
             return item && focusProblem(item).isEmpty();
-        });
+        }, qv::test::patienceMs);
     }
 
     // Tab (or Shift+Tab) until `target` has the focus, checking every stop on
@@ -172,7 +172,7 @@ class KeyboardWalkTest : public QObject {
     {
         m_trail.clear();
         // A page that slides away still takes the focus until it has gone.
-        if (!QTest::qWaitFor([this] { return !busyStack(m_app->view().contentItem()); }))
+        if (!QTest::qWaitFor([this] { return !busyStack(m_app->view().contentItem()); }, qv::test::patienceMs))
             return false;
         for (int i = 0; i < limit; ++i) {
             if (focused() == target)
@@ -181,7 +181,7 @@ class KeyboardWalkTest : public QObject {
             QQuickItem *item = focused();
             m_trail << describe(item);
             // (A row scrolled into view may still be fading in.)
-            if (!QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); })) {
+            if (!QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }, qv::test::patienceMs)) {
                 m_problems << focusProblem(item);
                 return false;
             }
@@ -410,7 +410,7 @@ private slots:
             }
             QVERIFY(scope || !(screen.contains(QLatin1String("menu")) || screen.contains(QLatin1String("picker"))));
         }
-        QVERIFY(QTest::qWaitFor([&] { return !busyStack(app.view().contentItem()); }));
+        QVERIFY(QTest::qWaitFor([&] { return !busyStack(app.view().contentItem()); }, qv::test::patienceMs));
         if (scope)
             QTRY_VERIFY(focused() && scope->isAncestorOf(focused()));
 
@@ -424,7 +424,7 @@ private slots:
             if (item == start)
                 break;
             // (A row scrolled into view may still be fading in.)
-            QVERIFY2(QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }), qPrintable(focusProblem(item)));
+            QVERIFY2(QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }, qv::test::patienceMs), qPrintable(focusProblem(item)));
             if (chain.contains(item)) {
                 QStringList walked;
                 for (QQuickItem *stop : chain)
@@ -518,7 +518,7 @@ private slots:
             ++cards;
             QTRY_VERIFY2(viewport.contains(item->mapRectToScene(item->boundingRect())),
                          qPrintable(describe(item) + QStringLiteral(" outside the list's view")));
-            QVERIFY2(QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }), qPrintable(focusProblem(item)));
+            QVERIFY2(QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }, qv::test::patienceMs), qPrintable(focusProblem(item)));
         }
         QCOMPARE(cards, 20);
         QVERIFY(view->property("contentY").toReal() > 0);

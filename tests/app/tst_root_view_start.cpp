@@ -67,7 +67,7 @@ private slots:
         qv::showRootView(view);
         QQuickItem *start = view.rootObject();
         QVERIFY(start);
-        QTRY_VERIFY_WITH_TIMEOUT(findNamed(start, QStringLiteral("rootStack")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(findNamed(start, QStringLiteral("rootStack")), qv::test::patienceMs);
     }
 
     void cleanupTestCase() { qv::releaseAppContainer(); }

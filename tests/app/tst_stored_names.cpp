@@ -144,9 +144,12 @@ private slots:
         m_session.storeSignIn(0);
         m_session.settleRestore();
         writeFile(file, R"({"revenue":{"formatted":"€1,234 from disk"}})");
-        m_session.service().script("GET", "/dashboard/summary", ScriptedReply{.delayMs = 300, .edit = [](boost::json::object &) {}});
+        // The service answers only once the copy on disk has been shown.
+        const auto gate = std::make_shared<ReplyGate>();
+        m_session.service().script("GET", "/dashboard/summary", ScriptedReply{.gate = gate, .edit = [](boost::json::object &) {}});
         const auto today = dashboardSummaryProvider(QStringLiteral("today"));
         QCOMPARE(await(m_session.container().future(today)).revenueFormatted, QStringLiteral("€1,234 from disk"));
+        gate->open();
         // The fresh reply replaces the file.
         QTRY_VERIFY([&] {
             QFile f(file);

@@ -152,7 +152,7 @@ private slots:
         qv::setAppSettingsOverride(service.settings());
         auto program = std::make_unique<HostProgram>(qv::host::AppEntry(), stateFile());
         program->start();
-        QTRY_VERIFY_WITH_TIMEOUT(program->window().isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(program->window().isVisible(), qv::test::patienceMs);
         QVERIFY(program->window().rootObject());
         QVERIFY(qv::madeAppContainer());
 

@@ -205,7 +205,7 @@ bool AppHarness::click(QQuickItem *item)
     if (!item || !m_view)
         return false;
     // A stack view takes no input while a page transition runs.
-    (void)QTest::qWaitFor([this] { return !anyBusy(m_view->contentItem()); }, 3000);
+    (void)QTest::qWaitFor([this] { return !anyBusy(m_view->contentItem()); }, patienceMs);
     // Wait until the item stands still (a page transition may still move it).
     QPointer<QQuickItem> guard(item);
     QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -284,7 +284,7 @@ void AppHarness::resize(int width, int height)
     if (!m_view)
         return;
     m_view->resize(width, height > 0 ? height : m_view->height());
-    (void)QTest::qWaitFor([&] { return m_view->rootObject() && int(m_view->rootObject()->width()) == width; }, 2000);
+    (void)QTest::qWaitFor([&] { return m_view->rootObject() && int(m_view->rootObject()->width()) == width; }, patienceMs);
 }
 
 void AppHarness::setLanguage(const QString &code)

@@ -13,6 +13,7 @@
 
 #include "fake_secure_store.h"
 #include "fake_service.h"
+#include "patience.h"
 
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
@@ -74,12 +75,12 @@ public:
         return screen ? screen->property("controller").value<C *>() : nullptr;
     }
     // Waits for a visible item of that name.
-    QQuickItem *waitFor(const QString &objectName, int timeoutMs = 5000) const;
+    QQuickItem *waitFor(const QString &objectName, int timeoutMs = patienceMs) const;
     // Every visible text item's text, for comparing a screen between languages.
     QStringList visibleTexts(QQuickItem *under = nullptr) const;
 
     // Whether the router's location path is `path`, waiting up to `timeoutMs`.
-    bool waitForRoute(const QString &path, int timeoutMs = 8000) const;
+    bool waitForRoute(const QString &path, int timeoutMs = patienceMs) const;
     QString route() const;
 
     // Mouse click at the middle of the item (through the window, as a user).

@@ -2,6 +2,8 @@
 // Runs a coroutine to its end from a test and hands back its value, or
 // rethrows its exception (QCoro::waitFor does not carry exceptions).
 
+#include "patience.h"
+
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
 #include <QTimer>
@@ -46,7 +48,7 @@ QCoro::Task<void> drive(QCoro::Task<T> task, AwaitState<T> *state)
 
 // Waits at most `timeoutMs` (a hung coroutine fails the test instead of hanging it).
 template<class T>
-T await(QCoro::Task<T> task, int timeoutMs = 20000)
+T await(QCoro::Task<T> task, int timeoutMs = patienceMs)
 {
     // On a time-out the coroutine may still finish later, so its state is
     // left alive rather than freed under it.

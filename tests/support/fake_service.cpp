@@ -447,6 +447,14 @@ void FakeService::onReadable(QSslSocket *socket)
     handle(socket, std::move(request), closeAfter);
 }
 
+void ReplyGate::open()
+{
+    if (m_open)
+        return;
+    m_open = true;
+    emit opened();
+}
+
 void FakeService::handle(QSslSocket *socket, RecordedRequest request, bool closeAfter)
 {
     m_requests.append(request);
@@ -454,6 +462,25 @@ void FakeService::handle(QSslSocket *socket, RecordedRequest request, bool close
     const FakeResponse response = answer(request);
     emit requestAnswered(request, response.status);
     socket->setProperty("qv_busy", true);
+    if (response.gate && !response.gate->isOpen()) {
+        ReplyGate *gate = response.gate.get();
+        ++gate->m_held;
+        // The connection must not own the gate (it would keep itself alive).
+        FakeResponse held = response;
+        held.gate.reset();
+        QPointer<QSslSocket> guard(socket);
+        connect(gate, &ReplyGate::opened, this, [this, guard, gate, held, closeAfter] {
+            --gate->m_held;
+            if (guard && guard->state() == QAbstractSocket::ConnectedState)
+                sendAfterDelay(guard, held, closeAfter);
+        }, Qt::SingleShotConnection);
+        return;
+    }
+    sendAfterDelay(socket, response, closeAfter);
+}
+
+void FakeService::sendAfterDelay(QSslSocket *socket, const FakeResponse &response, bool closeAfter)
+{
     if (response.delayMs > 0) {
         QPointer<QSslSocket> guard(socket);
         QTimer::singleShot(response.delayMs, this, [this, guard, response, closeAfter] {
@@ -569,6 +596,7 @@ FakeResponse FakeService::answer(const RecordedRequest &request)
     // A scripted reply first.
     std::function<void(boost::json::object &)> edit;
     int editDelay = 0;
+    std::shared_ptr<ReplyGate> editGate;
     FakeResponse::Drop editDrop = FakeResponse::Drop::None;
     for (qsizetype i = 0; i < m_scripts.size(); ++i) {
         Script &s = m_scripts[i];
@@ -580,6 +608,7 @@ FakeResponse FakeService::answer(const RecordedRequest &request)
         if (reply.edit) {
             edit = reply.edit;
             editDelay = reply.delayMs;
+            editGate = reply.gate;
             editDrop = reply.drop;
             break;
         }
@@ -588,6 +617,7 @@ FakeResponse FakeService::answer(const RecordedRequest &request)
         r.contentType = reply.contentType;
         r.headers = reply.headers;
         r.delayMs = reply.delayMs;
+        r.gate = reply.gate;
         r.drop = reply.drop;
         r.trickleMs = reply.trickleMs;
         r.trickleBytes = reply.trickleBytes;
@@ -673,6 +703,7 @@ FakeResponse FakeService::answer(const RecordedRequest &request)
             response.body = json::serialize(v);
         }
         response.delayMs = editDelay;
+        response.gate = editGate;
         response.drop = editDrop;
     }
     return response;

@@ -57,6 +57,32 @@ struct RecordedRequest {
     boost::json::object json() const;
 };
 
+// Holds back the replies that carry it until the test opens it: for a test
+// that acts while a request is in flight, whatever the machine's speed (a
+// delay would guess how long the test takes to get there).
+//
+//   auto gate = std::make_shared<ReplyGate>();
+//   service.script("POST", "/payments", {.gate = gate, .edit = [](auto &) {}});
+//   ... the request is in flight; the test acts ...
+//   gate->open();                             // the held replies go out
+class ReplyGate : public QObject {
+    Q_OBJECT
+public:
+    bool isOpen() const { return m_open; }
+    // Lets every held reply go, and every later one at once.
+    void open();
+    // How many replies it holds now.
+    int held() const { return m_held; }
+
+signals:
+    void opened();
+
+private:
+    friend class FakeService;
+    bool m_open = false;
+    int m_held = 0;
+};
+
 struct FakeResponse {
     enum class Drop {
         None,
@@ -69,6 +95,8 @@ struct FakeResponse {
     QByteArray body;
     HeaderList headers; // extra headers (Location, ...)
     int delayMs = 0;
+    // When set and closed, the reply waits for it to open (then for delayMs).
+    std::shared_ptr<ReplyGate> gate;
     Drop drop = Drop::None;
     // Body sent `trickleBytes` at a time, one piece every `trickleMs` (0: at once).
     int trickleMs = 0;
@@ -95,6 +123,7 @@ struct ScriptedReply {
     QByteArray contentType = QByteArrayLiteral("application/json");
     HeaderList headers;
     int delayMs = 0;
+    std::shared_ptr<ReplyGate> gate; // as in FakeResponse
     FakeResponse::Drop drop = FakeResponse::Drop::None;
     int trickleMs = 0;          // as in FakeResponse
     int trickleBytes = 1;
@@ -103,7 +132,7 @@ struct ScriptedReply {
     std::function<QByteArray(qint64 offset, qint64 length)> generate;
     // When set, the service answers as usual and this edits the JSON body of
     // its reply (to put a wrong-typed member in); the fields above other than
-    // delayMs and drop are then ignored.
+    // delayMs, gate and drop are then ignored.
     std::function<void(boost::json::object &)> edit;
     // How many matching requests it answers; -1 for all of them.
     int times = -1;
@@ -224,6 +253,7 @@ private:
     void onConnection(QSslSocket *socket);
     void onReadable(QSslSocket *socket);
     void handle(QSslSocket *socket, RecordedRequest request, bool closeAfter);
+    void sendAfterDelay(QSslSocket *socket, const FakeResponse &response, bool closeAfter);
     FakeResponse answer(const RecordedRequest &request);
     void send(QSslSocket *socket, const FakeResponse &response, bool closeAfter);
     void sendInPieces(QSslSocket *socket, const FakeResponse &response, int intervalMs, int pieceBytes, bool closeAfter);

@@ -35,6 +35,7 @@ std::shared_ptr<ApiClient> clientOf(AppHarness &app) { return app.container().re
 
 const QStringList faultLanguages{QStringLiteral("en"), QStringLiteral("el"), QStringLiteral("sq")};
 const qint64 hugeBodySize = qint64(50) * 1024 * 1024;
+const qint64 hugeBodyReplyLimit = qint64(1) * 1024 * 1024;
 
 QString Texts::in(const QString &language) const
 {
@@ -158,6 +159,11 @@ void applyFault(Fault fault, FakeService &service, ApiClient &client, const QByt
     case Fault::HugeDeclaredBody:
         r = ScriptedReply::generated(hugeBodySize, "{\"data\":\"", 'x', "\"}");
         r.declareLength = fault == Fault::HugeDeclaredBody;
+        // Without a length the client reads up to its limit before it hangs
+        // up: 1 MB stands for the app's 32 MB, so that each request does not
+        // stream 32 MB through TLS (a declared length is refused unread).
+        if (fault == Fault::HugeBody)
+            client.setReplyLimit(hugeBodyReplyLimit);
         break;
     case Fault::DeepNesting: {
         const int depth = 100000;
@@ -215,7 +221,9 @@ bool clearFaults(FakeService &service, ApiClient &client)
 {
     service.clearScripts();
     service.presentForeignCertificate(false);
+    // The app's own limits again.
     client.setTransferTimeout(std::chrono::milliseconds(30000));
+    client.setReplyLimit(qint64(32) * 1024 * 1024);
     return service.acceptConnections(true);
 }
 
@@ -254,7 +262,7 @@ bool settled(const QList<state::ProviderWatcher *> &watchers)
         return std::none_of(watchers.cbegin(), watchers.cend(), [](auto *w) {
             return w->refreshing() || w->state() == state::ProviderWatcher::Loading;
         });
-    }, 10000);
+    }, patienceMs);
 }
 
 
@@ -359,11 +367,11 @@ void visitScreens(AppHarness &app, const FaultRow &f, const QList<LoadProbe> &pr
         const QList<state::ProviderWatcher *> watchers = watchersOf(controller);
         QVERIFY2(!watchers.isEmpty(), probe.screen);
         if (f.load == Outcome::Delivered) {
-            QTRY_VERIFY2_WITH_TIMEOUT(!anyIn(watchers, state::ProviderWatcher::Loading), probe.route, 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(!anyIn(watchers, state::ProviderWatcher::Loading), probe.route, patienceMs);
             QVERIFY2(!anyIn(watchers, state::ProviderWatcher::Error), probe.route);
             QVERIFY2(!app.find(QString::fromLatin1(probe.errorItem)), probe.route);
         } else {
-            QTRY_VERIFY2_WITH_TIMEOUT(app.find(QString::fromLatin1(probe.errorItem)), probe.route, 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(app.find(QString::fromLatin1(probe.errorItem)), probe.route, patienceMs);
         }
         QCOMPARE(app.route(), route);
         QVERIFY2(signedIn(app), probe.route);
@@ -374,7 +382,7 @@ void visitScreens(AppHarness &app, const FaultRow &f, const QList<LoadProbe> &pr
 
 QObject *controllerOf(AppHarness &app, const QString &screen)
 {
-    QQuickItem *item = app.waitFor(screen, 8000);
+    QQuickItem *item = app.waitFor(screen);
     return item ? item->property("controller").value<QObject *>() : nullptr;
 }
 

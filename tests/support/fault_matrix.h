@@ -59,6 +59,8 @@ struct Texts {
 extern const QStringList faultLanguages;
 // The size of the huge bodies (50 MB).
 extern const qint64 hugeBodySize;
+// The client's reply limit while it meets the huge body without a length.
+extern const qint64 hugeBodyReplyLimit;
 
 // One row: the fault, and what each layer makes of it.
 struct FaultRow {
@@ -87,7 +89,7 @@ void addFaultRows();
 
 // Puts `fault` on the replies to `method` `path` ("*": every one) of
 // `service`; `client` is the REST client that will meet it (a stalled body
-// shortens its transfer time-out).
+// shortens its transfer time-out, a huge body without a length its reply limit).
 void applyFault(Fault fault, FakeService &service, ApiClient &client, const QByteArray &method, const QString &path);
 // Takes every fault away again; false when the service cannot listen again.
 bool clearFaults(FakeService &service, ApiClient &client);

@@ -49,7 +49,7 @@ void SessionFixture::settleRestore()
 {
     m_container->read(sessionCacheGuardProvider);
     (void)holder();
-    QTRY_VERIFY_WITH_TIMEOUT(!session().isRestoring, 10000);
+    QTRY_VERIFY(!session().isRestoring);
 }
 
 void SessionFixture::storeSignIn(int branchIndex)

@@ -6,6 +6,8 @@
 //     tests_core_api tst_json_reader [QtTest options]
 // (CTest runs every file so.) Keep a file's helpers in an anonymous namespace:
 // the files of a folder share one program.
+#include "patience.h"
+
 #include <QGuiApplication>
 #include <QtTest/QtTest>
 

@@ -34,7 +34,7 @@ public:
     bool open()
     {
         emit opened();
-        return QTest::qWaitFor([this] { return pendingReads == 0; }, 2000);
+        return QTest::qWaitFor([this] { return pendingReads == 0; }, qv::test::patienceMs);
     }
 
     QMap<QString, QString> entries;

@@ -14,7 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QImage>
 
 using namespace qv::routing;
@@ -531,13 +531,16 @@ private slots:
         m_router->reapplyRedirect();
         const QColor light = qv::theme::AppColors::background();
         int frames = 0;
-        QElapsedTimer clock;
-        clock.start();
+        // Every frame from the start of the slide to its end, however long it takes.
+        QDeadlineTimer deadline(qv::test::patienceMs);
         bool sawSlide = false;
-        while (clock.elapsed() < 600) {
+        bool slideEnded = false;
+        while (!slideEnded && !deadline.hasExpired()) {
             const QImage frame = m_view->grabWindow();
             ++frames;
-            sawSlide = sawSlide || root->property("busy").toBool();
+            const bool busy = root->property("busy").toBool();
+            sawSlide = sawSlide || busy;
+            slideEnded = sawSlide && !busy;
             for (const int y : {10, frame.height() / 2, frame.height() - 10}) {
                 // The splash's teal mark crosses the edge as it slides; only the
                 // bare page background showing through is the fault.

@@ -52,7 +52,7 @@ struct SlowStore {
 void waitForRestore(AppearanceNotifier &notifier)
 {
     if (!notifier.restoreFinished())
-        QVERIFY(QSignalSpy(&notifier, &AppearanceNotifier::restored).wait(2000));
+        QVERIFY(QSignalSpy(&notifier, &AppearanceNotifier::restored).wait(qv::test::patienceMs));
 }
 
 // An appearance holder restored from an empty in-memory store, beside a

@@ -7,7 +7,6 @@
 #include "core/utils/all_or_timeout.h"
 
 #include <QCoro/QCoroTimer>
-#include <QElapsedTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -21,6 +20,14 @@ QCoro::Task<void> sleepThenMark(std::chrono::milliseconds delay, std::shared_ptr
     QTimer timer;
     timer.start(delay);
     co_await timer;
+    ++*counter;
+}
+
+// Ends when `release` fires: a task that is late for as long as the test wants
+// (the test sets it off; a timer that is not running would end it at once).
+QCoro::Task<void> markWhenReleased(QTimer *release, std::shared_ptr<int> counter)
+{
+    co_await release;
     ++*counter;
 }
 
@@ -70,14 +77,16 @@ private slots:
     {
         auto counter = std::make_shared<int>(0);
         std::vector<QCoro::Task<void>> tasks;
-        tasks.push_back(sleepThenMark(250ms, counter));
+        QTimer release;
+        release.setSingleShot(true);
+        release.start(std::chrono::hours(1));
+        tasks.push_back(markWhenReleased(&release, counter));
         tasks.push_back(immediate(counter));
-        QElapsedTimer timer;
-        timer.start();
+        // The late task has not ended, so only the limit can end the wait.
         QVERIFY(!qv::test::await(allOrTimeout(std::move(tasks), 30ms)));
-        QVERIFY(timer.elapsed() < 200);
         QCOMPARE(*counter, 1);
         // The late one still ends, touching only what it shares.
+        release.start(0);
         QTRY_COMPARE(*counter, 2);
     }
 };

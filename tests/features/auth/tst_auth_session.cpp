@@ -22,7 +22,6 @@
 
 #include <QCoro/QCoroTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
@@ -405,12 +404,12 @@ private slots:
         m_session.store().entries[storageKeys::branchId] = branchId(0);
         startAndSettle();
         QVERIFY(session().hasSalon());
-        m_session.service().script("POST", "/auth/logout", ScriptedReply{.delayMs = 600});
+        // The service does not answer until the sign-out has ended: only its
+        // limit can have ended it.
+        const auto gate = std::make_shared<ReplyGate>();
+        m_session.service().script("POST", "/auth/logout", ScriptedReply{.gate = gate});
         holder().setLogoutLimit(150ms);
-        QElapsedTimer timer;
-        timer.start();
         await(holder().logout());
-        QVERIFY2(timer.elapsed() < 550, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(session(), AuthSession::signedOut());
         QVERIFY(!m_session.store().entries.contains(storageKeys::token));
         QVERIFY(!m_session.store().entries.contains(storageKeys::branchId));
@@ -419,8 +418,10 @@ private slots:
         // The request did go out with the token.
         QTRY_COMPARE(countRequests("POST", "/auth/logout"), 1);
         QVERIFY(m_session.service().requestsTo("POST", "/auth/logout").first().header("Authorization").startsWith("Bearer "));
-        // Let the late reply arrive while everything is still alive.
-        QTest::qWait(600);
+        // Let the late reply go out while everything is still alive.
+        QCOMPARE(gate->held(), 1);
+        gate->open();
+        QTRY_COMPARE(gate->held(), 0);
     }
 
     void logoutRevokesTokenWhenReachable()

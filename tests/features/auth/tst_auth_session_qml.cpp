@@ -91,7 +91,7 @@ private slots:
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("restoring").toBool(), true);
-        QTRY_VERIFY_WITH_TIMEOUT(!object->property("restoring").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!object->property("restoring").toBool(), qv::test::patienceMs);
         QCOMPARE(object->property("hasSalon").toBool(), true);
         QCOMPARE(object->property("initials").toString(), QStringLiteral("EP"));
         QCOMPARE(object->property("plan").toString(), QStringLiteral("Pro Plan"));

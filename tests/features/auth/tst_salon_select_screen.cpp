@@ -13,6 +13,7 @@
 #include <QQuickView>
 
 using qv::test::AppHarness;
+using qv::test::ReplyGate;
 using qv::test::ScriptedReply;
 using qv::test::textOf;
 
@@ -108,13 +109,16 @@ private slots:
     {
         AppHarness &app = make();
         app.service().seed().branches.resize(1);
-        ScriptedReply slow;
-        slow.json = boost::json::parse(R"({"data":[{"id":1,"name":"Kalamaria","is_default":true}]})");
-        slow.delayMs = 400;
-        app.service().script("GET", QStringLiteral("/branches"), slow);
+        // The lone branch arrives once the store has started to fail.
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.json = boost::json::parse(R"({"data":[{"id":1,"name":"Kalamaria","is_default":true}]})");
+        held.gate = gate;
+        app.service().script("GET", QStringLiteral("/branches"), held);
         QVERIFY(app.start());
         signIn(app);
         app.store().failing = true;
+        gate->open();
         QQuickItem *card = app.waitFor(QStringLiteral("branchCard_0"));
         QVERIFY(card);
         QVERIFY(app.find(QStringLiteral("salonSelectPickFailed")));
@@ -151,16 +155,18 @@ private slots:
         QQuickItem *errorText = app.waitFor(QStringLiteral("salonSelectErrorText"));
         QVERIFY(errorText);
         QCOMPARE(textOf(errorText), QStringLiteral("ApiException(500): Server Error"));
-        ScriptedReply slow;
-        slow.json = boost::json::parse(R"({"data":[{"id":1,"name":"A"},{"id":2,"name":"B"}]})");
-        slow.delayMs = 400;
-        app.service().script("GET", QStringLiteral("/branches"), slow);
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.json = boost::json::parse(R"({"data":[{"id":1,"name":"A"},{"id":2,"name":"B"}]})");
+        held.gate = gate;
+        app.service().script("GET", QStringLiteral("/branches"), held);
         const int before = branchRequests();
         QVERIFY(app.click(QStringLiteral("salonSelectRetry")));
         QTRY_COMPARE(branchRequests(), before + 1);
         // Still the error card while the new list is on its way.
         QVERIFY(app.find(QStringLiteral("salonSelectErrorCard")));
         QVERIFY(!app.find(QStringLiteral("salonSelectSkeleton")));
+        gate->open();
         QVERIFY(app.waitFor(QStringLiteral("branchCard_1")));
         QVERIFY(!app.find(QStringLiteral("salonSelectErrorCard")));
     }
@@ -172,11 +178,14 @@ private slots:
         QVERIFY(app.start());
         signIn(app);
         QVERIFY(app.waitFor(QStringLiteral("branchCard_0")));
+        // The service never answers: the sign-out ends on its own.
+        const auto never = std::make_shared<ReplyGate>();
         ScriptedReply hang;
-        hang.delayMs = 15000;
+        hang.gate = never;
         app.service().script("POST", QStringLiteral("/auth/logout"), hang);
         QVERIFY(app.click(QStringLiteral("salonSelectSignOut")));
-        QVERIFY(app.waitForRoute(QStringLiteral("/login"), 9000));
+        QVERIFY(app.waitForRoute(QStringLiteral("/login")));
+        QCOMPARE(never->held(), 1);
         QVERIFY(!app.store().entries.contains(qv::storageKeys::token));
         // The last e-mail is filled in again, the password is empty.
         QTRY_COMPARE(textOf(app.find(QStringLiteral("loginEmail"))), app.service().ownerEmail());

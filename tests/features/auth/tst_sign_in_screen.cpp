@@ -11,6 +11,7 @@
 #include <QQuickView>
 
 using qv::test::AppHarness;
+using qv::test::ReplyGate;
 using qv::test::ScriptedReply;
 using qv::test::textOf;
 
@@ -89,17 +90,21 @@ private slots:
     void doublePressSendsOneRequest()
     {
         AppHarness &app = startSignedOut();
-        ScriptedReply slow;
-        slow.status = 422;
-        slow.message = QStringLiteral("These credentials do not match our records.");
-        slow.delayMs = 400;
-        app.service().script("POST", QStringLiteral("/auth/login"), slow);
+        // The reply waits until every press has landed.
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.status = 422;
+        held.message = QStringLiteral("These credentials do not match our records.");
+        held.gate = gate;
+        app.service().script("POST", QStringLiteral("/auth/login"), held);
         QVERIFY(app.typeInto(QStringLiteral("loginEmail"), app.service().ownerEmail()));
         QVERIFY(app.typeInto(QStringLiteral("loginPassword"), QStringLiteral("wrong")));
         QQuickItem *submit = app.find(QStringLiteral("loginSubmit"));
         QVERIFY(app.click(submit));
         QVERIFY(app.click(submit));
         app.pressKey(Qt::Key_Return);
+        QTRY_COMPARE(gate->held(), 1);
+        gate->open();
         QTRY_VERIFY(app.find(QStringLiteral("loginError")));
         QCOMPARE(loginRequests(), 1);
         QVERIFY(submit->isEnabled());
@@ -148,13 +153,15 @@ private slots:
         QVERIFY(!app.store().entries.contains(qv::storageKeys::token));
         // The next attempt clears the message when it starts.
         app.service().clearScripts();
-        ScriptedReply slow;
-        slow.status = 422;
-        slow.message = QStringLiteral("Again");
-        slow.delayMs = 300;
-        app.service().script("POST", QStringLiteral("/auth/login"), slow);
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.status = 422;
+        held.message = QStringLiteral("Again");
+        held.gate = gate;
+        app.service().script("POST", QStringLiteral("/auth/login"), held);
         QVERIFY(app.click(QStringLiteral("loginSubmit")));
         QTRY_VERIFY(!app.find(QStringLiteral("loginError")));
+        gate->open();
         QTRY_COMPARE(textOf(app.find(QStringLiteral("loginError"))), QStringLiteral("Again"));
     }
 

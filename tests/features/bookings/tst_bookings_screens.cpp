@@ -63,7 +63,7 @@ class BookingsScreensTest : public QObject {
         if (!m_app->waitForRoute(QStringLiteral("/bookings/") + id))
             return nullptr;
         auto *detail = m_app->controllerOf<BookingDetailController>(QStringLiteral("bookingDetailScreen"));
-        if (detail && !QTest::qWaitFor([detail] { return detail->isOpen(); }, 8000))
+        if (detail && !QTest::qWaitFor([detail] { return detail->isOpen(); }, qv::test::patienceMs))
             return nullptr;
         return detail;
     }
@@ -133,7 +133,7 @@ private slots:
                 QVERIFY(a.click(QStringLiteral("bookingsChip") + s.mid(5)));
             else
                 a.router().go(s);
-            QTRY_COMPARE_WITH_TIMEOUT(list->filter(), expected, 3000);
+            QTRY_COMPARE(list->filter(), expected);
             QTRY_VERIFY(requested(bookingsFilterName(BookingsFilter(int(expected)))));
         }
         QCOMPARE(bookings(), list); // one screen all along
@@ -272,15 +272,19 @@ private slots:
         AppHarness &a = app();
         const QStringList views{QStringLiteral("bookingsSkeleton"), QStringLiteral("bookingsError"),
                                 QStringLiteral("bookingsEmpty")};
-        // Loading lasts until then, also on a busy machine.
-        a.service().script("GET", QStringLiteral("/appointments"), ScriptedReply::failure(503, QStringLiteral("Down"), 4000));
+        // Loading lasts until the test lets the failure through.
+        const auto gate = std::make_shared<qv::test::ReplyGate>();
+        ScriptedReply failure = ScriptedReply::failure(503, QStringLiteral("Down"));
+        failure.gate = gate;
+        a.service().script("GET", QStringLiteral("/appointments"), failure);
         a.router().go(QStringLiteral("/bookings?filter=all"));
         BookingsController *list = bookings();
         QVERIFY(list);
         QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("bookingsSkeleton")));
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Loading);
 
-        QTRY_VERIFY_WITH_TIMEOUT(a.onlyBuilt(views, QStringLiteral("bookingsError")), 15000);
+        gate->open();
+        QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("bookingsError")));
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Error);
 
         a.service().clearScripts();
@@ -344,7 +348,7 @@ private slots:
         QCOMPARE(detail->statusLabel(), QStringLiteral("Cancelled"));
         QTest::qWait(1000);
         QVERIFY(patchesOf(id).isEmpty()); // still inside the window
-        QTRY_COMPARE_WITH_TIMEOUT(patchesOf(id).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(patchesOf(id).size(), 1, qv::test::patienceMs);
         QCOMPARE(json::text(patchesOf(id).first().json(), "status"), QStringLiteral("cancelled"));
         // The lists change only now: the tab's list is fetched again.
         QTRY_VERIFY(count("GET", QStringLiteral("/appointments")) > lists);
@@ -448,10 +452,10 @@ private slots:
 
         QSignalSpy finished(form, &NewBookingController::saveFinished);
         QVERIFY(a.click(QStringLiteral("createBookingButton")));
-        QVERIFY(finished.wait(8000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(SnackHost::instance()->message(), QStringLiteral("This time is already taken."));
         QVERIFY(a.click(QStringLiteral("createBookingButton")));
-        QVERIFY(finished.wait(8000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         auto posts = a.service().requestsTo("POST", QStringLiteral("/appointments"));
         QCOMPARE(posts.size(), 2);
         const QByteArray first = posts[0].header("Idempotency-Key");
@@ -473,7 +477,7 @@ private slots:
         QVERIFY(json::text(posts[2].json(), "starts_at").endsWith(QLatin1String("T16:00:00.000")));
         QCOMPARE(seed.bookings.size(), booked + 1);
         // After the error's own snack bar has had its time.
-        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Booking created"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Booking created"), qv::test::patienceMs);
         // The list, and the figures a new booking changes (the strip's summary).
         QTRY_VERIFY(count("GET", QStringLiteral("/appointments")) > lists);
         QTRY_VERIFY(count("GET", QStringLiteral("/dashboard/summary")) > summaries);
@@ -503,7 +507,7 @@ private slots:
 
         QSignalSpy finished(form, &NewBookingController::saveFinished);
         QVERIFY(a.click(QStringLiteral("createBookingButton")));
-        QVERIFY(finished.wait(8000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(finished.last().first().toBool(), false);
         QCOMPARE(SnackHost::instance()->message(), QStringLiteral("The client email field must be a valid email address."));
         const auto refused = a.service().requestsTo("POST", QStringLiteral("/appointments"));

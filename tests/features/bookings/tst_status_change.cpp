@@ -108,7 +108,7 @@ private slots:
             m_snacks->dismissCurrent();
         else if (how == QLatin1String("hide"))
             m_snacks->hideCurrent();
-        QTRY_COMPARE_WITH_TIMEOUT(patches(id).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(patches(id).size(), 1, qv::test::patienceMs);
         QCOMPARE(json::text(patches(id).first().json(), "status"), code);
         QTest::qWait(50);
         QCOMPARE(patches(id).size(), 1);

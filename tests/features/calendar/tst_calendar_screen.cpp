@@ -47,7 +47,7 @@ class CalendarScreenTest : public QObject {
         auto *calendar = screen ? screen->property("controller").value<CalendarController *>() : nullptr;
         if (!calendar || !QTest::qWaitFor([calendar] {
                 return calendar->pagerReady() && calendar->day()->state() == state::ProviderWatcher::Content;
-            }, 8000))
+            }, qv::test::patienceMs))
             return nullptr;
         return calendar;
     }
@@ -316,8 +316,11 @@ private slots:
         AppHarness &a = app();
         const QStringList views{QStringLiteral("calendarSkeleton"), QStringLiteral("calendarDayError"),
                                 QStringLiteral("calendarEmptyDay"), QStringLiteral("calendarTimelineCard")};
-        // Loading lasts until then, also on a busy machine.
-        a.service().script("GET", QStringLiteral("/appointments"), ScriptedReply::failure(503, QStringLiteral("Down"), 4000));
+        // Loading lasts until the test lets the failure through.
+        const auto gate = std::make_shared<qv::test::ReplyGate>();
+        ScriptedReply failure = ScriptedReply::failure(503, QStringLiteral("Down"));
+        failure.gate = gate;
+        a.service().script("GET", QStringLiteral("/appointments"), failure);
         a.router().go(QStringLiteral("/calendar"));
         QQuickItem *screen = a.waitFor(QStringLiteral("calendarScreen"));
         QVERIFY(screen);
@@ -326,7 +329,8 @@ private slots:
         QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("calendarSkeleton")));
         QCOMPARE(calendar->day()->state(), state::ProviderWatcher::Loading);
 
-        QTRY_VERIFY_WITH_TIMEOUT(a.onlyBuilt(views, QStringLiteral("calendarDayError")), 15000);
+        gate->open();
+        QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("calendarDayError")));
 
         // A day without bookings.
         a.service().clearScripts();

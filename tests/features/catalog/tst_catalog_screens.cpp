@@ -82,7 +82,7 @@ class CatalogScreensTest : public QObject {
     {
         QSignalSpy finished(watcher, &state::ProviderWatcher::refreshFinished);
         watcher->refresh();
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
     }
 
 private slots:
@@ -179,12 +179,14 @@ private slots:
         QVERIFY(screen.visibleItems(QStringLiteral("servicesError")).size() == 1);
 
         // Retry keeps the error view until the new list arrives.
-        ScriptedReply slow = servicesIn({"Hair"}, 1);
-        slow.delayMs = 300;
-        m_session.service().script("GET", QStringLiteral("/services"), slow);
+        const auto gate = std::make_shared<qv::test::ReplyGate>();
+        ScriptedReply held = servicesIn({"Hair"}, 1);
+        held.gate = gate;
+        m_session.service().script("GET", QStringLiteral("/services"), held);
         QMetaObject::invokeMethod(screen.find(QStringLiteral("servicesRetry")), "clicked");
-        QTest::qWait(100);
+        QTRY_COMPARE(gate->held(), 1);
         QVERIFY(screen.find(QStringLiteral("servicesRetry"))->isVisible());
+        gate->open();
         QTRY_COMPARE(screen.visibleItems(QStringLiteral("serviceCard_1")).size(), 1);
         QCOMPARE(m_session.requestCount("GET", QStringLiteral("/services")), 3);
     }

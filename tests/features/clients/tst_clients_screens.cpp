@@ -25,6 +25,7 @@
 
 using namespace qv;
 using qv::test::AppHarness;
+using qv::test::ReplyGate;
 using qv::test::ScriptedReply;
 
 class ClientsScreensTest : public QObject {
@@ -42,7 +43,7 @@ class ClientsScreensTest : public QObject {
     {
         m_app->router().go(QStringLiteral("/customers"));
         auto *list = m_app->controllerOf<ClientsController>(QStringLiteral("clientsScreen"));
-        if (list && !QTest::qWaitFor([list] { return list->list()->state() == state::ProviderWatcher::Content; }, 8000))
+        if (list && !QTest::qWaitFor([list] { return list->list()->state() == state::ProviderWatcher::Content; }, qv::test::patienceMs))
             return nullptr;
         return list;
     }
@@ -77,11 +78,13 @@ private slots:
         QCOMPARE(list->countText(), QString::number(all) + QStringLiteral(" clients"));
         QCOMPARE(searches().last().hasQuery, false);
 
-        ScriptedReply slow;
-        slow.edit = [](boost::json::object &) {};
-        slow.delayMs = 1500;
-        slow.times = 1;
-        a.service().script("GET", QStringLiteral("/clients"), slow);
+        // The answer for "m" comes last, once "ma" shows.
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply late;
+        late.edit = [](boost::json::object &) {};
+        late.gate = gate;
+        late.times = 1;
+        a.service().script("GET", QStringLiteral("/clients"), late);
         QVERIFY(a.typeInto(QStringLiteral("clientsSearch"), QStringLiteral("m")));
         QTRY_COMPARE(searches().last().queryValue(QStringLiteral("q")), QStringLiteral("m"));
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Loading); // a text not seen before
@@ -102,7 +105,9 @@ private slots:
         const QString maCount = QString::number(ma) + QStringLiteral(" clients");
         QCOMPARE(list->countText(), maCount);
         // The late answer for "m" arrives and changes nothing shown.
-        QTest::qWait(1800);
+        QCOMPARE(gate->held(), 1);
+        gate->open();
+        (void)test::await(a.container().future(clientsListProvider(QStringLiteral("m"))));
         QCOMPARE(list->countText(), maCount);
         QCOMPARE(list->query(), QStringLiteral("ma"));
 
@@ -233,15 +238,19 @@ private slots:
         AppHarness &a = app();
         const QStringList views{QStringLiteral("clientsSkeleton"), QStringLiteral("clientsError"),
                                 QStringLiteral("clientsEmpty")};
-        // Loading lasts until then, also on a busy machine.
-        a.service().script("GET", QStringLiteral("/clients"), ScriptedReply::failure(500, QStringLiteral("Server error"), 4000));
+        // Loading lasts until the test lets the failure through.
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply failure = ScriptedReply::failure(500, QStringLiteral("Server error"));
+        failure.gate = gate;
+        a.service().script("GET", QStringLiteral("/clients"), failure);
         a.router().go(QStringLiteral("/customers"));
         auto *list = a.controllerOf<ClientsController>(QStringLiteral("clientsScreen"));
         QVERIFY(list);
         QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("clientsSkeleton")));
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Loading);
 
-        QTRY_VERIFY_WITH_TIMEOUT(a.onlyBuilt(views, QStringLiteral("clientsError")), 15000);
+        gate->open();
+        QTRY_VERIFY(a.onlyBuilt(views, QStringLiteral("clientsError")));
         QCOMPARE(list->list()->state(), state::ProviderWatcher::Error);
 
         a.service().clearScripts();
@@ -279,7 +288,7 @@ private slots:
         QTRY_COMPARE(list->list()->state(), state::ProviderWatcher::Content);
         QTRY_VERIFY(cards(list) < int(a.service().seed().clients.size()));
         QTest::qWait(800);
-        QVERIFY(a.click(a.waitFor(QStringLiteral("clientCard_") + id, 8000)));
+        QVERIFY(a.click(a.waitFor(QStringLiteral("clientCard_") + id)));
         QVERIFY(a.waitForRoute(QStringLiteral("/customers/") + id));
         auto *detail = m_app->controllerOf<ClientDetailController>(QStringLiteral("clientDetailScreen"));
         QVERIFY(detail);
@@ -331,7 +340,7 @@ private slots:
         QSignalSpy finished(form, &AddClientController::saveFinished);
         for (int attempt = 0; attempt < 2; ++attempt) {
             QVERIFY(a.click(QStringLiteral("saveClientButton")));
-            QVERIFY(finished.wait(8000));
+            QVERIFY(finished.wait(qv::test::patienceMs));
             QCOMPARE(finished.last().first().toBool(), false);
             QCOMPARE(form->emailError(), QStringLiteral("The email field must be a valid email address."));
             QCOMPARE(SnackHost::instance()->message(), form->emailError());
@@ -359,7 +368,7 @@ private slots:
         down.times = 1;
         a.service().script("POST", QStringLiteral("/clients"), down);
         QVERIFY(a.click(QStringLiteral("saveClientButton")));
-        QVERIFY(finished.wait(8000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(finished.last().first().toBool(), false);
         QCOMPARE(a.route(), QStringLiteral("/customers/new"));
 
@@ -373,7 +382,7 @@ private slots:
         QCOMPARE(posts[3].header("Idempotency-Key"), posts[2].header("Idempotency-Key"));
         QCOMPARE(a.service().seed().clients.last().name, QStringLiteral("Nefeli Test"));
         // The service's name (trimmed there), not the typed one.
-        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Nefeli Test added"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Nefeli Test added"), qv::test::patienceMs);
         QTRY_VERIFY(searches().size() > lists);
         QTRY_VERIFY(a.service().requestsTo("GET", QStringLiteral("/dashboard/summary")).size() > summaries);
         QTRY_VERIFY(list->countText().startsWith(QString::number(a.service().seed().clients.size()) + QLatin1Char(' ')));
@@ -430,7 +439,7 @@ private slots:
         const QString firstKey = form->idempotencyKey();
         QVERIFY(a.typeInto(QStringLiteral("clientNameField"), QStringLiteral("Result Test")));
         QVERIFY(a.click(QStringLiteral("saveClientButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(result->has_value(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(result->has_value(), qv::test::patienceMs);
         QCOMPARE((*result)->toString(), QString::number(a.service().seed().clients.last().id));
 
         *result = std::nullopt;
@@ -440,7 +449,7 @@ private slots:
         QVERIFY(again);
         QVERIFY(again->idempotencyKey() != firstKey); // a new form, a new key
         again->back();
-        QTRY_VERIFY_WITH_TIMEOUT(result->has_value(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(result->has_value(), qv::test::patienceMs);
         QVERIFY(!(*result)->isValid());
     }
 };

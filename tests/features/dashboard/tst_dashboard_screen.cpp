@@ -32,12 +32,12 @@ QString text(AppHarness &app, const QString &name)
     return item ? textOf(item) : QString();
 }
 
-// The summary as the service would send it, with the revenue texts changed
-// and a delay, so a test can see what shows while it loads.
-ScriptedReply summaryWith(const QString &revenue, int delayMs, int times = -1)
+// The summary as the service would send it, with the revenue texts changed,
+// held back until `gate` opens, so a test can see what shows while it loads.
+ScriptedReply summaryWith(const QString &revenue, std::shared_ptr<qv::test::ReplyGate> gate, int times = -1)
 {
     ScriptedReply reply;
-    reply.delayMs = delayMs;
+    reply.gate = std::move(gate);
     reply.times = times;
     reply.edit = [revenue](boost::json::object &body) {
         boost::json::object &data = body["data"].as_object();
@@ -82,7 +82,7 @@ bool tap(AppHarness &app, const QString &name)
             QTest::qWait(40);
             return still && centre.y() >= 0 && centre.y() < app.view().height();
         },
-        3000);
+        qv::test::patienceMs);
     return app.click(item);
 }
 
@@ -116,7 +116,7 @@ class DashboardScreenTest : public QObject {
                 return app.find(QStringLiteral("heroRevenue")) && app.find(QStringLiteral("statValue0"))
                        && text(app, "statValue0") != "—";
             },
-            8000);
+            qv::test::patienceMs);
         if (!ok)
             qWarning() << "Still on" << app.route() << "showing" << app.visibleTexts();
         return ok;
@@ -259,13 +259,15 @@ private slots:
     {
         AppHarness &app = startAtHome();
         QVERIFY(waitForFigures(app));
-        app.service().script("GET", QStringLiteral("/dashboard/summary"), summaryWith(QStringLiteral("€4.321"), 400));
+        const auto gate = std::make_shared<qv::test::ReplyGate>();
+        app.service().script("GET", QStringLiteral("/dashboard/summary"), summaryWith(QStringLiteral("€4.321"), gate));
 
         QVERIFY(tap(app, QStringLiteral("heroPeriod")));
         QVERIFY(tap(app, QStringLiteral("periodRow1")));
         QTRY_COMPARE(text(app, "heroOverline"), QStringLiteral("THIS WEEK REVENUE"));
         QVERIFY(!app.find(QStringLiteral("heroLiveDot")));
         QTRY_COMPARE(text(app, "heroMark"), QStringLiteral("…"));
+        gate->open();
         QTRY_VERIFY(app.find(QStringLiteral("heroRevenue")));
         QTRY_COMPARE(app.find(QStringLiteral("heroRevenue"))->property("text").toString(), QStringLiteral("€4.321"));
         QCOMPARE(summaryPeriods(app), (QList<QString>{QStringLiteral("today"), QStringLiteral("week")}));
@@ -325,7 +327,8 @@ private slots:
         QVERIFY(oldPending != QStringLiteral("—"));
 
 
-        app.service().script("GET", QStringLiteral("/dashboard/summary"), summaryWith(QStringLiteral("€777"), 500));
+        const auto gate = std::make_shared<qv::test::ReplyGate>();
+        app.service().script("GET", QStringLiteral("/dashboard/summary"), summaryWith(QStringLiteral("€777"), gate));
         app.service().clearRequests();
         // A keyring that takes its time: the summary is invalidated again
         // after the switch, while the new branch's figures still load.
@@ -348,6 +351,7 @@ private slots:
         QCOMPARE(controller->statRows().at(1).value, QStringLiteral("—"));
         QCOMPARE(controller->hero().revenue, QStringLiteral("…"));
         QVERIFY(app.find(QStringLiteral("scheduleSkeleton")));
+        gate->open();
         QTRY_COMPARE(controller->statRows().at(1).value, QStringLiteral("€777"));
         QTRY_COMPARE(controller->hero().revenue, QStringLiteral("€777"));
         QTRY_COMPARE(text(app, "dashboardBranch"), newBranch);

@@ -44,11 +44,11 @@ QString errorOf(const std::function<void()> &f)
     return {};
 }
 
-// The service's own reply, late.
-ScriptedReply slowButNormal(int delayMs)
+// The service's own reply, held back until `gate` opens.
+ScriptedReply heldButNormal(std::shared_ptr<qv::test::ReplyGate> gate)
 {
     ScriptedReply reply;
-    reply.delayMs = delayMs;
+    reply.gate = std::move(gate);
     reply.edit = [](boost::json::object &) {};
     return reply;
 }
@@ -246,7 +246,7 @@ private slots:
     void notReadyWithoutBranch()
     {
         m_session.container().read(sessionCacheGuardProvider);
-        QTRY_VERIFY_WITH_TIMEOUT(!session().isRestoring, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!session().isRestoring, qv::test::patienceMs);
         try {
             await(m_session.container().future(dashboardSummaryProvider(QStringLiteral("today"))));
             QFAIL("no error");
@@ -274,7 +274,8 @@ private slots:
     {
         signInAtBranch();
         DiskCache::write(todayKey(), diskCopy("€DISK"));
-        m_session.service().script("GET", "/dashboard/summary", slowButNormal(150));
+        const auto gate = std::make_shared<qv::test::ReplyGate>();
+        m_session.service().script("GET", "/dashboard/summary", heldButNormal(gate));
         const auto p = dashboardSummaryProvider(QStringLiteral("today"));
         QStringList shown;
         bool loadingAfterValue = false;
@@ -285,6 +286,7 @@ private slots:
                 loadingAfterValue = true;
         }, true);
         QCOMPARE(await(m_session.container().future(p)).revenueFormatted, QStringLiteral("€DISK"));
+        gate->open();
         QTRY_COMPARE(shown.size(), 2);
         QCOMPARE(shown.first(), QStringLiteral("€DISK"));
         QVERIFY(shown.last() != QStringLiteral("€DISK"));

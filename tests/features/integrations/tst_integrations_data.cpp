@@ -215,12 +215,14 @@ private slots:
         ScriptedReply down;
         down.status = 503;
         down.message = QStringLiteral("Down for maintenance");
-        down.delayMs = 400;
+        const auto gate = std::make_shared<qv::test::ReplyGate>();
+        down.gate = gate;
         m_session.service().script("GET", QStringLiteral("/integrations"), down);
         // Below the last tile: the list fits the window and still pulls.
         screen.pull(QPoint(210, 640));
         QTRY_COMPARE(m_session.requestCount("GET", QStringLiteral("/integrations")), 2);
         QCOMPARE(screen.visibleItems(QStringLiteral("integrationTile")).size(), 5);
+        gate->open();
         QTRY_VERIFY(screen.find(QStringLiteral("integrationsRetry"))->isVisible());
         QVERIFY(screen.visibleItems(QStringLiteral("integrationTile")).isEmpty());
     }

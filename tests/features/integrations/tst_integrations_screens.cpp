@@ -27,6 +27,7 @@
 #include <QTextDocument>
 
 using qv::test::AppHarness;
+using qv::test::ReplyGate;
 using qv::test::ScriptedReply;
 using qv::test::textOf;
 using namespace qv::integrations;
@@ -374,14 +375,14 @@ private slots:
                 QTest::qWait(400);
                 return settled;
             },
-            8000));
+            qv::test::patienceMs));
 
         QSignalSpy finished(controller, &BookingLinkController::qrDownloadFinished);
         QVERIFY(app.click(QStringLiteral("downloadQr")));
         controller->downloadQr(); // a second press while the first runs does nothing
         QVERIFY(controller->downloading());
         QCOMPARE(textOf(app.find(QStringLiteral("downloadQr"))), QStringLiteral("Preparing…"));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(finished.first().first().toBool(), true);
         QCOMPARE(requests("GET", qv::test::fakeQrPath), fetchesBefore + 1);
         QVERIFY(!app.service().requestsTo("GET", qv::test::fakeQrPath).last().hasHeader("Authorization"));
@@ -458,7 +459,7 @@ private slots:
         QSignalSpy finished(controller, &BookingLinkController::qrDownloadFinished);
         QVERIFY(app.click(QStringLiteral("downloadQr")));
         // A refused address ends before the click returns; the others take a round trip.
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, qv::test::patienceMs);
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(SnackHost::instance()->message(), QStringLiteral("Could not download QR code"));
         QCOMPARE(m_share.calls.size(), kind == "share" ? 1 : 0);
@@ -516,15 +517,18 @@ private slots:
         QVERIFY(controller);
         QVERIFY(app.waitFor(QStringLiteral("downloadQr")));
         QTRY_VERIFY(enabled(app.find(QStringLiteral("downloadQr"))));
-        ScriptedReply slow;
-        slow.contentType = "image/png";
-        slow.rawBody = QByteArray("\x89PNG\r\n\x1a\nslow", 12);
-        slow.delayMs = 500;
-        app.service().script("GET", qv::test::fakeQrPath, slow);
+        // The picture arrives once the screen has gone.
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.contentType = "image/png";
+        held.rawBody = QByteArray("\x89PNG\r\n\x1a\nslow", 12);
+        held.gate = gate;
+        app.service().script("GET", qv::test::fakeQrPath, held);
         QPointer<BookingLinkController> guard(controller);
         QVERIFY(app.click(QStringLiteral("downloadQr")));
         QVERIFY(app.router().pop());
         QTRY_VERIFY(!guard);
+        gate->open();
         QTRY_VERIFY(QFile::exists(qv::integrations::sharedQrFolder() + QStringLiteral("/quilvane-booking-qr.png")));
         QTest::qWait(100);
         QVERIFY(m_share.calls.isEmpty());
@@ -545,11 +549,12 @@ private slots:
         QVERIFY(!app.find(QStringLiteral("toggleSchedule")));
         QCOMPARE(textOf(app.find(QStringLiteral("rwgNote"))), QStringLiteral("Sandbox mode — test before going live."));
 
-        ScriptedReply slow;
-        slow.delayMs = 400;
-        slow.edit = [](boost::json::object &) {};
-        slow.times = 1;
-        app.service().script("POST", QStringLiteral("/integrations/gbp-linked"), slow);
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.gate = gate;
+        held.edit = [](boost::json::object &) {};
+        held.times = 1;
+        app.service().script("POST", QStringLiteral("/integrations/gbp-linked"), held);
         QSignalSpy finished(controller, &GoogleIntegrationController::actionFinished);
         QVERIFY(app.click(QStringLiteral("markLinked")));
         QTRY_VERIFY(controller->busy());
@@ -560,7 +565,8 @@ private slots:
         controller->markLinked();
         controller->connectPlaceId();
         QVERIFY(app.click(QStringLiteral("markLinked")));
-        QVERIFY(finished.wait(5000));
+        gate->open();
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(finished.first().first().toBool(), true);
         QCOMPARE(requests("POST", QStringLiteral("/integrations/gbp-linked")), 1);
         QCOMPARE(requests("POST", QStringLiteral("/integrations/google/connect")), 0);
@@ -580,7 +586,7 @@ private slots:
         // Empty: sent, and the service's refusal shows; the field keeps what was typed.
         QVERIFY(app.typeInto(QStringLiteral("placeIdField"), QStringLiteral("   ")));
         QVERIFY(app.click(QStringLiteral("connectPlaceId")));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(app.service().lastRequest().body, QByteArray(R"({"place_id":""})"));
         QCOMPARE(SnackHost::instance()->message(), QStringLiteral("Enter your Google Place ID."));
         QCOMPARE(controller->placeId(), QStringLiteral("   "));
@@ -588,7 +594,7 @@ private slots:
         finished.clear();
         QVERIFY(app.typeInto(QStringLiteral("placeIdField"), QStringLiteral("  ChIJN1t_tDeuEmsRUsoyG83frY4 ")));
         QVERIFY(app.click(QStringLiteral("connectPlaceId")));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(app.service().requestsTo("POST", QStringLiteral("/integrations/google/connect")).last().body,
                  QByteArray(R"({"place_id":"ChIJN1t_tDeuEmsRUsoyG83frY4"})"));
         // The reply carries a place id: the field is seeded from it once, and
@@ -599,7 +605,7 @@ private slots:
 
         finished.clear();
         QVERIFY(app.click(QStringLiteral("toggleSchedule")));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(app.service().lastRequest().body, QByteArray(R"({"enabled":true})"));
         QTRY_COMPARE(textOf(app.find(QStringLiteral("toggleSchedule"))), QStringLiteral("Disable schedule sync"));
 
@@ -607,7 +613,7 @@ private slots:
         QVERIFY(app.typeInto(QStringLiteral("placeIdField"), QStringLiteral("typed")));
         finished.clear();
         QVERIFY(app.click(QStringLiteral("syncNow")));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QTRY_COMPARE(requests("GET", QStringLiteral("/integrations")), 4);
         QCOMPARE(controller->placeId(), QStringLiteral("typed"));
     }
@@ -657,7 +663,7 @@ private slots:
         QVERIFY(app.click(QStringLiteral("saveWhatsApp")));
         QTRY_VERIFY(controller->saving());
         QVERIFY(!enabled(app.find(QStringLiteral("whatsappCloudSwitch"))));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(finished.first().first().toBool(), true);
         const auto sent = app.service().requestsTo("PATCH", QStringLiteral("/integrations/whatsapp"));
         QCOMPARE(sent.size(), 1);
@@ -683,7 +689,7 @@ private slots:
         app.service().script("PATCH", QStringLiteral("/integrations/whatsapp"), refusal);
         QSignalSpy finished(controller, &WhatsAppIntegrationController::saveFinished);
         QVERIFY(app.click(QStringLiteral("saveWhatsApp")));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(SnackHost::instance()->message(), QStringLiteral("<b>Meta</b> rejected the number."));
         QVERIFY(!checked(app.find(QStringLiteral("whatsappCloudSwitch"))));
@@ -691,7 +697,7 @@ private slots:
         // Pressing again sends the same choices again.
         finished.clear();
         QVERIFY(app.click(QStringLiteral("saveWhatsApp")));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(app.service().requestsTo("PATCH", QStringLiteral("/integrations/whatsapp")).last().body,
                  QByteArray(R"({"cloud_enabled":false,"notify_confirmation":true,"notify_reminder":false})"));
     }

@@ -26,6 +26,7 @@
 
 using namespace qv;
 using qv::test::FakeService;
+using qv::test::ReplyGate;
 using qv::test::ScriptedReply;
 
 namespace {
@@ -85,7 +86,7 @@ private slots:
         controller.markAllRead();
         QVERIFY(controller.marking());
         controller.markAllRead(); // the second press while the first is in flight
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(markRequests(), 1);
         QVERIFY(!controller.marking());
         QCOMPARE(SnackHost::instance()->message(), QStringLiteral("All notifications marked as read"));
@@ -137,7 +138,7 @@ private slots:
 
         QSignalSpy finished(&controller, &NotificationsController::markAllReadFinished);
         controller.markAllRead();
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(SnackHost::instance()->message(), snack);
         QVERIFY(!controller.marking());
         QVERIFY(controller.showsMarkAllRead()); // usable again, feed unchanged
@@ -234,11 +235,13 @@ private slots:
     void screenShowsSkeletonThenListThenEmptyText()
     {
         signIn();
-        ScriptedReply slow;
-        slow.delayMs = 300;
-        slow.times = 1;
-        slow.edit = [](boost::json::object &) {};
-        m_session.service().script("GET", QStringLiteral("/notifications"), slow);
+        // The list arrives once the skeleton has been seen.
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.gate = gate;
+        held.times = 1;
+        held.edit = [](boost::json::object &) {};
+        m_session.service().script("GET", QStringLiteral("/notifications"), held);
 
         routing::Router router(routing::appRouteTable(), routing::Router::SessionSource{});
         QQuickView view;
@@ -256,6 +259,7 @@ private slots:
         QVERIFY(!find("notificationsList")->isVisible());
         QVERIFY(!find("markAllReadButton")->isVisible());
 
+        gate->open();
         QTRY_VERIFY(find("notificationsList")->isVisible());
         QVERIFY(!find("notificationsSkeleton")->isVisible());
         QVERIFY(!find("notificationsEmpty")->isVisible());
@@ -270,7 +274,7 @@ private slots:
         QVERIFY(controller);
         QSignalSpy refreshed(controller->feed(), &state::ProviderWatcher::refreshFinished);
         controller->feed()->refresh();
-        QVERIFY(refreshed.wait(5000));
+        QVERIFY(refreshed.wait(qv::test::patienceMs));
         QTRY_VERIFY(find("notificationsEmpty")->isVisible());
         QVERIFY(find("notificationsList")->isVisible());
         QVERIFY(!find("markAllReadButton")->isVisible());

@@ -37,7 +37,7 @@ class OfferFormTest : public QObject {
         m_app->router().push(QStringLiteral("/offers/new"));
         QQuickItem *screen = m_app->waitFor(QStringLiteral("createOfferScreen"));
         auto *form = screen ? screen->property("controller").value<CreateOfferController *>() : nullptr;
-        if (form && !QTest::qWaitFor([form] { return form->services()->state() != state::ProviderWatcher::Loading; }, 8000))
+        if (form && !QTest::qWaitFor([form] { return form->services()->state() != state::ProviderWatcher::Loading; }, qv::test::patienceMs))
             return nullptr;
         return form;
     }
@@ -146,7 +146,7 @@ private slots:
         QSignalSpy finished(form, &CreateOfferController::saveFinished);
         for (int attempt = 0; attempt < 2; ++attempt) {
             QVERIFY(a.click(QStringLiteral("publishOfferButton")));
-            QVERIFY(finished.wait(8000));
+            QVERIFY(finished.wait(qv::test::patienceMs));
             QCOMPARE(finished.last().first().toBool(), false);
             QCOMPARE(form->titleError(), QStringLiteral("An offer with this title already runs."));
             QVERIFY(a.visibleTexts().contains(form->titleError()));
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(a.waitForRoute(QStringLiteral("/home")));
         QCOMPARE(posts().size(), 3);
         QVERIFY(posts()[2].header("Idempotency-Key") != key);
-        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Offer published"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Offer published"), qv::test::patienceMs);
         QCOMPARE(a.service().seed().offers.last().title, QStringLiteral("Winter glow 2026"));
 
         // A new form: a new key, and without a service no "service_id" at all.

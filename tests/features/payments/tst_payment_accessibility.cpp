@@ -36,7 +36,7 @@ private slots:
         QVERIFY(app.waitForRoute(QStringLiteral("/home")));
         app.setLanguage(language);
         app.router().push(QStringLiteral("/payments/new"));
-        QVERIFY(app.waitFor(QStringLiteral("bookingDropdown"), 8000));
+        QVERIFY(app.waitFor(QStringLiteral("bookingDropdown")));
         QTest::qWait(900);
 
         const QList<AccessibleNode> nodes = qv::test::accessibleTree(&app.view());

@@ -21,6 +21,7 @@
 
 using namespace qv;
 using qv::test::AppHarness;
+using qv::test::ReplyGate;
 using qv::test::ScriptedReply;
 
 class PaymentScreenTest : public QObject {
@@ -39,7 +40,7 @@ class PaymentScreenTest : public QObject {
         m_app->router().push(QStringLiteral("/payments/new"));
         QQuickItem *screen = m_app->waitFor(QStringLiteral("recordPaymentScreen"));
         auto *form = screen ? screen->property("controller").value<RecordPaymentController *>() : nullptr;
-        if (form && !QTest::qWaitFor([form] { return form->unpaid()->showsValue(); }, 8000))
+        if (form && !QTest::qWaitFor([form] { return form->unpaid()->showsValue(); }, qv::test::patienceMs))
             return nullptr;
         return form;
     }
@@ -196,7 +197,7 @@ private slots:
         QSignalSpy finished(form, &RecordPaymentController::saveFinished);
         for (int attempt = 0; attempt < 2; ++attempt) {
             QVERIFY(a.click(QStringLiteral("savePaymentButton")));
-            QVERIFY(finished.wait(8000));
+            QVERIFY(finished.wait(qv::test::patienceMs));
             QCOMPARE(finished.last().first().toBool(), false);
             QCOMPARE(form->amountError(), QStringLiteral("The amount may not exceed the amount due."));
             QCOMPARE(SnackHost::instance()->message(), form->amountError());
@@ -218,7 +219,7 @@ private slots:
         sent = posts();
         QCOMPARE(sent.size(), 3);
         QVERIFY(sent[2].header("Idempotency-Key") != key);
-        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Payment recorded"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Payment recorded"), qv::test::patienceMs);
     }
 
     // The reply to a recorded payment is lost; the unchanged retry carries
@@ -233,7 +234,7 @@ private slots:
         a.service().script("POST", QStringLiteral("/payments"), lostReply());
         QSignalSpy finished(form, &RecordPaymentController::saveFinished);
         QVERIFY(a.click(QStringLiteral("savePaymentButton")));
-        QVERIFY(finished.wait(15000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(finished.last().first().toBool(), false);
         QVERIFY(!SnackHost::instance()->message().isEmpty());
 
@@ -241,7 +242,7 @@ private slots:
         QVERIFY(a.waitForRoute(QStringLiteral("/home"), 15000));
         QCOMPARE(posts().size(), 2);
         QCOMPARE(posts()[1].header("Idempotency-Key"), posts()[0].header("Idempotency-Key"));
-        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Payment recorded"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(SnackHost::instance()->message(), QStringLiteral("Payment recorded"), qv::test::patienceMs);
     }
 
     // After the lost success the user changes the amount: a new key, so the
@@ -257,10 +258,10 @@ private slots:
         a.service().script("POST", QStringLiteral("/payments"), lostReply());
         QSignalSpy finished(form, &RecordPaymentController::saveFinished);
         QVERIFY(a.click(QStringLiteral("savePaymentButton")));
-        QVERIFY(finished.wait(15000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QVERIFY(a.typeInto(QStringLiteral("amountField"), form->amount() + QStringLiteral(".5")));
         QVERIFY(a.click(QStringLiteral("savePaymentButton")));
-        QVERIFY(finished.wait(15000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(finished.last().first().toBool(), false);
         QCOMPARE(posts().size(), 2);
         QVERIFY(posts()[1].header("Idempotency-Key") != posts()[0].header("Idempotency-Key"));
@@ -313,11 +314,13 @@ private slots:
         RecordPaymentController *form = openForm();
         QVERIFY(form);
         form->chooseBooking(firstUnpaidId());
-        ScriptedReply slow;
-        slow.edit = [](boost::json::object &) {};
-        slow.delayMs = 600;
-        slow.times = 1;
-        a.service().script("POST", QStringLiteral("/payments"), slow);
+        // The reply comes only once the form has closed.
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.gate = gate;
+        held.edit = [](boost::json::object &) {};
+        held.times = 1;
+        a.service().script("POST", QStringLiteral("/payments"), held);
         const auto summaries = [&a](const char *period) {
             int n = 0;
             for (const auto &r : a.service().requestsTo("GET", QStringLiteral("/dashboard/summary")))
@@ -334,8 +337,10 @@ private slots:
         QTRY_COMPARE(posts().size(), 1);
         form->back();
         QVERIFY(a.waitForRoute(QStringLiteral("/home")));
+        QCOMPARE(gate->held(), 1);
+        gate->open();
         // The dashboard on screen asks for today's figures again once the payment went through.
-        QTRY_VERIFY_WITH_TIMEOUT(summaries("today") > todays, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(summaries("today") > todays, qv::test::patienceMs);
         // The members nobody watches were invalidated too: reading them asks again.
         (void)test::await(c.future(dashboardSummaryProvider(QStringLiteral("year"))));
         QCOMPARE(summaries("year"), years + 1);

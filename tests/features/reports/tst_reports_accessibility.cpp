@@ -43,7 +43,7 @@ private slots:
         QVERIFY(app.waitForRoute(QStringLiteral("/home")));
         app.setLanguage(language);
         app.router().push(path);
-        QVERIFY(app.waitFor(shown, 8000));
+        QVERIFY(app.waitFor(shown));
         QTest::qWait(900); // transitions and entrances settle
 
         const QList<AccessibleNode> nodes = qv::test::accessibleTree(&app.view());

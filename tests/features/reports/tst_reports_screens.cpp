@@ -101,7 +101,7 @@ private slots:
         AppHarness &a = app();
         auto *daily = open<DailyReportController>(QStringLiteral("/reports/daily"), QStringLiteral("dailyReportScreen"));
         QVERIFY(daily);
-        QTRY_VERIFY_WITH_TIMEOUT(daily->report()->state() == state::ProviderWatcher::Content, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(daily->report()->state() == state::ProviderWatcher::Content, qv::test::patienceMs);
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         QCOMPARE(daily->dayKey(), today);
         QCOMPARE(dailyRequests().size(), 1);
@@ -166,14 +166,14 @@ private slots:
         *clock = QDateTime(QDate(2025, 3, 9), QTime(23, 59, 50));
         daily->setClock([clock] { return *clock; });
         QCOMPARE(daily->dayKey(), QStringLiteral("2025-03-09"));
-        QTRY_VERIFY_WITH_TIMEOUT(daily->report()->state() == state::ProviderWatcher::Content, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(daily->report()->state() == state::ProviderWatcher::Content, qv::test::patienceMs);
 
         *clock = QDateTime(QDate(2025, 3, 10), QTime(0, 0, 5));
         daily->checkDay();
         QCOMPARE(daily->dayKey(), QStringLiteral("2025-03-10"));
         QCOMPARE(daily->report()->state(), state::ProviderWatcher::Loading);
         QVERIFY(a.find(QStringLiteral("dailyReportSkeleton"))->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(daily->report()->state() == state::ProviderWatcher::Content, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(daily->report()->state() == state::ProviderWatcher::Content, qv::test::patienceMs);
         QCOMPARE(dailyRequests().last().queryValue(QStringLiteral("date")), QStringLiteral("2025-03-10"));
         QVERIFY(daily->value().dateLabel.contains(QStringLiteral("10 March 2025")));
 
@@ -196,7 +196,7 @@ private slots:
         a.service().script("GET", QStringLiteral("/reports/daily"), empty);
         auto *daily = open<DailyReportController>(QStringLiteral("/reports/daily"), QStringLiteral("dailyReportScreen"));
         QVERIFY(daily);
-        QTRY_VERIFY_WITH_TIMEOUT(daily->report()->state() == state::ProviderWatcher::Content, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(daily->report()->state() == state::ProviderWatcher::Content, qv::test::patienceMs);
         QTRY_VERIFY(a.find(QStringLiteral("dailyReportEmpty"))->isVisible());
         QVERIFY(a.visibleTexts().contains(QStringLiteral("No bookings today")));
         QCOMPARE(a.find(QStringLiteral("dailyRevenueTileValue"))->property("text").toString(), QStringLiteral("€0"));
@@ -226,11 +226,11 @@ private slots:
         a.service().script("GET", QStringLiteral("/reports/overall"), down);
         auto *overall = open<OverallReportController>(QStringLiteral("/reports/overall"), QStringLiteral("overallReportScreen"));
         QVERIFY(overall);
-        QTRY_VERIFY_WITH_TIMEOUT(overall->report()->state() == state::ProviderWatcher::Error, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(overall->report()->state() == state::ProviderWatcher::Error, qv::test::patienceMs);
         QTRY_VERIFY(a.find(QStringLiteral("overallReportRetry"))->isVisible());
         QVERIFY(!a.visibleTexts().contains(QStringLiteral("Server error"))); // Retry alone
         QVERIFY(a.click(QStringLiteral("overallReportRetry")));
-        QTRY_VERIFY_WITH_TIMEOUT(overall->report()->state() == state::ProviderWatcher::Content, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(overall->report()->state() == state::ProviderWatcher::Content, qv::test::patienceMs);
 
         QCOMPARE(overall->serviceRows(),
                  (QList<RankRow>{{QStringLiteral("Beard trim"), QStringLiteral("0 bookings"), QStringLiteral("€0")},

@@ -16,6 +16,7 @@
 
 using namespace qv;
 using qv::test::AppHarness;
+using qv::test::ReplyGate;
 using qv::test::ScriptedReply;
 
 namespace {
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(app().click("reviewDelete_" + id));
         QTRY_VERIFY(!app().find("reviewDelete_" + id));
         QCOMPARE(deletes(id), 0); // waiting for Undo
-        QTRY_COMPARE_WITH_TIMEOUT(deletes(id), 1, 9000);
+        QTRY_COMPARE_WITH_TIMEOUT(deletes(id), 1, qv::test::patienceMs);
         QTRY_COMPARE(listRequests(), lists + 1);
         QVERIFY(!snack()->showing());
         QTest::qWait(200);
@@ -165,7 +166,7 @@ private slots:
 
         app().router().pop();
         QVERIFY(app().waitForRoute(QStringLiteral("/home")));
-        QTRY_COMPARE_WITH_TIMEOUT(deletes(b), 1, 9000);
+        QTRY_COMPARE_WITH_TIMEOUT(deletes(b), 1, qv::test::patienceMs);
     }
 
     void signOutSendsTheWaitingDeletionFirst()
@@ -228,17 +229,19 @@ private slots:
         open(QStringLiteral("/reviews"), QStringLiteral("reviewCard"));
         const QString id = reviewId(1);
         const bool wasVisible = service().seed().reviews.at(1).visible;
-        ScriptedReply slow;
-        // Long enough that both taps land before it, also on a loaded machine.
-        slow.delayMs = 1500;
-        slow.edit = [](boost::json::object &) {};
-        slow.times = 1;
-        service().script("PATCH", "/reviews/" + id + "/visibility", slow);
+        // The reply waits until both taps have landed.
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.gate = gate;
+        held.edit = [](boost::json::object &) {};
+        held.times = 1;
+        service().script("PATCH", "/reviews/" + id + "/visibility", held);
         QQuickItem *toggle = app().waitFor("reviewToggle_" + id);
         const QString before = test::textOf(toggle);
         QVERIFY(app().click(toggle));
         QVERIFY(app().click(toggle));
         QCOMPARE(test::textOf(app().find("reviewToggle_" + id)), before); // nothing changes before the reply
+        gate->open();
         QTRY_COMPARE(test::textOf(app().find("reviewToggle_" + id)), wasVisible ? QStringLiteral("Show") : QStringLiteral("Hide"));
         QTest::qWait(200);
         QCOMPARE(service().requestsTo("PATCH", "/reviews/" + id + "/visibility").size(), 1);
@@ -287,7 +290,8 @@ private slots:
         refused.message = QStringLiteral("Invalid.");
         refused.errors = FieldErrors{{QStringLiteral("client_name"), {QStringLiteral("That name is too short.")}}};
         refused.times = 1;
-        refused.delayMs = 300;
+        const auto gate = std::make_shared<ReplyGate>();
+        refused.gate = gate;
         service().script("POST", QStringLiteral("/reviews"), refused);
         QVERIFY(app().click(QStringLiteral("addReviewButton")));
         QVERIFY(app().typeInto(QStringLiteral("addReviewName"), QStringLiteral("Jo")));
@@ -296,6 +300,7 @@ private slots:
         // The user goes back to the name while the request is on its way; the
         // message that arrives does not take the keys from the field.
         app().find(QStringLiteral("addReviewName"))->forceActiveFocus();
+        gate->open();
         QTRY_COMPARE(snack()->message(), QStringLiteral("That name is too short."));
         QTest::keyClick(&app().view(), 'e');
         QVERIFY(app().find(QStringLiteral("addReviewTitle"))); // still open
@@ -383,14 +388,16 @@ private slots:
         QVERIFY(!inquiries.at(0).read);
         QCOMPARE(test::textOf(app().find("inquiryToggle_" + id)), QStringLiteral("Mark read"));
 
-        ScriptedReply slow;
-        slow.delayMs = 300;
-        slow.edit = [](boost::json::object &) {};
-        slow.times = 1;
-        service().script("PATCH", "/inquiries/" + id + "/read", slow);
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.gate = gate;
+        held.edit = [](boost::json::object &) {};
+        held.times = 1;
+        service().script("PATCH", "/inquiries/" + id + "/read", held);
         QVERIFY(app().click("inquiryToggle_" + id));
         QVERIFY(app().click("inquiryToggle_" + id)); // a double tap
         QCOMPARE(cards(QStringLiteral("inquiryUnreadDot")), unread);
+        gate->open();
         QTRY_COMPARE(test::textOf(app().find("inquiryToggle_" + id)), QStringLiteral("Mark unread"));
         QCOMPARE(cards(QStringLiteral("inquiryUnreadDot")), unread - 1);
         QCOMPARE(test::textOf(app().find(QStringLiteral("inquiriesUnread"))), QString::number(unread - 1) + " unread");

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 
 using qv::test::AppHarness;
+using qv::test::ReplyGate;
 using qv::test::ScriptedReply;
 using qv::test::textOf;
 using namespace qv::settings;
@@ -93,11 +94,13 @@ private slots:
         QVERIFY(controller);
         QVERIFY(checked(app.find(QStringLiteral("onlineBookingSwitch"))));
 
-        ScriptedReply slow; // the service's own answer, late
-        slow.delayMs = 400;
-        slow.edit = [](boost::json::object &) {};
-        slow.times = 1;
-        app.service().script("PATCH", QStringLiteral("/settings"), slow);
+        // The service's own answer, once the test has tried the other switches.
+        const auto gate = std::make_shared<ReplyGate>();
+        ScriptedReply held;
+        held.gate = gate;
+        held.edit = [](boost::json::object &) {};
+        held.times = 1;
+        app.service().script("PATCH", QStringLiteral("/settings"), held);
 
         QSignalSpy finished(controller, &SettingsController::saveFinished);
         QVERIFY(app.click(QStringLiteral("onlineBookingSwitch")));
@@ -108,8 +111,9 @@ private slots:
         QVERIFY(!app.find(QStringLiteral("emailConfirmationsSwitch"))->isEnabled());
         QVERIFY(app.click(QStringLiteral("emailConfirmationsSwitch")));
         controller->setSwitch(SettingsController::SmsFallback, true);
+        gate->open();
 
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(finished.first().first().toBool(), true);
         const auto sent = app.service().requestsTo("PATCH", QStringLiteral("/settings"));
         QCOMPARE(sent.size(), 1);
@@ -155,7 +159,7 @@ private slots:
         app.service().script("PATCH", QStringLiteral("/settings"), failure);
         QSignalSpy finished(controller, &SettingsController::saveFinished);
         QVERIFY(app.click(QStringLiteral("whatsappRemindersSwitch")));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(finished.first().first().toBool(), false);
         QTEST(SnackHost::instance()->message(), "snack");
         QTRY_COMPARE(requests("GET", QStringLiteral("/settings")), settingsReads);
@@ -219,7 +223,8 @@ private slots:
         ScriptedReply refusal;
         refusal.status = 409;
         refusal.message = QStringLiteral("Your plan is managed by your reseller.");
-        refusal.delayMs = 300;
+        const auto gate = std::make_shared<ReplyGate>();
+        refusal.gate = gate;
         app.service().script("POST", QStringLiteral("/billing/cancel"), refusal);
         auto *controller = m_app->controllerOf<SubscriptionController>(QStringLiteral("subscriptionScreen"));
         QVERIFY(controller);
@@ -229,7 +234,8 @@ private slots:
         QTRY_VERIFY(controller->cancelling());
         QVERIFY(!app.find(QStringLiteral("cancelSubscription"))->isEnabled());
         controller->cancel(); // a second confirmation while one runs sends nothing
-        QVERIFY(finished.wait(5000));
+        gate->open();
+        QVERIFY(finished.wait(qv::test::patienceMs));
         QCOMPARE(requests("POST", QStringLiteral("/billing/cancel")), 1);
         QCOMPARE(SnackHost::instance()->message(), QStringLiteral("Your plan is managed by your reseller."));
         QCOMPARE(app.route(), QStringLiteral("/subscription"));
