@@ -165,8 +165,6 @@ QCoro::Task<void> UndoWindow::run(UndoableChange change, QPointer<SnackHost> hos
     }
 }
 
-QCoro::Task<void> UndoWindow::run(UndoableChange change) { return run(std::move(change), SnackHost::instance()); }
-
 bool UndoWindow::isPending(const QString &key) { return !key.isEmpty() && pendingKeys().contains(key); }
 
 } // namespace qv

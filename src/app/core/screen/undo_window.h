@@ -12,7 +12,7 @@
 //   change.revert = [hidden, id] { hidden->show(id); };     // on Undo and on a failure
 //   change.send = [api, id] { return api->remove(id); };    // the request
 //   change.reload = [c] { if (c) c->invalidate(reviewsListProvider); };
-//   detach(UndoWindow::run(std::move(change)), "Review deletion");
+//   detach(UndoWindow::run(std::move(change), SnackHost::instance()), "Review deletion");
 //
 // How it runs:
 //  - apply(), then the bar with the message and "Undo" shows in place of any
@@ -69,7 +69,6 @@ public:
     // Runs one change from its bar to its end (see above). Without a host the
     // change is sent at once. Never throws.
     static QCoro::Task<void> run(UndoableChange change, QPointer<SnackHost> host);
-    static QCoro::Task<void> run(UndoableChange change);
 
     // A change of `key` waits in its window or is on its way.
     static bool isPending(const QString &key);
