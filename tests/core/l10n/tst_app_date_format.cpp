@@ -3,6 +3,8 @@
 #include "core/l10n/app_date_format.h"
 #include "core/l10n/app_locales.h"
 
+#include <QLocale>
+
 #include <ctime>
 
 using namespace qv;
@@ -180,6 +182,24 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QStringList, labels);
         QCOMPARE(qv::weekDayShortLabels(locale), labels);
+    }
+
+    // Day grids take a locale of the language whose weeks start on Monday.
+    void dayGridLocaleStartsWeeksOnMonday_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en") << "en";
+        QTest::newRow("el") << "el";
+        QTest::newRow("sq") << "sq";
+    }
+    void dayGridLocaleStartsWeeksOnMonday()
+    {
+        QFETCH(QString, code);
+        const QLocale grid(qv::dayGridLocaleName(code));
+        QCOMPARE(grid.firstDayOfWeek(), Qt::Monday);
+        QCOMPARE(grid.language(), QLocale(code).language());
+        for (int day = 1; day <= 7; ++day)
+            QCOMPARE(grid.dayName(day, QLocale::ShortFormat), QLocale(code).dayName(day, QLocale::ShortFormat));
     }
 
     void mockRelativeDateLabel_data()

@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -111,6 +112,75 @@ private slots:
         QTEST(screen->mapToItem(root, QPointF(0, 0)).x(), "screenX");
         QCOMPARE(screen->height(), 600.0);
         QTEST(list->width(), "listWidth");
+    }
+
+    // The wheel over the empty sides of a framed screen scrolls the screen's
+    // page (not a list inside it at that height); over the page it does what
+    // it always did.
+    void wheelOverTheSidesScrollsThePage_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("pageScrolls");
+        QTest::newRow("left side") << 20 << 50 << true;
+        QTest::newRow("right side") << 980 << 50 << true;
+        QTest::newRow("side, beside a list in the page") << 20 << 250 << true;
+        QTest::newRow("on the page") << 500 << 50 << true;
+        QTest::newRow("side, beside the bar above the page") << 20 << 10 << false;
+    }
+    void wheelOverTheSidesScrollsThePage()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, pageScrolls);
+        QQmlEngine engine;
+        qv::prepareEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Quilvane
+            WideFrame {
+                property alias page: page
+                property alias list: list
+                Rectangle {
+                    Rectangle { id: bar; width: parent.width; height: 30; color: "navy" }
+                    Flickable {
+                        id: page
+                        anchors.fill: parent
+                        anchors.topMargin: 30
+                        contentHeight: 3000
+                        Flickable {
+                            id: list
+                            y: 150
+                            width: parent.width
+                            height: 200
+                            contentHeight: 2000
+                        }
+                    }
+                }
+            })", QUrl(QStringLiteral("qrc:/test/FrameWheel.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *frame = qobject_cast<QQuickItem *>(object.get());
+        auto *page = frame->property("page").value<QQuickItem *>();
+        auto *list = frame->property("list").value<QQuickItem *>();
+        QQuickWindow window;
+        window.resize(1000, 600);
+        frame->setParentItem(window.contentItem());
+        frame->setSize(QSizeF(1000, 600));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(page->width(), 860.0);
+
+        const QPointF point(x, y);
+        QWheelEvent wheel(point, window.mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(&window, &wheel);
+        if (pageScrolls)
+            QTRY_VERIFY(page->property("contentY").toReal() > 0);
+        else
+            QCOMPARE(page->property("contentY").toReal(), 0.0);
+        QCOMPARE(list->property("contentY").toReal(), 0.0);
     }
 
     void screenWidthFollowsTheWindow()

@@ -8,6 +8,7 @@
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"
 #include "core/screen/screen_context.h"
+#include "core/screen/field_errors.h"
 #include "core/screen/screen_controller.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/snack_host.h"
@@ -142,18 +143,20 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("reloaded");
+        QTest::addColumn<FieldErrors>("fieldErrors"); // for the form to show at its fields
 
-        QTest::newRow("success") << Ending::Success << true << QString() << true;
+        QTest::newRow("success") << Ending::Success << true << QString() << true << FieldErrors{};
         // The service refused: its word, and nothing changed.
-        QTest::newRow("refused") << Ending::Refused << false << "Slot taken" << false;
-        QTest::newRow("refused, field errors") << Ending::RefusedWithFieldErrors << false
-                                               << "The date is in the past." << false;
+        QTest::newRow("refused") << Ending::Refused << false << "Slot taken" << false << FieldErrors{};
+        QTest::newRow("refused, field errors")
+            << Ending::RefusedWithFieldErrors << false << "The date is in the past." << false
+            << FieldErrors{{QStringLiteral("date"), {QStringLiteral("The date is in the past.")}}};
         // Not the service's word: the generic text (never the details), and
         // what the request may have changed is read again.
         QTest::newRow("malformed reply") << Ending::Malformed << false
-                                         << "Something went wrong. Please try again." << true;
+                                         << "Something went wrong. Please try again." << true << FieldErrors{};
         QTest::newRow("any other error") << Ending::Broken << false << "Something went wrong. Please try again."
-                                         << true;
+                                         << true << FieldErrors{};
     }
 
     void actionsFollowTheOneErrorRule()
@@ -173,10 +176,32 @@ private slots:
         QCOMPARE(outcome.ok, ok);
         QCOMPARE(outcome.message(), message);
         QCOMPARE(outcome.unexpected, reloaded && !ok);
+        QTEST(outcome.fieldErrors, "fieldErrors");
         (void)container.read(countedProvider);
         QCOMPARE(g_computes, reloaded ? 2 : 1);
         // The controller took the message: the snack host shows nothing.
         QVERIFY(!SnackHost::instance()->showing());
+    }
+
+    // A form keeps the first words of each field it shows, until that field
+    // is edited or the next attempt ends (a success clears them all).
+    void formFieldErrorsFollowTheReplyAndTheEdits()
+    {
+        FormFieldErrors errors({QStringLiteral("name"), QStringLiteral("email")});
+        const FieldErrors refusal{{QStringLiteral("email"), {QStringLiteral("Not an address."), QStringLiteral("Too long.")}},
+                                  {QStringLiteral("branch"), {QStringLiteral("Not on this form.")}},
+                                  {QStringLiteral("email"), {QStringLiteral("Named twice.")}}};
+        QVERIFY(errors.show(refusal));
+        QCOMPARE(errors.text(u"email"), QStringLiteral("Not an address."));
+        QCOMPARE(errors.text(u"name"), QString());
+        QCOMPARE(errors.text(u"branch"), QString());
+        QVERIFY(!errors.show(refusal)); // nothing new to draw
+        QVERIFY(!errors.clear({u"name"}));
+        QVERIFY(errors.clear({u"name", u"email"}));
+        QCOMPARE(errors.text(u"email"), QString());
+        QVERIFY(errors.show({{QStringLiteral("name"), {QStringLiteral("Required.")}}}));
+        QVERIFY(errors.show({}));
+        QCOMPARE(errors.text(u"name"), QString());
     }
 
     // Without a `done` of its own a failure shows in the snack host.

@@ -140,6 +140,35 @@ private slots:
         cache.clear();
     }
 
+    // A view laid out anew while its picture is on its way (a box that gets
+    // its final width, a window's pixel ratio becoming known) asks for
+    // another size: the picture is fetched once and decoded at the size
+    // asked last.
+    void aNewSizeWhileFetchingFetchesOnce()
+    {
+        qv::test::FakeService service;
+        const QString logo = service.fileUrl(qv::test::fakeLogoPath);
+        const qv::ApiClient client(qv::TokenStorage(), service.settings());
+        setImageTlsConfiguration(client.tlsConfiguration());
+        ImageMemoryCache::instance().clear();
+        QQmlEngine engine;
+        qv::prepareEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData("import Quilvane\nNetworkImageLoader { decodeWidth: 32 }",
+                          QUrl(QStringLiteral("qrc:/test/Loader.qml")));
+        std::unique_ptr<QObject> loader(component.create());
+        QVERIFY2(loader, qPrintable(component.errorString()));
+        loader->setProperty("url", logo);
+        QCOMPARE(loader->property("status").toInt(), int(NetworkImageLoader::Loading));
+        loader->setProperty("decodeWidth", 64);
+        QTRY_COMPARE(loader->property("status").toInt(), int(NetworkImageLoader::Ready));
+        setImageTlsConfiguration(QSslConfiguration::defaultConfiguration());
+        QCOMPARE(service.requestsTo("GET", qv::test::fakeLogoPath).size(), 1);
+        QCOMPARE(ImageMemoryCache::instance().find(imageCacheKey(QUrl(logo), 64)).width(), 64);
+        QVERIFY(ImageMemoryCache::instance().find(imageCacheKey(QUrl(logo), 32)).isNull());
+        ImageMemoryCache::instance().clear();
+    }
+
     void loaderStates()
     {
         QQmlEngine engine;

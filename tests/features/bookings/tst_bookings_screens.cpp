@@ -15,11 +15,16 @@
 #include "features/bookings/presentation/booking_detail_controller.h"
 #include "features/bookings/presentation/bookings_controller.h"
 #include "features/bookings/presentation/new_booking_controller.h"
+#include "features/clients/data/client_providers.h"
 
 #include <algorithm>
 #include <QQuickItem>
+#include <QQuickView>
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -65,6 +70,24 @@ class BookingsScreensTest : public QObject {
     QList<test::RecordedRequest> patchesOf(const QString &id)
     {
         return m_app->service().requestsTo("PATCH", QStringLiteral("/appointments/%1/status").arg(id));
+    }
+
+    // The new-booking form, opened with its three lists loaded.
+    NewBookingController *openForm()
+    {
+        m_app->router().push(QStringLiteral("/bookings/new"));
+        auto *form = m_app->controllerOf<NewBookingController>(QStringLiteral("newBookingScreen"));
+        const auto loaded = [](state::ProviderWatcher *w) { return w->state() == state::ProviderWatcher::Content; };
+        if (!form || !QTest::qWaitFor([&] { return loaded(form->clients()) && loaded(form->services()) && loaded(form->staff()); }, 8000))
+            return nullptr;
+        return form;
+    }
+
+    // The text shown at a field of the form; empty when it is hidden.
+    QString shownText(const QString &objectName)
+    {
+        QQuickItem *item = m_app->find(objectName);
+        return item && item->isVisible() ? test::textOf(item) : QString();
     }
 
 private slots:
@@ -441,6 +464,171 @@ private slots:
         QCOMPARE(posts.size(), 2);
         QVERIFY(posts[1].header("Idempotency-Key") != posts[0].header("Idempotency-Key"));
         QCOMPARE(a.service().seed().clients.last().name, QStringLiteral("Αναστασία Ρήγα"));
+    }
+
+    // The service's words about each field show at that field (the snack bar
+    // still says the first), in either client mode; editing a field takes
+    // its words away, and the others stay.
+    void fieldErrorsShowAtTheirFields()
+    {
+        AppHarness &a = app();
+        NewBookingController *form = openForm();
+        QVERIFY(form);
+        const auto &seed = a.service().seed();
+        form->chooseClient(QString::number(seed.clients.first().id));
+        form->chooseService(QString::number(seed.services.first().id));
+        form->chooseStaff(QString::number(seed.staff.first().id));
+        QVERIFY(form->canSave());
+
+        // The service's field names, and where the form shows each.
+        const QList<std::pair<QString, QString>> fields = {
+            {"client_id", "clientErrorText"},   {"client_name", "nameErrorText"},
+            {"client_phone", "phoneErrorText"}, {"client_email", "emailErrorText"},
+            {"service_id", "serviceErrorText"}, {"staff_id", "staffErrorText"},
+            {"starts_at", "dateErrorText"},     {"notes", "notesErrorText"},
+        };
+        FieldErrors errors;
+        for (const auto &[field, shownAt] : fields)
+            errors.append({field, {QStringLiteral("About ") + field + QStringLiteral("."), QStringLiteral("More.")}});
+        ScriptedReply refused;
+        refused.status = 422;
+        refused.message = QStringLiteral("The given data was invalid.");
+        refused.errors = errors;
+        a.service().script("POST", QStringLiteral("/appointments"), refused);
+
+        QSignalSpy finished(form, &NewBookingController::saveFinished);
+        const auto saveAndCheck = [&](const QStringList &hidden) {
+            QVERIFY(a.click(QStringLiteral("createBookingButton")));
+            QVERIFY(finished.wait(8000));
+            QCOMPARE(SnackHost::instance()->message(), QStringLiteral("About client_id."));
+            for (const auto &[field, shownAt] : fields)
+                QCOMPARE(shownText(shownAt), hidden.contains(field) ? QString() : QStringLiteral("About ") + field + QStringLiteral("."));
+        };
+        // The new client's fields are not on screen for a listed client.
+        saveAndCheck({"client_name", "client_phone", "client_email"});
+        if (QTest::currentTestFailed())
+            return;
+        form->setSlot(QStringLiteral("14:30"));
+        QCOMPARE(form->dateError(), QString());
+        QCOMPARE(form->serviceError(), QStringLiteral("About service_id."));
+
+        QVERIFY(a.click(QStringLiteral("modeNewClient")));
+        QVERIFY(a.typeInto(QStringLiteral("nameInput"), QStringLiteral("Rea")));
+        saveAndCheck({"client_id"});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(a.typeInto(QStringLiteral("emailInput"), QStringLiteral("rea@mail.example")));
+        QCOMPARE(shownText(QStringLiteral("emailErrorText")), QString());
+        QCOMPARE(shownText(QStringLiteral("nameErrorText")), QStringLiteral("About client_name."));
+    }
+
+    // A chosen client that a reload drops from the list (the drop-down is
+    // back to "Select client") is not sent: the choice is cleared and Save
+    // waits for a new one.
+    void aClientTheListDropsIsNotBooked()
+    {
+        AppHarness &a = app();
+        NewBookingController *form = openForm();
+        QVERIFY(form);
+        const auto &seed = a.service().seed();
+        const QString gone = QString::number(seed.clients.first().id);
+        form->chooseClient(gone);
+        form->chooseService(QString::number(seed.services.first().id));
+        form->chooseStaff(QString::number(seed.staff.first().id));
+        QVERIFY(form->clientIndex() >= 0);
+        QTRY_VERIFY(a.find(QStringLiteral("createBookingButton"))->isEnabled());
+
+        ScriptedReply without;
+        without.edit = [gone](boost::json::object &reply) {
+            boost::json::array &data = reply["data"].as_array();
+            for (auto it = data.begin(); it != data.end(); ++it) {
+                if (QString::number(it->as_object().at("id").to_number<qint64>()) == gone) {
+                    data.erase(it);
+                    break;
+                }
+            }
+        };
+        a.service().script("GET", QStringLiteral("/clients"), without);
+        const int loads = count("GET", QStringLiteral("/clients"));
+        a.container().invalidate(clientsListProvider);
+        QTRY_VERIFY(count("GET", QStringLiteral("/clients")) > loads);
+        QTRY_COMPARE(form->clientRows()->rowCount(), int(seed.clients.size()) - 1);
+        QCOMPARE(form->clientIndex(), -1);
+        QCOMPARE(form->draft().clientId, std::nullopt);
+        QVERIFY(!form->canSave());
+        QVERIFY(!a.find(QStringLiteral("createBookingButton"))->isEnabled());
+        QCOMPARE(a.find(QStringLiteral("clientDropdown"))->property("displayText").toString(), QStringLiteral("Select client"));
+        form->save();
+        QCOMPARE(count("POST", QStringLiteral("/appointments")), 0);
+
+        // A client still listed can be chosen again.
+        form->chooseClient(QString::number(seed.clients.at(1).id));
+        QVERIFY(form->canSave());
+    }
+
+    // In a narrow window the staff chips run past the edge; the mouse wheel
+    // turned over them brings the last ones into view.
+    void theWheelScrollsTheStaffChips()
+    {
+        m_app = AppHarness::openedAtHome(QSize(420, 1300));
+        AppHarness &a = *m_app;
+        QVERIFY(openForm());
+        QQuickItem *row = a.waitFor(QStringLiteral("staffChips"));
+        QVERIFY(row);
+        QTRY_VERIFY(row->property("contentWidth").toReal() > row->width() + 100);
+        const QPointF point = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+        for (int notch = 0; notch < 40; ++notch) {
+            QWheelEvent wheel(point, a.view().mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(&a.view(), &wheel);
+        }
+        QCOMPARE(row->property("contentX").toReal(), row->property("contentWidth").toReal() - row->width());
+    }
+
+    // The date picker's weeks start on Monday, as the calendar's do, in
+    // every language (English alone would start them on Sunday).
+    void datePickerWeeksStartOnMonday_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("monday");
+        QTest::newRow("en") << "en" << "Mon";
+        QTest::newRow("el") << "el" << "Δευ";
+        QTest::newRow("sq") << "sq" << "hën";
+    }
+    void datePickerWeeksStartOnMonday()
+    {
+        QFETCH(QString, language);
+        AppHarness &a = app();
+        a.setLanguage(language);
+        QVERIFY(openForm());
+        QVERIFY(a.click(QStringLiteral("dayCard")));
+        QQuickItem *grid = a.waitFor(QStringLiteral("bookingDatePickerGrid"));
+        QVERIFY(grid);
+        QTRY_VERIFY(grid->isVisible());
+        // The top left cell of the month's grid, and the first weekday above it.
+        const auto topLeft = [](QQuickItem *parent, const std::function<bool(QQuickItem *)> &isCell) {
+            QQuickItem *best = nullptr;
+            for (QQuickItem *child : parent->childItems()) {
+                if (isCell(child) && (!best || child->y() < best->y() || (child->y() == best->y() && child->x() < best->x())))
+                    best = child;
+            }
+            return best;
+        };
+        QQuickItem *cells = grid->property("contentItem").value<QQuickItem *>();
+        QVERIFY(cells);
+        QQuickItem *firstCell = topLeft(cells, [](QQuickItem *c) { return c->objectName().startsWith(QLatin1String("dateCell_")); });
+        QVERIFY(firstCell);
+        const QStringList parts = firstCell->objectName().split(QLatin1Char('_'));
+        const QDate first(parts.value(1).toInt(), parts.value(2).toInt(), parts.value(3).toInt());
+        QVERIFY(first.isValid());
+        QCOMPARE(first.dayOfWeek(), int(Qt::Monday));
+        QQuickItem *weekdays = a.find(QStringLiteral("bookingDatePickerWeekdays"));
+        QVERIFY(weekdays);
+        QQuickItem *labels = weekdays->property("contentItem").value<QQuickItem *>();
+        QVERIFY(labels);
+        QQuickItem *firstLabel = topLeft(labels, [](QQuickItem *c) { return !c->property("text").toString().isEmpty(); });
+        QVERIFY(firstLabel);
+        QTEST(firstLabel->property("text").toString(), "monday");
     }
 };
 

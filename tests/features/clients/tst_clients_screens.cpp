@@ -15,6 +15,8 @@
 #include "features/clients/presentation/client_detail_controller.h"
 #include "features/clients/presentation/clients_controller.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -324,6 +326,43 @@ private slots:
         QTRY_VERIFY(searches().size() > lists);
         QTRY_VERIFY(a.service().requestsTo("GET", QStringLiteral("/dashboard/summary")).size() > summaries);
         QTRY_VERIFY(list->countText().startsWith(QString::number(a.service().seed().clients.size()) + QLatin1Char(' ')));
+    }
+
+    // The name, phone and e-mail are one line each: a pasted block keeps its
+    // words, not its line breaks (none at the ends, a space between lines),
+    // and typing goes on at its end. The note keeps its lines.
+    void pastedLineBreaksStayOnlyInTheNote_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("name") << "clientNameField" << "Maria\nPapadopoulou\n" << "Maria Papadopoulou";
+        QTest::newRow("phone") << "clientPhoneField" << "\r\n+30 210 555 0101\r\n" << "+30 210 555 0101";
+        QTest::newRow("email") << "clientEmailField" << "maria@mail.example\n" << "maria@mail.example";
+        QTest::newRow("note") << "clientNoteField" << "Latex allergy\nMornings" << "Latex allergy\nMornings";
+    }
+    void pastedLineBreaksStayOnlyInTheNote()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        AppHarness &a = app();
+        a.router().push(QStringLiteral("/customers/new"));
+        auto *form = m_app->controllerOf<AddClientController>(QStringLiteral("addClientScreen"));
+        QVERIFY(form);
+        QQuickItem *input = a.waitFor(field);
+        QVERIFY(input);
+        input->forceActiveFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+        a.pressKey(Qt::Key_V, Qt::ControlModifier);
+        const QHash<QString, QString> values{{"clientNameField", form->name()},
+                                             {"clientPhoneField", form->phone()},
+                                             {"clientEmailField", form->email()},
+                                             {"clientNoteField", form->note()}};
+        QCOMPARE(values.value(field), kept);
+        QTRY_COMPARE(input->property("text").toString(), kept);
+        a.typeKeys(QStringLiteral("x"));
+        QTRY_COMPARE(input->property("text").toString(), kept + QStringLiteral("x"));
     }
 
     // The form's route result is the new client's id; closed by back, none.

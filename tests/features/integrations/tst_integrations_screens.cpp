@@ -11,6 +11,7 @@
 #include "core/l10n/translation_service.h"
 #include "core/platform/method_channel.h"
 #include "core/theme/app_colors.h"
+#include "core/widgets/network_image.h"
 #include "core/widgets/snack_host.h"
 #include "features/integrations/presentation/booking_link_controller.h"
 #include "features/integrations/presentation/google_integration_controller.h"
@@ -466,6 +467,24 @@ private slots:
             QVERIFY(!QFile::exists(qv::integrations::sharedQrFolder() + QStringLiteral("/quilvane-booking-qr.png")));
         QVERIFY(!controller->downloading());
         QVERIFY(enabled(app.find(QStringLiteral("downloadQr"))));
+    }
+
+    // Opening the screen fetches the QR once: its box has its final size
+    // from the start, so the picture is not asked for again at another size.
+    void openingFetchesTheQrOnce()
+    {
+        qv::widgets::ImageMemoryCache::instance().clear();
+        AppHarness &app = open(QStringLiteral("/integrations/booking-link"));
+        QQuickItem *image = app.waitFor(QStringLiteral("qrImage"));
+        QVERIFY(image);
+        QTRY_COMPARE(image->property("status").toInt(), 2); // Ready
+        // Drawn since, at its final size.
+        QSignalSpy frames(&app.view(), &QQuickWindow::frameSwapped);
+        app.view().update();
+        QTRY_VERIFY(!frames.isEmpty());
+        QCOMPARE(image->property("status").toInt(), 2);
+        QCOMPARE(image->width(), 200.0);
+        QCOMPARE(requests("GET", qv::test::fakeQrPath), 1);
     }
 
     void anEmptyQrAddressDisablesTheDownload()

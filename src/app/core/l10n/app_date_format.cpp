@@ -181,4 +181,17 @@ QStringList weekDayShortLabels(const QString &localeName)
     return labels;
 }
 
+QString dayGridLocaleName(const QString &localeName)
+{
+    const QLocale own = qlocaleFor(localeName);
+    if (own.firstDayOfWeek() == Qt::Monday)
+        return own.name();
+    const QList<QLocale> variants = QLocale::matchingLocales(own.language(), own.script(), QLocale::AnyTerritory);
+    for (const QLocale &variant : variants) {
+        if (variant.firstDayOfWeek() == Qt::Monday)
+            return variant.name();
+    }
+    return own.name();
+}
+
 } // namespace qv

@@ -61,4 +61,10 @@ QString mockRelativeDateLabel(const QString &label);
 // The abbreviated weekday names from Monday to Sunday.
 QStringList weekDayShortLabels(const QString &localeName);
 
+// Weeks start on Monday everywhere in the app (the calendar's strip, the
+// date picker). The name of the locale that day grids (the toolkit's month
+// grid and weekday row) take: the language's own, from a territory whose
+// weeks start on Monday ("en" alone would start them on Sunday).
+QString dayGridLocaleName(const QString &localeName);
+
 } // namespace qv

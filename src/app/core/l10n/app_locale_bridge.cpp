@@ -86,6 +86,11 @@ QStringList AppLocaleBridge::weekDayShortLabels(const QString &code) const
     return qv::weekDayShortLabels(effective(code));
 }
 
+QString AppLocaleBridge::dayGridLocaleName(const QString &code) const
+{
+    return qv::dayGridLocaleName(effective(code));
+}
+
 QString AppLocaleBridge::relativeDateLabel(const QString &label, const QString &code) const
 {
     return mockRelativeDateLabel(lookupAppLocalizations(effective(code)), label);

@@ -63,6 +63,9 @@ public:
     Q_INVOKABLE QString monthYear(QDate date, const QString &code = QString()) const;
     Q_INVOKABLE QString weekdayLetter(QDate date, const QString &code = QString()) const;
     Q_INVOKABLE QStringList weekDayShortLabels(const QString &code = QString()) const;
+    // For a day grid's locale, so that its weeks start on Monday:
+    //     MonthGrid { locale: Qt.locale(AppLocale.dayGridLocaleName(AppLocale.code)) }
+    Q_INVOKABLE QString dayGridLocaleName(const QString &code = QString()) const;
     Q_INVOKABLE QString relativeDateLabel(const QString &label, const QString &code = QString()) const;
 
 signals:

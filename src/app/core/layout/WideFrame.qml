@@ -4,6 +4,7 @@ import Quilvane
 // Keeps a full-screen route readable on wide windows: from a window width of
 // 900 the screen stands in the middle, at most maxWidth (860) wide and as
 // tall as the frame, on AppColors.background; below 900 it takes everything.
+// The mouse wheel over the sides scrolls the screen as over the screen.
 Item {
     id: root
 
@@ -24,6 +25,13 @@ Item {
         anchors.fill: parent
         visible: root.framed
         color: AppColors.background
+    }
+
+    // The wheel over the empty sides scrolls the screen.
+    MarginWheel {
+        anchors.fill: parent
+        visible: root.framed
+        page: slot
     }
 
     Item {

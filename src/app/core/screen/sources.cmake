@@ -1,5 +1,7 @@
 # core/screen
 list(APPEND APP_SOURCES
+  core/screen/field_errors.cpp
+  core/screen/field_errors.h
   core/screen/pending_changes.cpp
   core/screen/pending_changes.h
   core/screen/row_toggle.cpp

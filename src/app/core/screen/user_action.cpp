@@ -31,6 +31,7 @@ QCoro::Task<ActionOutcome> runUserAction(const char *what, std::function<QCoro::
     } catch (const ApiException &error) {
         outcome.ok = false;
         outcome.serviceMessage = error.displayMessage();
+        outcome.fieldErrors = error.errors().value_or(FieldErrors{});
         co_return outcome;
     } catch (const KeyringError &error) {
         qDebug().noquote() << what << "failed in the desktop keyring:" << error.what();

@@ -10,6 +10,8 @@
 //   const ActionOutcome outcome = co_await runUserAction("Mark all read", work, reload);
 //   if (!outcome.ok) SnackHost::instance()->enqueue(outcome.message());
 
+#include "core/errors/errors.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -43,6 +45,9 @@ struct ActionOutcome {
     bool keyring = false;
     // The service's displayMessage when it refused.
     QString serviceMessage;
+    // The service's words about each field when it refused, in its order
+    // (forms show them at their fields: FormFieldErrors).
+    FieldErrors fieldErrors;
 
     // What to show for a failure: the service's message, or the keyring's or
     // the generic text in the language in force now (read it again after a

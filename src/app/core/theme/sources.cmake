@@ -38,6 +38,7 @@ list(APPEND APP_QML
   core/theme/controls/QvDialog.qml
   core/theme/controls/QvDivider.qml
   core/theme/controls/QvDropdown.qml
+  core/theme/controls/QvFieldError.qml
   core/theme/controls/QvFormField.qml
   core/theme/controls/QvIconButton.qml
   core/theme/controls/QvSnackBar.qml

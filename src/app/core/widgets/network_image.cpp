@@ -262,27 +262,39 @@ void NetworkImageLoader::reload()
 {
     if (!m_complete)
         return;
-    const int generation = ++m_generation;
     const QUrl url = allowedImageUrl(m_url);
     if (url.isEmpty()) {
+        ++m_generation;
+        m_fetching = QUrl();
         setStatus(m_url.trimmed().isEmpty() ? Idle : Error, {}, false);
         return;
     }
     const QString key = imageCacheKey(url, m_decodeWidth);
     if (!ImageMemoryCache::instance().find(key).isNull()) {
+        ++m_generation;
+        m_fetching = QUrl();
         setStatus(Ready, QUrl(QStringLiteral("image://qvnet/") + key), true);
         return;
     }
+    // Only the size changed while these bytes are on their way (the view is
+    // being laid out): they are decoded at the size asked last, not fetched twice.
+    if (m_fetching == url)
+        return;
+    const int generation = ++m_generation;
+    m_fetching = url;
     setStatus(Loading, {}, false);
-    qv::detach(load(url, m_decodeWidth, generation), "network image");
+    qv::detach(load(url, generation), "network image");
 }
 
-QCoro::Task<void> NetworkImageLoader::load(QUrl url, int decodeWidth, int generation)
+QCoro::Task<void> NetworkImageLoader::load(QUrl url, int generation)
 {
     QPointer<NetworkImageLoader> self(this);
-    const QImage image = co_await fetchImage(network(), url, decodeWidth);
+    const std::optional<QByteArray> data = co_await fetchImageData(network(), url);
     if (!self || generation != self->m_generation)
         co_return; // gone, or asked for something else meanwhile
+    self->m_fetching = QUrl();
+    const int decodeWidth = self->m_decodeWidth;
+    const QImage image = data ? decodeImage(*data, decodeWidth) : QImage();
     if (image.isNull()) {
         self->setStatus(Error, {}, false);
         co_return;

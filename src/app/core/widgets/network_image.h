@@ -3,7 +3,8 @@
 // following at most 5 redirects and never from https to http; every other
 // address (http, file:, data:, qrc:, ...) is refused and the view shows its
 // placeholder. Decoded images are kept in a small memory cache, so an image
-// seen before shows at once.
+// seen before shows at once; a view that changes its size while its image is
+// on its way has it decoded at the new size, not fetched again.
 
 #include <QImage>
 #include <QObject>
@@ -106,7 +107,7 @@ signals:
 
 private:
     void reload();
-    QCoro::Task<void> load(QUrl url, int decodeWidth, int generation);
+    QCoro::Task<void> load(QUrl url, int generation);
     void setStatus(Status status, const QUrl &source, bool fromCache);
 
     QString m_url;
@@ -116,4 +117,6 @@ private:
     bool m_fromCache = false;
     bool m_complete = false;
     int m_generation = 0;
+    // The address whose bytes are on their way; empty when none.
+    QUrl m_fetching;
 };

@@ -6,6 +6,8 @@ list(APPEND APP_SOURCES
   core/widgets/brand_mark_images.h
   core/widgets/network_image.cpp
   core/widgets/network_image.h
+  core/widgets/sideways_wheel.cpp
+  core/widgets/sideways_wheel.h
   core/widgets/snack_host.cpp
   core/widgets/snack_host.h
 )
@@ -17,6 +19,7 @@ list(APPEND APP_QML
   core/widgets/QvBone.qml
   core/widgets/QvBrandMark.qml
   core/widgets/QvCard.qml
+  core/widgets/QvChipRow.qml
   core/widgets/QvNetworkImage.qml
   core/widgets/QvPillDropdown.qml
   core/widgets/QvSectionHeader.qml

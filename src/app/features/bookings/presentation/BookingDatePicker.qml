@@ -5,6 +5,7 @@ import Quilvane
 
 // The new-booking form's date picker: a month at a time, only the days from
 // firstDay to lastDay can be picked; picking a day closes it with that day.
+// Its weeks start on Monday, as everywhere in the app.
 QvDialog {
     id: root
     objectName: "bookingDatePicker"
@@ -115,8 +116,9 @@ QvDialog {
         }
 
         DayOfWeekRow {
+            objectName: "bookingDatePickerWeekdays"
             Layout.fillWidth: true
-            locale: Qt.locale(AppLocale.code)
+            locale: Qt.locale(AppLocale.dayGridLocaleName(AppLocale.code))
             delegate: QvText {
                 required property string shortName
                 text: shortName
@@ -135,7 +137,7 @@ QvDialog {
             Layout.fillWidth: true
             month: root.shownMonth
             year: root.shownYear
-            locale: Qt.locale(AppLocale.code)
+            locale: Qt.locale(AppLocale.dayGridLocaleName(AppLocale.code))
             delegate: QvDayCell {
                 required property var model
                 readonly property date cellDay: root._dayOnly(model.date)

@@ -167,34 +167,23 @@ Rectangle {
                 Accessible.name: placeholderText
             }
 
-            Flickable {
-                x: 0
+            QvChipRow {
+                objectName: "bookingsChips"
                 width: parent.width
-                height: chips.height
-                contentWidth: chips.width + 32
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-
-                Row {
-                    id: chips
-                    x: 16
-                    spacing: 8
-                    Repeater {
-                        model: [
-                            { filter: BookingsController.All, label: qsTr("All") },
-                            { filter: BookingsController.Today, label: qsTr("Today") },
-                            { filter: BookingsController.Upcoming, label: qsTr("Upcoming") },
-                            { filter: BookingsController.Completed, label: qsTr("Completed") },
-                            { filter: BookingsController.Cancelled, label: qsTr("Cancelled") }
-                        ]
-                        FilterChip {
-                            required property var modelData
-                            objectName: "bookingsChip" + modelData.filter
-                            text: modelData.label
-                            chosen: controller.filter === modelData.filter
-                            onClicked: controller.selectFilter(modelData.filter)
-                        }
+                Repeater {
+                    model: [
+                        { filter: BookingsController.All, label: qsTr("All") },
+                        { filter: BookingsController.Today, label: qsTr("Today") },
+                        { filter: BookingsController.Upcoming, label: qsTr("Upcoming") },
+                        { filter: BookingsController.Completed, label: qsTr("Completed") },
+                        { filter: BookingsController.Cancelled, label: qsTr("Cancelled") }
+                    ]
+                    FilterChip {
+                        required property var modelData
+                        objectName: "bookingsChip" + modelData.filter
+                        text: modelData.label
+                        chosen: controller.filter === modelData.filter
+                        onClicked: controller.selectFilter(modelData.filter)
                     }
                 }
             }

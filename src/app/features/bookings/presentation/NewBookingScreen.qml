@@ -84,6 +84,8 @@ Rectangle {
         property alias label: fieldLabel.text
         property alias field: input
         property alias inputName: input.objectName
+        property alias errorName: error.objectName
+        property alias errorText: error.text
         width: parent ? parent.width : 0
         spacing: 6
         QvText {
@@ -94,8 +96,11 @@ Rectangle {
         QvTextField {
             id: input
             width: parent.width
+            hasError: error.text.length > 0
             Accessible.name: fieldLabel.text
+            Accessible.description: error.text
         }
+        QvFieldError { id: error }
     }
 
     QvAppBar {
@@ -197,9 +202,12 @@ Rectangle {
                     valueRole: "id"
                     currentIndex: controller.clientIndex
                     displayText: currentIndex < 0 ? qsTr("Select client") : currentText
+                    hasError: controller.clientError.length > 0
                     Accessible.name: qsTr("Select client")
+                    Accessible.description: controller.clientError
                     onActivated: index => controller.chooseClient(valueAt(index))
                 }
+                QvFieldError { objectName: "clientErrorText"; text: controller.clientError }
                 ListState { watcher: controller.clients }
             }
 
@@ -209,12 +217,16 @@ Rectangle {
                 visible: controller.mode === NewBookingController.NewClient
                 InlineField {
                     inputName: "nameInput"
+                    errorName: "nameErrorText"
+                    errorText: controller.nameError
                     label: qsTr("Full name").toUpperCase()
                     field.text: controller.name
                     field.onTextEdited: controller.name = field.text
                 }
                 InlineField {
                     inputName: "phoneInput"
+                    errorName: "phoneErrorText"
+                    errorText: controller.phoneError
                     label: qsTr("Phone").toUpperCase()
                     field.text: controller.phone
                     field.inputMethodHints: Qt.ImhDialableCharactersOnly
@@ -222,6 +234,8 @@ Rectangle {
                 }
                 InlineField {
                     inputName: "emailInput"
+                    errorName: "emailErrorText"
+                    errorText: controller.emailError
                     label: qsTr("Email (optional)").toUpperCase()
                     field.text: controller.email
                     field.inputMethodHints: Qt.ImhEmailCharactersOnly
@@ -240,74 +254,71 @@ Rectangle {
                 valueRole: "id"
                 currentIndex: controller.serviceIndex
                 displayText: currentIndex < 0 ? qsTr("Select service") : currentText
+                hasError: controller.serviceError.length > 0
                 Accessible.name: qsTr("Select service")
+                Accessible.description: controller.serviceError
                 onActivated: index => controller.chooseService(valueAt(index))
             }
+            QvFieldError { objectName: "serviceErrorText"; text: controller.serviceError }
             ListState { watcher: controller.services }
 
             SectionLabel { text: qsTr("Staff").toUpperCase() }
-            Flickable {
+            QvChipRow {
+                objectName: "staffChips"
                 width: parent.width
-                height: staffRow.height
+                sideMargin: 0
                 visible: controller.staff.state === ProviderWatcher.Content
-                contentWidth: staffRow.width
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                Row {
-                    id: staffRow
-                    spacing: 8
-                    Repeater {
-                        model: controller.staffRows
-                        delegate: AbstractButton {
-                            id: chip
-                            required property string id
-                            required property string name
-                            required property string initials
-                            required property color color
-                            required property bool chosen
-                            objectName: "staffChip_" + id
-                            implicitHeight: 40
-                            implicitWidth: chipRow.implicitWidth + leftPadding + rightPadding
-                            focusPolicy: Qt.StrongFocus
-                            hoverEnabled: true
-                            Accessible.role: Accessible.RadioButton
-                            Accessible.name: name
-                            Accessible.checked: chosen
-                            Keys.onReturnPressed: clicked()
-                            Keys.onEnterPressed: clicked()
-                            onClicked: controller.chooseStaff(id)
-                            leftPadding: 7
-                            rightPadding: 14
-                            contentItem: Row {
-                                id: chipRow
-                                spacing: 8
-                                QvAvatar {
-                                    size: 26
-                                    initials: chip.initials
-                                    color: chip.color
-                                    anchors.verticalCenter: parent.verticalCenter
-                                }
-                                QvText {
-                                    text: chip.name
-                                    weight: 600
-                                    size: 14
-                                    color: chip.chosen ? "#FFFFFF" : AppColors.text
-                                    anchors.verticalCenter: parent.verticalCenter
-                                }
+                Repeater {
+                    model: controller.staffRows
+                    delegate: AbstractButton {
+                        id: chip
+                        required property string id
+                        required property string name
+                        required property string initials
+                        required property color color
+                        required property bool chosen
+                        objectName: "staffChip_" + id
+                        implicitHeight: 40
+                        implicitWidth: chipRow.implicitWidth + leftPadding + rightPadding
+                        focusPolicy: Qt.StrongFocus
+                        hoverEnabled: true
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: name
+                        Accessible.checked: chosen
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        onClicked: controller.chooseStaff(id)
+                        leftPadding: 7
+                        rightPadding: 14
+                        contentItem: Row {
+                            id: chipRow
+                            spacing: 8
+                            QvAvatar {
+                                size: 26
+                                initials: chip.initials
+                                color: chip.color
+                                anchors.verticalCenter: parent.verticalCenter
                             }
-                            background: Rectangle {
-                                radius: height / 2
-                                color: chip.chosen ? AppColors.navy : AppColors.surface
-                                border.width: chip.visualFocus ? 2 : 1
-                                border.color: chip.visualFocus ? AppColors.teal
-                                            : chip.chosen ? (AppColors.isDark ? AppColors.teal : AppColors.navy) : AppColors.border
+                            QvText {
+                                text: chip.name
+                                weight: 600
+                                size: 14
+                                color: chip.chosen ? "#FFFFFF" : AppColors.text
+                                anchors.verticalCenter: parent.verticalCenter
                             }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
+                        background: Rectangle {
+                            radius: height / 2
+                            color: chip.chosen ? AppColors.navy : AppColors.surface
+                            border.width: chip.visualFocus ? 2 : 1
+                            border.color: chip.visualFocus ? AppColors.teal
+                                        : chip.chosen ? (AppColors.isDark ? AppColors.teal : AppColors.navy) : AppColors.border
+                        }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
             }
+            QvFieldError { objectName: "staffErrorText"; text: controller.staffError }
             ListState { watcher: controller.staff }
 
             SectionLabel { text: qsTr("Date & time").toUpperCase() }
@@ -323,6 +334,7 @@ Rectangle {
                     focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Date & time") + ": " + controller.dateText
+                    Accessible.description: controller.dateError
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     onClicked: picker.openAt(controller.date)
@@ -345,8 +357,9 @@ Rectangle {
                     background: Rectangle {
                         radius: 14
                         color: AppColors.surface
-                        border.width: dayCard.visualFocus ? 2 : 1
-                        border.color: dayCard.visualFocus ? AppColors.teal : AppColors.border
+                        border.width: dayCard.visualFocus || controller.dateError.length > 0 ? 2 : 1
+                        border.color: controller.dateError.length > 0 ? AppColors.red
+                                    : dayCard.visualFocus ? AppColors.teal : AppColors.border
                         Rectangle {
                             anchors.fill: parent
                             radius: parent.radius
@@ -367,6 +380,7 @@ Rectangle {
                     onActivated: index => controller.setSlot(controller.timeSlots[index])
                 }
             }
+            QvFieldError { objectName: "dateErrorText"; text: controller.dateError }
             QvText {
                 objectName: "serviceLine"
                 visible: controller.serviceLine.length > 0
@@ -387,8 +401,9 @@ Rectangle {
                 objectName: "focusRing" // the note's frame shows its keyboard focus
                 radius: AppTheme.fieldRadius
                 color: AppColors.surface
-                border.width: notes.activeFocus ? 2 : 1
-                border.color: notes.activeFocus ? AppColors.teal : AppColors.border
+                border.width: notes.activeFocus || controller.notesError.length > 0 ? 2 : 1
+                border.color: controller.notesError.length > 0 ? AppColors.red
+                            : notes.activeFocus ? AppColors.teal : AppColors.border
                 FontMetrics { id: fontInfo; font: notes.font }
                 Flickable {
                     id: noteScroll
@@ -411,6 +426,7 @@ Rectangle {
                         background: null
                         text: controller.notes
                         Accessible.name: qsTr("Note (optional)")
+                        Accessible.description: controller.notesError
                         onTextChanged: if (controller.notes !== text) controller.notes = text
                         Keys.onTabPressed: event => {
                             nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
@@ -419,6 +435,8 @@ Rectangle {
                     }
                 }
             }
+
+            QvFieldError { objectName: "notesErrorText"; text: controller.notesError }
 
             QvButton {
                 objectName: "createBookingButton"

@@ -41,6 +41,9 @@ void NewBookingController::start()
             for (const ClientItem &c : *clients)
                 rows.append(ChoiceRow{c.id, c.name});
         }
+        // A client the list no longer holds (deleted, another branch) cannot be booked.
+        if (m_draft.clientId && indexOfId(rows, m_draft.clientId) < 0)
+            m_draft.clientId.reset();
         m_clientRows.setRows(std::move(rows));
         emit formChanged();
     });
@@ -71,12 +74,20 @@ void NewBookingController::showStaff()
 
 void NewBookingController::changed() { emit formChanged(); }
 
+void NewBookingController::edited(std::initializer_list<QStringView> serviceNames)
+{
+    if (m_errors.clear(serviceNames))
+        emit errorsChanged();
+}
+
 void NewBookingController::setMode(Mode mode)
 {
     const ClientMode next = mode == NewClient ? ClientMode::newClient : ClientMode::existing;
     if (next == m_draft.mode)
         return;
     m_draft.setMode(next);
+    // The client's fields start over.
+    edited({u"client_id", u"client_name", u"client_phone", u"client_email"});
     changed();
 }
 
@@ -88,6 +99,7 @@ void NewBookingController::setName(const QString &text)
     if (m_draft.name == text)
         return;
     m_draft.name = text;
+    edited({u"client_name"});
     changed();
 }
 
@@ -96,6 +108,7 @@ void NewBookingController::setPhone(const QString &text)
     if (m_draft.phone == text)
         return;
     m_draft.phone = text;
+    edited({u"client_phone"});
     changed();
 }
 
@@ -104,6 +117,7 @@ void NewBookingController::setEmail(const QString &text)
     if (m_draft.email == text)
         return;
     m_draft.email = text;
+    edited({u"client_email"});
     changed();
 }
 
@@ -112,6 +126,7 @@ void NewBookingController::setNotes(const QString &text)
     if (m_draft.notes == text)
         return;
     m_draft.notes = text;
+    edited({u"notes"});
     changed();
 }
 
@@ -137,6 +152,7 @@ void NewBookingController::chooseClient(const QString &id)
     if (m_draft.mode != ClientMode::existing || m_draft.clientId == id)
         return;
     m_draft.clientId = id;
+    edited({u"client_id"});
     changed();
 }
 
@@ -145,6 +161,7 @@ void NewBookingController::chooseService(const QString &id)
     if (m_draft.serviceId == id)
         return;
     m_draft.serviceId = id;
+    edited({u"service_id"});
     changed();
 }
 
@@ -153,6 +170,7 @@ void NewBookingController::chooseStaff(const QString &id)
     if (m_draft.staffId == id)
         return;
     m_draft.staffId = id;
+    edited({u"staff_id"});
     showStaff();
 }
 
@@ -161,6 +179,7 @@ void NewBookingController::setDate(const QDate &day)
     if (!day.isValid() || day < firstDay() || day > lastDay() || day == m_draft.date)
         return;
     m_draft.date = day;
+    edited({u"starts_at"});
     changed();
 }
 
@@ -169,6 +188,7 @@ void NewBookingController::setSlot(const QString &slot)
     if (!NewBookingDraft::timeSlots().contains(slot) || slot == m_draft.slot)
         return;
     m_draft.slot = slot;
+    edited({u"starts_at"});
     changed();
 }
 
@@ -208,6 +228,8 @@ void NewBookingController::save()
                 [this](const ActionOutcome &outcome) {
                     m_saving = false;
                     changed();
+                    if (m_errors.show(outcome.fieldErrors))
+                        emit errorsChanged();
                     if (outcome.ok) {
                         SnackHost::instance()->enqueue(tr("Booking created"));
                         back();

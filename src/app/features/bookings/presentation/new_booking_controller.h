@@ -1,8 +1,11 @@
 #pragma once
 // The controller of the new-booking form: the client (one of the list, or a
 // new one), service, staff member, day and slot, and the note; one POST with
-// an idempotency key that follows what is sent.
+// an idempotency key that follows what is sent. A chosen client that a reload
+// drops from the list is forgotten (Save waits for a new choice); the
+// service's words about a field show at that field.
 
+#include "core/screen/field_errors.h"
 #include "core/screen/screen_controller.h"
 #include "core/state/provider_watcher.h"
 #include "core/state/row_list_model.h"
@@ -74,6 +77,15 @@ class NewBookingController : public ScreenController {
     Q_PROPERTY(QString serviceLine READ serviceLine NOTIFY formChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY formChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY formChanged)
+    // The service's words about a field after a refusal; cleared as it is edited.
+    Q_PROPERTY(QString clientError READ clientError NOTIFY errorsChanged)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
+    Q_PROPERTY(QString phoneError READ phoneError NOTIFY errorsChanged)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY errorsChanged)
+    Q_PROPERTY(QString serviceError READ serviceError NOTIFY errorsChanged)
+    Q_PROPERTY(QString staffError READ staffError NOTIFY errorsChanged)
+    Q_PROPERTY(QString dateError READ dateError NOTIFY errorsChanged)
+    Q_PROPERTY(QString notesError READ notesError NOTIFY errorsChanged)
 
 public:
     enum Mode { Existing, NewClient };
@@ -109,6 +121,14 @@ public:
     QString serviceLine() const;
     bool saving() const { return m_saving; }
     bool canSave() const { return m_draft.canSave(m_saving); }
+    QString clientError() const { return m_errors.text(u"client_id"); }
+    QString nameError() const { return m_errors.text(u"client_name"); }
+    QString phoneError() const { return m_errors.text(u"client_phone"); }
+    QString emailError() const { return m_errors.text(u"client_email"); }
+    QString serviceError() const { return m_errors.text(u"service_id"); }
+    QString staffError() const { return m_errors.text(u"staff_id"); }
+    QString dateError() const { return m_errors.text(u"starts_at"); }
+    QString notesError() const { return m_errors.text(u"notes"); }
 
     const NewBookingDraft &draft() const { return m_draft; }
     // The key the next attempt would carry when nothing changes.
@@ -127,6 +147,7 @@ public:
 
 signals:
     void formChanged();
+    void errorsChanged();
     // A save has ended, one way or the other (tests wait for it).
     void saveFinished(bool ok);
 
@@ -137,9 +158,14 @@ protected:
 private:
     void showStaff();
     void changed();
+    void edited(std::initializer_list<QStringView> serviceNames);
 
     NewBookingDraft m_draft;
     IdempotencyKeys<NewBookingRequest> m_keys;
+    FormFieldErrors m_errors{{QStringLiteral("client_id"), QStringLiteral("client_name"),
+                              QStringLiteral("client_phone"), QStringLiteral("client_email"),
+                              QStringLiteral("service_id"), QStringLiteral("staff_id"), QStringLiteral("starts_at"),
+                              QStringLiteral("notes")}};
     QDate m_opened;
     bool m_saving = false;
     state::ProviderWatcher m_clients, m_services, m_staff;

@@ -248,66 +248,56 @@ Rectangle {
             Item { width: 1; height: 12 }
 
             // The staff chips: "All", then each member with their colour's dot.
-            Flickable {
+            QvChipRow {
+                objectName: "staffChips"
                 width: parent.width
-                height: 38
-                contentWidth: chips.width + 32
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                Row {
-                    id: chips
-                    x: 16
-                    height: parent.height
-                    spacing: 8
-                    Repeater {
-                        model: controller.staffChips
-                        AbstractButton {
-                            id: chip
-                            required property string key
-                            required property string name
-                            required property bool isAll
-                            required property color dotColor
-                            required property bool chosen
-                            objectName: "staffChip_" + key
-                            height: 38
-                            text: isAll ? qsTr("All") : name
-                            focusPolicy: Qt.StrongFocus
-                            Accessible.role: Accessible.RadioButton
-                            Accessible.name: text
-                            Accessible.checked: chosen
-                            Keys.onReturnPressed: clicked()
-                            Keys.onEnterPressed: clicked()
-                            onClicked: controller.chooseStaff(name)
-                            leftPadding: 14
-                            rightPadding: 14
-                            contentItem: Row {
-                                spacing: 7
-                                Rectangle {
-                                    visible: !chip.isAll
-                                    width: 7
-                                    height: 7
-                                    radius: 3.5
-                                    color: chip.chosen ? "#FFFFFF" : chip.dotColor
-                                    anchors.verticalCenter: parent.verticalCenter
-                                }
-                                QvText {
-                                    text: chip.text
-                                    size: 13
-                                    weight: 600
-                                    color: chip.chosen ? "#FFFFFF" : AppColors.text
-                                    anchors.verticalCenter: parent.verticalCenter
-                                }
+                Repeater {
+                    model: controller.staffChips
+                    AbstractButton {
+                        id: chip
+                        required property string key
+                        required property string name
+                        required property bool isAll
+                        required property color dotColor
+                        required property bool chosen
+                        objectName: "staffChip_" + key
+                        height: 38
+                        text: isAll ? qsTr("All") : name
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: text
+                        Accessible.checked: chosen
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        onClicked: controller.chooseStaff(name)
+                        leftPadding: 14
+                        rightPadding: 14
+                        contentItem: Row {
+                            spacing: 7
+                            Rectangle {
+                                visible: !chip.isAll
+                                width: 7
+                                height: 7
+                                radius: 3.5
+                                color: chip.chosen ? "#FFFFFF" : chip.dotColor
+                                anchors.verticalCenter: parent.verticalCenter
                             }
-                            background: Rectangle {
-                                radius: height / 2
-                                color: chip.chosen ? AppColors.navy : AppColors.surface
-                                border.width: chip.visualFocus ? 2 : 1
-                                border.color: chip.visualFocus ? AppColors.teal
-                                            : chip.chosen ? (AppColors.isDark ? AppColors.teal : AppColors.navy) : AppColors.border
+                            QvText {
+                                text: chip.text
+                                size: 13
+                                weight: 600
+                                color: chip.chosen ? "#FFFFFF" : AppColors.text
+                                anchors.verticalCenter: parent.verticalCenter
                             }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
+                        background: Rectangle {
+                            radius: height / 2
+                            color: chip.chosen ? AppColors.navy : AppColors.surface
+                            border.width: chip.visualFocus ? 2 : 1
+                            border.color: chip.visualFocus ? AppColors.teal
+                                        : chip.chosen ? (AppColors.isDark ? AppColors.teal : AppColors.navy) : AppColors.border
+                        }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
             }

@@ -38,6 +38,7 @@ Rectangle {
         height: screen.showsList ? 56 : 0
         visible: screen.showsList
         orientation: ListView.Horizontal
+        SidewaysWheel.enabled: true
         spacing: 8
         leftMargin: 16
         rightMargin: 16

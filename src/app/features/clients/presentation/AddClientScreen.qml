@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Quilvane
 
-// "/customers/new": creates one client from four texts, sent as typed. A
+// "/customers/new": creates one client from four texts, sent as typed (the
+// first three one line each: the controller drops pasted line breaks). A
 // success closes the form with the new id; a refusal keeps everything typed
 // and shows the service's words at their fields.
 Rectangle {
@@ -69,7 +70,16 @@ Rectangle {
                 }
                 Accessible.name: field.label
                 Accessible.description: field.errorText
-                onTextChanged: field.edited(text)
+                onTextChanged: {
+                    // The form may keep a cleaner text (no line breaks in a
+                    // one-line field) and show it here: the cursor keeps its
+                    // place from the end.
+                    const typed = text
+                    const fromEnd = length - cursorPosition
+                    field.edited(text)
+                    if (text !== typed)
+                        cursorPosition = Math.max(0, length - fromEnd)
+                }
                 FontMetrics { id: metrics; font: input.font }
                 height: Math.min(implicitHeight, topPadding + bottomPadding + field.maximumLines * metrics.height + 2)
                 // Tab moves on, Enter in a one-line field too; the note takes new lines.
@@ -85,13 +95,8 @@ Rectangle {
                 Keys.onEnterPressed: event => field.enter(event)
             }
         }
-        QvText {
-            visible: field.errorText.length > 0
-            width: parent.width
+        QvFieldError {
             text: field.errorText
-            color: AppColors.red
-            size: 12.5
-            wrapMode: Text.Wrap
         }
     }
 
@@ -126,6 +131,7 @@ Rectangle {
 
             Field {
                 inputName: "clientNameField"
+                text: controller.name
                 label: qsTr("Full name")
                 errorText: controller.nameError
                 onEdited: text => controller.name = text
@@ -133,6 +139,7 @@ Rectangle {
             }
             Field {
                 inputName: "clientPhoneField"
+                text: controller.phone
                 label: qsTr("Phone")
                 errorText: controller.phoneError
                 onEdited: text => controller.phone = text
@@ -140,6 +147,7 @@ Rectangle {
             }
             Field {
                 inputName: "clientEmailField"
+                text: controller.email
                 label: qsTr("Email")
                 errorText: controller.emailError
                 onEdited: text => controller.email = text
@@ -147,6 +155,7 @@ Rectangle {
             }
             Field {
                 inputName: "clientNoteField"
+                text: controller.note
                 label: qsTr("Note")
                 errorText: controller.noteError
                 maximumLines: 3

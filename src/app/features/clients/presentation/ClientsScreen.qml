@@ -152,29 +152,19 @@ Rectangle {
                 Accessible.name: placeholderText
             }
 
-            Flickable {
+            QvChipRow {
+                objectName: "clientsChips"
                 width: parent.width
-                height: chips.height
-                contentWidth: chips.width + 32
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-
-                Row {
-                    id: chips
-                    x: 16
-                    spacing: 8
-                    Repeater {
-                        model: [ClientsController.All, ClientsController.NewClient, ClientsController.Regular,
-                                ClientsController.Vip, ClientsController.Inactive]
-                        FilterChip {
-                            required property int modelData
-                            objectName: "clientsChip" + modelData
-                            // Re-read on a language switch.
-                            text: AppLocale.code, controller.filterLabel(modelData)
-                            chosen: controller.filter === modelData
-                            onClicked: controller.selectFilter(modelData)
-                        }
+                Repeater {
+                    model: [ClientsController.All, ClientsController.NewClient, ClientsController.Regular,
+                            ClientsController.Vip, ClientsController.Inactive]
+                    FilterChip {
+                        required property int modelData
+                        objectName: "clientsChip" + modelData
+                        // Re-read on a language switch.
+                        text: AppLocale.code, controller.filterLabel(modelData)
+                        chosen: controller.filter === modelData
+                        onClicked: controller.selectFilter(modelData)
                     }
                 }
             }

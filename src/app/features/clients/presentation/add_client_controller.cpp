@@ -2,6 +2,7 @@
 
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
+#include "core/utils/words.h"
 #include "core/widgets/snack_host.h"
 #include "features/clients/data/client_providers.h"
 #include "features/dashboard/data/dashboard_providers.h"
@@ -16,42 +17,25 @@ AddClientController::AddClientController(QObject *parent) : ScreenController(par
 
 AddClientController::~AddClientController() = default;
 
-void AddClientController::edit(QString NewClientBody::*field, const QString &text, QString *error)
+void AddClientController::edit(QString NewClientBody::*field, const QString &typed, QStringView serviceName,
+                              bool oneLine)
 {
-    if (m_body.*field == text)
+    const QString text = oneLine ? qv::text::oneLine(typed) : typed;
+    if (m_body.*field == text) {
+        if (text != typed)
+            emit formChanged(); // the field shows what is kept, not the line break it was handed
         return;
-    m_body.*field = text;
-    if (!error->isEmpty()) {
-        error->clear();
-        emit errorsChanged();
     }
+    m_body.*field = text;
+    if (m_errors.clear({serviceName}))
+        emit errorsChanged();
     emit formChanged();
 }
 
-void AddClientController::setName(const QString &text) { edit(&NewClientBody::name, text, &m_nameError); }
-void AddClientController::setPhone(const QString &text) { edit(&NewClientBody::phone, text, &m_phoneError); }
-void AddClientController::setEmail(const QString &text) { edit(&NewClientBody::email, text, &m_emailError); }
-void AddClientController::setNote(const QString &text) { edit(&NewClientBody::notes, text, &m_noteError); }
-
-void AddClientController::showFieldErrors(const QList<QPair<QString, QStringList>> &errors)
-{
-    m_nameError.clear();
-    m_phoneError.clear();
-    m_emailError.clear();
-    m_noteError.clear();
-    for (const auto &[field, texts] : errors) {
-        const QString first = texts.value(0);
-        if (field == QLatin1String("name"))
-            m_nameError = first;
-        else if (field == QLatin1String("phone"))
-            m_phoneError = first;
-        else if (field == QLatin1String("email"))
-            m_emailError = first;
-        else if (field == QLatin1String("notes"))
-            m_noteError = first;
-    }
-    emit errorsChanged();
-}
+void AddClientController::setName(const QString &text) { edit(&NewClientBody::name, text, u"name", true); }
+void AddClientController::setPhone(const QString &text) { edit(&NewClientBody::phone, text, u"phone", true); }
+void AddClientController::setEmail(const QString &text) { edit(&NewClientBody::email, text, u"email", true); }
+void AddClientController::setNote(const QString &text) { edit(&NewClientBody::notes, text, u"notes", false); }
 
 void AddClientController::save()
 {
@@ -63,21 +47,15 @@ void AddClientController::save()
     emit formChanged();
     struct Result {
         QString id, name;
-        QList<QPair<QString, QStringList>> fieldErrors;
     };
     auto result = std::make_shared<Result>();
     run("Create client",
         {
             .request = [body, key, result](state::Container &c) -> QCoro::Task<void> {
                 const std::shared_ptr<ClientsApi> api = c.read(clientsApiProvider);
-                try {
-                    const CreatedClient created = co_await api->create(body.name, body.email, body.phone, body.notes, key);
-                    result->id = created.id;
-                    result->name = created.name;
-                } catch (const ApiException &e) {
-                    result->fieldErrors = e.errors().value_or(FieldErrors{});
-                    throw;
-                }
+                const CreatedClient created = co_await api->create(body.name, body.email, body.phone, body.notes, key);
+                result->id = created.id;
+                result->name = created.name;
             },
             // The lists, and the dashboard's client figures.
             .invalidate =
@@ -89,7 +67,8 @@ void AddClientController::save()
                 [this, result](const ActionOutcome &outcome) {
                     m_saving = false;
                     emit formChanged();
-                    showFieldErrors(result->fieldErrors);
+                    if (m_errors.show(outcome.fieldErrors))
+                        emit errorsChanged();
                     if (outcome.ok) {
                         SnackHost::instance()->enqueue(tr("%1 added").arg(result->name));
                         try {

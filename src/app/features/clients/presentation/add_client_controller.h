@@ -1,10 +1,12 @@
 #pragma once
-// The controller of the new-client form: four texts sent as typed, one POST
+// The controller of the new-client form: four texts sent as typed (the name,
+// phone and e-mail one line each: pasted line breaks do not stay), one POST
 // with an idempotency key that follows the body (kept for a retry of the same
 // body, renewed once what would be sent changes), field errors of a refusal
 // shown at their fields, and the new id as the route's result.
 
 #include "core/api/idempotency_key.h"
+#include "core/screen/field_errors.h"
 #include "core/screen/screen_controller.h"
 
 #include <QObject>
@@ -52,10 +54,10 @@ public:
     void setNote(const QString &text);
     bool saving() const { return m_saving; }
     bool canSave() const { return !m_saving && !m_body.name.trimmed().isEmpty(); }
-    QString nameError() const { return m_nameError; }
-    QString phoneError() const { return m_phoneError; }
-    QString emailError() const { return m_emailError; }
-    QString noteError() const { return m_noteError; }
+    QString nameError() const { return m_errors.text(u"name"); }
+    QString phoneError() const { return m_errors.text(u"phone"); }
+    QString emailError() const { return m_errors.text(u"email"); }
+    QString noteError() const { return m_errors.text(u"notes"); }
     // The key the next attempt would carry when nothing changes.
     QString idempotencyKey() const { return m_keys.current(); }
 
@@ -70,13 +72,13 @@ signals:
     void saveFinished(bool ok);
 
 private:
-    void edit(QString NewClientBody::*field, const QString &text, QString *error);
-    void showFieldErrors(const QList<QPair<QString, QStringList>> &errors);
+    void edit(QString NewClientBody::*field, const QString &text, QStringView serviceName, bool oneLine);
 
     NewClientBody m_body;
     IdempotencyKeys<NewClientBody> m_keys;
     bool m_saving = false;
-    QString m_nameError, m_phoneError, m_emailError, m_noteError;
+    FormFieldErrors m_errors{{QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("email"),
+                              QStringLiteral("notes")}};
 };
 
 } // namespace qv

@@ -66,7 +66,10 @@ IntegrationScreenFrame {
         Layout.alignment: Qt.AlignHCenter
         width: implicitWidth
         Item {
-            width: qrImage.visible ? 200 : 180
+            // From the address, not from qrImage.visible: that is false until
+            // the page is shown, and the size changing then would fetch the
+            // picture a second time at the new size.
+            width: (controller.booking.qrUrl || "").length > 0 ? 200 : 180
             height: width
             QvNetworkImage {
                 id: qrImage

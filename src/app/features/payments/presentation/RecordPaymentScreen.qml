@@ -27,14 +27,6 @@ Rectangle {
         Accessible.name: text
     }
 
-    component ErrorLine: QvText {
-        width: parent ? parent.width : 0
-        visible: text.length > 0
-        color: AppColors.red
-        size: 12.5
-        wrapMode: Text.Wrap
-    }
-
     QvAppBar {
         id: appBar
         anchors.left: parent.left
@@ -122,7 +114,7 @@ Rectangle {
                 Accessible.description: controller.bookingError
                 onActivated: index => controller.chooseBooking(valueAt(index))
             }
-            ErrorLine { objectName: "bookingErrorText"; text: controller.bookingError }
+            QvFieldError { objectName: "bookingErrorText"; text: controller.bookingError }
 
             SectionLabel { text: qsTr("Amount (€)").toUpperCase() }
             QvTextField {
@@ -138,7 +130,7 @@ Rectangle {
                 Keys.onReturnPressed: controller.save()
                 Keys.onEnterPressed: controller.save()
             }
-            ErrorLine { objectName: "amountErrorText"; text: controller.amountError }
+            QvFieldError { objectName: "amountErrorText"; text: controller.amountError }
 
             SectionLabel { text: qsTr("Method").toUpperCase() }
             Flow {
@@ -183,7 +175,7 @@ Rectangle {
                     }
                 }
             }
-            ErrorLine { objectName: "methodErrorText"; text: controller.methodError }
+            QvFieldError { objectName: "methodErrorText"; text: controller.methodError }
 
             Item { width: 1; height: 6 }
             QvButton {

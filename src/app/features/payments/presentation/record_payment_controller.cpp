@@ -63,12 +63,10 @@ bool RecordPaymentController::canSave() const
     return !m_saving && chosen() && !m_amount.trimmed().isEmpty();
 }
 
-void RecordPaymentController::clearError(QString *error)
+void RecordPaymentController::clearError(QStringView serviceName)
 {
-    if (error->isEmpty())
-        return;
-    error->clear();
-    emit errorsChanged();
+    if (m_errors.clear({serviceName}))
+        emit errorsChanged();
 }
 
 void RecordPaymentController::setAmount(const QString &text)
@@ -76,17 +74,17 @@ void RecordPaymentController::setAmount(const QString &text)
     if (m_amount == text)
         return;
     m_amount = text;
-    clearError(&m_amountError);
+    clearError(u"amount");
     emit formChanged();
 }
 
 void RecordPaymentController::chooseBooking(const QString &id)
 {
     m_selectedId = id;
-    clearError(&m_bookingError);
+    clearError(u"appointment_id");
     if (const UnpaidAppointment *a = chosen()) {
         m_amount = amountPrefill(a->amountDue);
-        clearError(&m_amountError);
+        clearError(u"amount");
     }
     emit formChanged();
 }
@@ -94,7 +92,7 @@ void RecordPaymentController::chooseBooking(const QString &id)
 void RecordPaymentController::chooseMethod(const QString &code)
 {
     m_method = code;
-    clearError(&m_methodError);
+    clearError(u"method");
     applyMethods();
     emit formChanged();
 }
@@ -105,23 +103,6 @@ void RecordPaymentController::applyMethods()
     for (const QString &code : paymentMethodCodes())
         rows.append({code, paymentMethodLabel(code), code == m_method});
     m_methodRows.setRows(std::move(rows));
-}
-
-void RecordPaymentController::showFieldErrors(const QList<QPair<QString, QStringList>> &errors)
-{
-    m_bookingError.clear();
-    m_amountError.clear();
-    m_methodError.clear();
-    for (const auto &[field, texts] : errors) {
-        const QString first = texts.value(0);
-        if (field == QLatin1String("appointment_id"))
-            m_bookingError = first;
-        else if (field == QLatin1String("amount"))
-            m_amountError = first;
-        else if (field == QLatin1String("method"))
-            m_methodError = first;
-    }
-    emit errorsChanged();
 }
 
 void RecordPaymentController::save()
@@ -147,17 +128,11 @@ void RecordPaymentController::save()
     const QString key = m_keys.keyFor(body);
     m_saving = true;
     emit formChanged();
-    auto fieldErrors = std::make_shared<QList<QPair<QString, QStringList>>>();
     run("Record payment",
         {
-            .request = [body, key, fieldErrors](state::Container &c) -> QCoro::Task<void> {
+            .request = [body, key](state::Container &c) -> QCoro::Task<void> {
                 const std::shared_ptr<PaymentsApi> api = c.read(paymentsApiProvider);
-                try {
-                    co_await api->record(body.appointmentId, body.amount, body.method, key);
-                } catch (const ApiException &e) {
-                    *fieldErrors = e.errors().value_or(FieldErrors{});
-                    throw;
-                }
+                co_await api->record(body.appointmentId, body.amount, body.method, key);
             },
             // The unpaid list, and every period of the dashboard's figures
             // (pending payments), also when the form has closed meanwhile.
@@ -167,10 +142,11 @@ void RecordPaymentController::save()
                     c.invalidate(dashboardSummaryProvider);
                 },
             .done =
-                [this, fieldErrors](const ActionOutcome &outcome) {
+                [this](const ActionOutcome &outcome) {
                     m_saving = false;
                     emit formChanged();
-                    showFieldErrors(*fieldErrors);
+                    if (m_errors.show(outcome.fieldErrors))
+                        emit errorsChanged();
                     if (outcome.ok) {
                         SnackHost::instance()->enqueue(tr("Payment recorded"));
                         back();

@@ -6,6 +6,7 @@
 // unpaid list can be saved: a reload that drops the chosen one disables Save.
 
 #include "core/api/idempotency_key.h"
+#include "core/screen/field_errors.h"
 #include "core/screen/screen_controller.h"
 #include "core/state/provider_watcher.h"
 #include "core/state/row_list_model.h"
@@ -80,9 +81,9 @@ public:
     QString method() const { return m_method; }
     bool saving() const { return m_saving; }
     bool canSave() const;
-    QString bookingError() const { return m_bookingError; }
-    QString amountError() const { return m_amountError; }
-    QString methodError() const { return m_methodError; }
+    QString bookingError() const { return m_errors.text(u"appointment_id"); }
+    QString amountError() const { return m_errors.text(u"amount"); }
+    QString methodError() const { return m_errors.text(u"method"); }
     // The key the next attempt would carry when nothing changes.
     QString idempotencyKey() const { return m_keys.current(); }
 
@@ -106,8 +107,7 @@ protected:
 private:
     const UnpaidAppointment *chosen() const;
     void applyMethods();
-    void showFieldErrors(const QList<QPair<QString, QStringList>> &errors);
-    void clearError(QString *error);
+    void clearError(QStringView serviceName);
 
     state::ProviderWatcher m_unpaid;
     QList<UnpaidAppointment> m_list;
@@ -118,7 +118,7 @@ private:
     QString m_method = QStringLiteral("cash");
     bool m_saving = false;
     IdempotencyKeys<PaymentBody> m_keys;
-    QString m_bookingError, m_amountError, m_methodError;
+    FormFieldErrors m_errors{{QStringLiteral("appointment_id"), QStringLiteral("amount"), QStringLiteral("method")}};
 };
 
 } // namespace qv
