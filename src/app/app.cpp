@@ -11,7 +11,7 @@
 #include "core/widgets/brand_mark_images.h"
 #include "features/auth/application/session_routes.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/data/pending_changes.h"
+#include "core/screen/pending_changes.h"
 #include "features/auth/data/session_cache.h"
 #include "features/notifications/data/notification_providers.h"
 

@@ -28,6 +28,7 @@ HostProgram::HostProgram(AppEntry entry, QString stateFile)
 
 HostProgram::~HostProgram()
 {
+    m_quitSignals.reset();
     // The window and its screens first, then what the library holds, while
     // the application object is still there.
     m_window.reset();
@@ -39,6 +40,16 @@ void HostProgram::start()
     // The library reaches the platform only through these channels, so they
     // exist before its first line runs.
     m_plugins->registerAll();
+    if (!m_quitSignals) {
+        m_quitSignals = std::make_unique<QuitSignals>();
+        QObject::connect(
+            m_quitSignals.get(), &QuitSignals::received, QCoreApplication::instance(),
+            [](int signal) {
+                qDebug().noquote() << "Quitting on signal" << signal;
+                QCoreApplication::quit();
+            },
+            Qt::SingleShotConnection);
+    }
     detach(run(this), "Start-up");
 }
 

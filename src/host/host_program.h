@@ -6,6 +6,7 @@
 
 #include "main_window.h"
 #include "plugins/host_plugins.h"
+#include "quit_signals.h"
 
 #include <QCoro/QCoroTask>
 
@@ -35,7 +36,9 @@ public:
 
     // Registers the plug-ins, then runs the entry in the window; the window is
     // shown when the entry has finished or failed. Returns at the entry's
-    // first wait; nothing escapes.
+    // first wait; nothing escapes. From here on SIGTERM, SIGINT and SIGHUP
+    // quit as Ctrl+Q does (the changes waiting in an undo window go out
+    // first); a second one while that runs is ignored, since that wait is short.
     void start();
 
 private:
@@ -44,6 +47,7 @@ private:
     AppEntry m_entry;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<HostPlugins> m_plugins;
+    std::unique_ptr<QuitSignals> m_quitSignals;
 };
 
 } // namespace qv::host

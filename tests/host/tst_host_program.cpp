@@ -1,6 +1,7 @@
 // The host program's run: the plug-ins exist before the application library
-// starts, the window shows after a failed start, and closing the window quits,
-// after the changes waiting in an undo window have been sent.
+// starts, the window shows after a failed start, and closing the window (or
+// SIGTERM, SIGINT, SIGHUP) quits, after the changes waiting in an undo window
+// have been sent.
 
 #include "test_main.h"
 
@@ -13,8 +14,9 @@
 #include "core/api/api_providers.h"
 #include "core/platform/method_channel.h"
 #include "core/state/provider_container.h"
-#include "features/auth/data/pending_changes.h"
+#include "core/screen/pending_changes.h"
 #include "host_program.h"
+#include "quit_signals.h"
 
 #include <QCoro/QCoroTimer>
 #include <QRegularExpression>
@@ -23,6 +25,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <csignal>
 #include <stdexcept>
 
 using namespace qv::platform;
@@ -140,13 +143,53 @@ private slots:
         QTRY_VERIFY(program.window().isVisible());
     }
 
-    // Last: it runs the application's event loop to its end. The real
-    // library starts in the window; closing the window ends the loop, a
-    // change waiting in its undo window is sent before the process ends, and
-    // the library's connections close while the application still exists
-    // (quietly: no warning on the way out).
-    void closingTheWindowQuitsAfterSendingPendingChanges()
+    // The signals that ask a process to stop arrive on the event loop, and
+    // only while watched: afterwards their earlier handling is back.
+    void quitSignalsArriveOnTheEventLoop_data()
     {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void quitSignalsArriveOnTheEventLoop()
+    {
+        QFETCH(int, signal);
+        struct sigaction before {};
+        ::sigaction(signal, nullptr, &before);
+        {
+            qv::host::QuitSignals watcher;
+            QVERIFY(watcher.isWatching());
+            QSignalSpy received(&watcher, &qv::host::QuitSignals::received);
+            QCOMPARE(::raise(signal), 0);
+            QVERIFY(received.isEmpty()); // not inside the handler
+            QTRY_COMPARE(received.size(), 1);
+            QCOMPARE(received.first().first().toInt(), signal);
+            QCOMPARE(::raise(signal), 0);
+            QTRY_COMPARE(received.size(), 2);
+        }
+        struct sigaction after {};
+        ::sigaction(signal, nullptr, &after);
+        QCOMPARE(reinterpret_cast<void *>(after.sa_handler), reinterpret_cast<void *>(before.sa_handler));
+    }
+
+    // Last: they run the application's event loop to its end. The real
+    // library starts in the window; closing the window, or a signal asking
+    // the process to stop (a desktop logout, Ctrl+C, a closed terminal),
+    // ends the loop as Ctrl+Q does, a change waiting in its undo window is
+    // sent before the process ends, and the library's connections close while
+    // the application still exists (quietly: no warning on the way out).
+    void endingTheRunSendsPendingChanges_data()
+    {
+        QTest::addColumn<int>("signal"); // 0: the window is closed
+        QTest::newRow("window closed") << 0;
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void endingTheRunSendsPendingChanges()
+    {
+        QFETCH(int, signal);
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
         qv::test::FakeService service;
         qv::setAppSettingsOverride(service.settings());
@@ -166,7 +209,10 @@ private slots:
         g_flushed.clear();
         qv::PendingChanges::add(&slowFlush);
         QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
-        QTimer::singleShot(100, &program->window(), &QWindow::close);
+        if (signal == 0)
+            QTimer::singleShot(100, &program->window(), &QWindow::close);
+        else
+            QTimer::singleShot(100, &program->window(), [signal] { ::raise(signal); });
         QTimer safety;
         safety.setSingleShot(true);
         connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });

@@ -6,7 +6,7 @@
 #include "core/api/json_reader.h"
 #include "core/l10n/translation_service.h"
 #include "core/widgets/snack_host.h"
-#include "features/auth/data/pending_changes.h"
+#include "core/screen/pending_changes.h"
 #include "features/auth/data/auth_providers.h"
 
 #include <QCoreApplication>

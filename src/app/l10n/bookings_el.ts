@@ -237,10 +237,6 @@
 <context>
     <name>qv::StatusChange</name>
     <message>
-        <source>Undo</source>
-        <translation>Αναίρεση</translation>
-    </message>
-    <message>
         <source>Marked as completed</source>
         <translation>Σημειώθηκε ως ολοκληρωμένη</translation>
     </message>

@@ -237,10 +237,6 @@
 <context>
     <name>qv::StatusChange</name>
     <message>
-        <source>Undo</source>
-        <translation>Zhbëj</translation>
-    </message>
-    <message>
         <source>Marked as completed</source>
         <translation>U shënua si e përfunduar</translation>
     </message>

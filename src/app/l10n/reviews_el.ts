@@ -46,10 +46,6 @@
         <source>Review deleted</source>
         <translation>Η κριτική διαγράφηκε</translation>
     </message>
-    <message>
-        <source>Undo</source>
-        <translation>Αναίρεση</translation>
-    </message>
 </context>
 <context>
     <name>ReviewCard</name>

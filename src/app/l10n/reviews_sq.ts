@@ -46,10 +46,6 @@
         <source>Review deleted</source>
         <translation>Vlerësimi u fshi</translation>
     </message>
-    <message>
-        <source>Undo</source>
-        <translation>Zhbëj</translation>
-    </message>
 </context>
 <context>
     <name>ReviewCard</name>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sq_AL">
 <context>
+    <name>qv::UndoWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Zhbëj</translation>
+    </message>
+</context>
+<context>
     <name>qv::UserAction</name>
     <message>
         <source>Something went wrong. Please try again.</source>

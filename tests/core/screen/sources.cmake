@@ -1,3 +1,4 @@
 qv_add_tests(
   tst_screen_controller.cpp
+  tst_undo_window.cpp
 )

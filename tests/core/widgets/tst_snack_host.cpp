@@ -1,5 +1,6 @@
 // The application's snack-bar host: one at a time in order, every way of
-// closing and the reason an awaiting coroutine reads afterwards.
+// closing and the reason an awaiting coroutine reads afterwards; a bar's time
+// counted from the frame that shows it, in full.
 
 #include "test_main.h"
 
@@ -7,6 +8,8 @@
 #include "core/widgets/snack_host.h"
 
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <optional>
@@ -31,6 +34,43 @@ QCoro::Task<void> showThenFollowUp(SnackHost *host, std::shared_ptr<Outcome> out
     outcome->reason = co_await host->show(QStringLiteral("first"), {}, 0);
     host->enqueue(QStringLiteral("follow-up"), {}, 0);
 }
+
+// A countdown the test moves by hand.
+class ManualCountdown : public qv::widgets::SnackCountdown {
+public:
+    struct State {
+        bool active = false;
+        int left = 0;
+        QList<int> starts;
+    };
+    explicit ManualCountdown(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+
+    void start(int ms) override
+    {
+        m_state->active = true;
+        m_state->left = ms;
+        m_state->starts << ms;
+    }
+    void stop() override { m_state->active = false; }
+    bool isActive() const override { return m_state->active; }
+    int remainingMs() const override { return m_state->left; }
+
+    // Lets `ms` pass.
+    void advance(int ms)
+    {
+        if (!m_state->active)
+            return;
+        m_state->left -= ms;
+        if (m_state->left <= 0) {
+            m_state->active = false;
+            if (elapsed)
+                elapsed();
+        }
+    }
+
+private:
+    std::shared_ptr<State> m_state;
+};
 
 } // namespace
 
@@ -129,6 +169,71 @@ private slots:
         QVERIFY(host.showing());
         host.setTimerPaused(false);
         QTRY_COMPARE(host.closeReason(id), SnackHost::Timeout);
+    }
+
+    // The time is the bar's in full: what a pause leaves is kept, and it ends
+    // only when all of it has passed.
+    void barGetsItsWholeTime()
+    {
+        auto clock = std::make_shared<ManualCountdown::State>();
+        auto countdown = std::make_unique<ManualCountdown>(clock);
+        ManualCountdown &time = *countdown;
+        SnackHost host(nullptr, std::move(countdown));
+        const int id = host.enqueue(QStringLiteral("Review deleted"), QStringLiteral("Undo"), 6000);
+        QCOMPARE(clock->starts, QList<int>{6000});
+        time.advance(2000);
+        host.setTimerPaused(true); // the pointer rests on the bar
+        QVERIFY(!clock->active);
+        time.advance(10000);
+        host.setTimerPaused(false);
+        QCOMPARE(clock->starts, (QList<int>{6000, 4000}));
+        time.advance(3999);
+        QVERIFY(host.showing());
+        time.advance(1);
+        QCOMPARE(host.closeReason(id), SnackHost::Timeout);
+
+        // The next bar starts from its own duration, whatever the last one left.
+        host.setTimerPaused(true);
+        host.setTimerPaused(false);
+        host.enqueue(QStringLiteral("Saved"), {}, 4000);
+        QCOMPARE(clock->starts.last(), 4000);
+    }
+
+    // A bar's time counts from the first frame of its window that shows it,
+    // however late that comes; without a window on screen, from when it
+    // becomes current.
+    void timeCountsFromTheFrameThatShowsTheBar_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("window on screen") << "shown";
+        QTest::newRow("window not shown") << "hidden";
+        QTest::newRow("no window") << "none";
+    }
+    void timeCountsFromTheFrameThatShowsTheBar()
+    {
+        QFETCH(QString, window);
+        QQuickWindow view;
+        view.resize(320, 200);
+        if (window == QLatin1String("shown")) {
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QSignalSpy firstFrame(&view, &QQuickWindow::frameSwapped);
+            QVERIFY(firstFrame.wait());
+        }
+        auto clock = std::make_shared<ManualCountdown::State>();
+        SnackHost host(nullptr, std::make_unique<ManualCountdown>(clock));
+        if (window != QLatin1String("none"))
+            host.setWindow(&view);
+        QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
+
+        host.replaceCurrent(QStringLiteral("Booking cancelled"), QStringLiteral("Undo"), 6000);
+        if (window == QLatin1String("shown")) {
+            QVERIFY(!clock->active); // not on screen yet
+            QTRY_VERIFY(clock->active);
+            QVERIFY(frames.size() >= 1);
+        }
+        QVERIFY(clock->active);
+        QCOMPARE(clock->starts, QList<int>{6000});
     }
 
     void waiterOutlivesItsScreen()

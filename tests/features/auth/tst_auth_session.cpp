@@ -17,7 +17,7 @@
 #include "core/errors/errors.h"
 #include "core/platform/method_channel.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/data/pending_changes.h"
+#include "core/screen/pending_changes.h"
 #include "features/auth/data/session_cache.h"
 
 #include <QCoro/QCoroTimer>

@@ -12,7 +12,7 @@
 #include "core/utils/detached.h"
 #include "core/widgets/snack_host.h"
 #include "features/auth/data/auth_session_notifier.h"
-#include "features/auth/data/pending_changes.h"
+#include "core/screen/pending_changes.h"
 #include "features/bookings/application/status_change.h"
 #include "features/bookings/data/booking_providers.h"
 #include "features/dashboard/data/dashboard_providers.h"

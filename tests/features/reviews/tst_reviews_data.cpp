@@ -12,7 +12,8 @@
 #include "core/utils/detached.h"
 #include "core/widgets/snack_host.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/data/pending_changes.h"
+#include "core/screen/pending_changes.h"
+#include "core/screen/undo_window.h"
 #include "features/reviews/application/review_actions.h"
 #include "features/reviews/data/reviews_providers.h"
 
@@ -221,7 +222,7 @@ private slots:
         QVERIFY(m_host->showing());
         QCOMPARE(m_host->message(), QStringLiteral("Review deleted"));
         QCOMPARE(m_host->actionLabel(), QStringLiteral("Undo"));
-        QCOMPARE(m_host->duration(), ReviewActions::undoWindowMs);
+        QCOMPARE(m_host->duration(), UndoWindow::durationMs);
         QCOMPARE(PendingChanges::count(), 1);
 
         m_host->triggerAction();
@@ -251,9 +252,9 @@ private slots:
         case SnackHost::Hidden: m_host->hideCurrent(); break;
         default: m_host->clear(); break;
         }
-        QCOMPARE(PendingChanges::count(), 0);
         QTRY_COMPARE(deletes(id), 1);
         QTRY_COMPARE(listRequests(), 2);
+        QTRY_COMPARE(PendingChanges::count(), 0); // kept while the request was on its way
         QVERIFY(hidden().contains(id));
         QCOMPARE(service().seed().reviews.first().id == id.toInt(), false);
     }
@@ -272,16 +273,36 @@ private slots:
         QTRY_COMPARE(deletes(a), 1);
         QVERIFY(m_host->showing());
         QVERIFY(m_host->currentId() != firstSnack);
-        QCOMPARE(m_host->duration(), ReviewActions::undoWindowMs);
+        QCOMPARE(m_host->duration(), UndoWindow::durationMs);
         QVERIFY(hidden().contains(a));
         QVERIFY(hidden().contains(b));
-        QCOMPARE(PendingChanges::count(), 1);
+        QTRY_COMPARE(PendingChanges::count(), 1); // A's once its reply is in
 
         m_host->triggerAction(); // undo B only
         QVERIFY(!hidden().contains(b));
         QVERIFY(hidden().contains(a));
         QTest::qWait(100);
         QCOMPARE(deletes(b), 0);
+    }
+
+    // A second tap on Delete of the same review (a double click) leaves the
+    // first deletion in its window: nothing goes out, and Undo brings the
+    // review back for good (the reload of a DELETE sent meanwhile would take
+    // it away again).
+    void secondTapOnTheSameReviewKeepsItsWindow()
+    {
+        signInWithList();
+        const QString id = firstId();
+        startDeletion(id);
+        const int snack = m_host->currentId();
+        startDeletion(id);
+        QCOMPARE(m_host->currentId(), snack);
+        QCOMPARE(PendingChanges::count(), 1);
+        m_host->triggerAction();
+        QVERIFY(!hidden().contains(id));
+        QTest::qWait(100);
+        QCOMPARE(deletes(id), 0);
+        QCOMPARE(listRequests(), 1);
     }
 
     void failureBringsTheReviewBack_data()

@@ -8,7 +8,7 @@
 #include "core/api/json_reader.h"
 #include "core/widgets/snack_host.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/data/pending_changes.h"
+#include "core/screen/pending_changes.h"
 #include "features/reviews/data/reviews_providers.h"
 
 #include <QQuickItem>

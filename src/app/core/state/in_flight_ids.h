@@ -1,7 +1,8 @@
 #pragma once
 // Records whose action is in flight, by id: a guard so that a second tap on a
 // flip toggle (visibility, read mark) does not send a second flip before the
-// first one's result is on screen. A state holder, so a view can follow it.
+// first one's result is on screen (core/screen's toggleRow runs the flip behind
+// it). A state holder, so a view can follow it.
 
 #include "core/state/state_notifier.h"
 

@@ -19,6 +19,9 @@ Item {
     readonly property bool showing: SnackHost.showing
     // The bar's distance from the window's bottom edge (it rises into place).
     property real _lift: 12
+    // A bar's time counts from the first frame of this window that shows it.
+    readonly property var barWindow: root.Window.window
+    onBarWindowChanged: SnackHost.setWindow(barWindow)
     // Where the keyboard focus was before a bar with an action took it: the
     // last control that held it (the one that made the change may have been
     // hidden by it, and shows again on Undo).
@@ -275,5 +278,9 @@ Item {
         duration: 150
     }
 
-    Component.onCompleted: if (SnackHost.showing) bar.opacity = 1
+    Component.onCompleted: {
+        SnackHost.setWindow(barWindow)
+        if (SnackHost.showing)
+            bar.opacity = 1
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -13,19 +15,46 @@ struct CloseAwaiter {
     void await_suspend(std::coroutine_handle<> handle) { waiters->handles.push_back(handle); }
     SnackHost::CloseReason await_resume() const { return SnackHost::CloseReason(*waiters->reason); }
 };
+
+class TimerCountdown : public qv::widgets::SnackCountdown {
+public:
+    TimerCountdown()
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (elapsed)
+                elapsed();
+        });
+    }
+    void start(int ms) override { m_timer.start(ms); }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+    int remainingMs() const override { return std::max(0, m_timer.remainingTime()); }
+
+private:
+    QTimer m_timer;
+};
 } // namespace
 
-SnackHost::SnackHost(QObject *parent) : QObject(parent)
+std::unique_ptr<qv::widgets::SnackCountdown> qv::widgets::makeTimerCountdown()
 {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] { closeCurrent(Timeout); });
+    return std::make_unique<TimerCountdown>();
+}
+
+SnackHost::SnackHost(QObject *parent, std::unique_ptr<qv::widgets::SnackCountdown> countdown)
+    : QObject(parent), m_countdown(countdown ? std::move(countdown) : qv::widgets::makeTimerCountdown())
+{
+    m_countdown->elapsed = [this] { closeCurrent(Timeout); };
 }
 
 SnackHost::~SnackHost()
 {
     // Waiting coroutines must not wait forever; nothing new shows any more.
     m_destroying = true;
-    m_timer.stop();
+    m_countdown->stop();
+    for (const auto &link : std::as_const(m_windowLinks))
+        disconnect(link);
     clear();
 }
 
@@ -113,7 +142,7 @@ void SnackHost::clear()
     if (m_current) {
         const auto entry = *m_current;
         m_current.reset();
-        m_timer.stop();
+        m_countdown->stop();
         emit currentChanged();
         finish(entry, Removed);
     }
@@ -129,14 +158,58 @@ void SnackHost::setTimerPaused(bool paused)
     if (paused == m_paused)
         return;
     m_paused = paused;
-    if (!m_current || m_current->durationMs <= 0)
+    if (paused) {
+        if (m_countdown->isActive()) {
+            m_remainingMs = std::max(1, m_countdown->remainingMs());
+            m_countdown->stop();
+        }
         return;
-    if (paused && m_timer.isActive()) {
-        m_remainingMs = std::max(1, m_timer.remainingTime());
-        m_timer.stop();
-    } else if (!paused && !m_timer.isActive()) {
-        m_timer.start(m_remainingMs > 0 ? m_remainingMs : m_current->durationMs);
     }
+    runCountdown();
+}
+
+void SnackHost::setWindow(QObject *shownIn)
+{
+    auto *window = qobject_cast<QQuickWindow *>(shownIn);
+    if (window == m_window)
+        return;
+    for (const auto &link : std::as_const(m_windowLinks))
+        disconnect(link);
+    m_windowLinks.clear();
+    m_window = window;
+    if (window) {
+        // Queued: the frame may end on the render thread.
+        m_windowLinks << connect(window, &QQuickWindow::frameSwapped, this, &SnackHost::onScreen,
+                                 Qt::QueuedConnection);
+        // A window that goes off screen shows no frame: a bar waiting for one counts from now.
+        m_windowLinks << connect(window, &QWindow::visibilityChanged, this, [this] {
+            if (!waitsForFrame())
+                onScreen();
+        });
+    }
+    if (!waitsForFrame())
+        onScreen();
+}
+
+bool SnackHost::waitsForFrame() const
+{
+    return m_window && m_window->isVisible() && m_window->isExposed()
+           && m_window->visibility() != QWindow::Minimized;
+}
+
+void SnackHost::onScreen()
+{
+    if (!m_current || m_shown || m_destroying)
+        return;
+    m_shown = true;
+    runCountdown();
+}
+
+void SnackHost::runCountdown()
+{
+    if (!m_current || !m_shown || m_paused || m_current->durationMs <= 0 || m_countdown->isActive())
+        return;
+    m_countdown->start(m_remainingMs);
 }
 
 void SnackHost::closeCurrent(CloseReason reason)
@@ -145,7 +218,7 @@ void SnackHost::closeCurrent(CloseReason reason)
         return;
     const auto entry = *m_current;
     m_current.reset();
-    m_timer.stop();
+    m_countdown->stop();
     emit currentChanged();
     finish(entry, reason);
     if (!m_current)
@@ -171,13 +244,12 @@ void SnackHost::showNext()
         return;
     m_current = m_queue.takeFirst();
     emit queueChanged();
-    m_remainingMs = 0;
-    if (m_current->durationMs > 0) {
-        if (m_paused)
-            m_remainingMs = m_current->durationMs;
-        else
-            m_timer.start(m_current->durationMs);
-    }
+    m_remainingMs = m_current->durationMs;
+    m_shown = false;
+    if (waitsForFrame())
+        m_window->update();
+    else
+        onScreen();
     emit currentChanged();
 }
 

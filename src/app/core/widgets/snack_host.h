@@ -7,6 +7,9 @@
 // Snack bars show one at a time, in the order they were asked for; each
 // closes through its action, its time-out, hideCurrent(), a dismissal by the
 // user, replaceCurrent() or clear(). QML shows the current one (SnackOverlay).
+// A bar's time counts from when it is on screen: the first frame of the
+// overlay's window that shows it (at once while that window is not shown),
+// so a slow frame never takes time from an undo window.
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -14,16 +17,17 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QQmlEngine;
 class QJSEngine;
+class QQuickWindow;
 
 namespace qv::widgets {
 
@@ -34,6 +38,23 @@ struct SnackEntry {
     QString actionLabel;
     int durationMs = 0;
 };
+
+// What times the bar that shows: a precise QTimer in the application (a
+// coarse one ends a 6-second window up to 300 ms early); tests move their own.
+class SnackCountdown {
+public:
+    virtual ~SnackCountdown() = default;
+    // Calls `elapsed` once, `ms` from now, unless stopped or started again first.
+    virtual void start(int ms) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+    // What is left while active.
+    virtual int remainingMs() const = 0;
+
+    std::function<void()> elapsed;
+};
+
+std::unique_ptr<SnackCountdown> makeTimerCountdown();
 
 // The coroutines waiting for one snack bar, and how it closed.
 struct SnackWaiters {
@@ -68,7 +89,7 @@ public:
     static constexpr int defaultDurationMs = 4000;
 
     // Hosts made here are for tests; the application uses instance().
-    explicit SnackHost(QObject *parent);
+    explicit SnackHost(QObject *parent, std::unique_ptr<qv::widgets::SnackCountdown> countdown = {});
     ~SnackHost() override;
 
     static SnackHost *instance();
@@ -109,6 +130,8 @@ public:
     Q_INVOKABLE void clear();
     // Holds the time-out while the pointer rests on the snack bar.
     Q_INVOKABLE void setTimerPaused(bool paused);
+    // The window (a QQuickWindow) that shows the bars, SnackOverlay's; null: none.
+    Q_INVOKABLE void setWindow(QObject *window);
 
 signals:
     void currentChanged();
@@ -120,12 +143,19 @@ private:
     void finish(const qv::widgets::SnackEntry &entry, CloseReason reason);
     void showNext();
     void remember(int id, CloseReason reason);
+    bool waitsForFrame() const;
+    void onScreen();
+    void runCountdown();
 
     std::optional<qv::widgets::SnackEntry> m_current;
     QList<qv::widgets::SnackEntry> m_queue;
     QHash<int, std::shared_ptr<qv::widgets::SnackWaiters>> m_waiters;
     bool m_destroying = false;
-    QTimer m_timer;
+    std::unique_ptr<qv::widgets::SnackCountdown> m_countdown;
+    QPointer<QQuickWindow> m_window;
+    QList<QMetaObject::Connection> m_windowLinks;
+    // The current bar has been on screen (its time runs unless paused).
+    bool m_shown = false;
     int m_remainingMs = 0;
     bool m_paused = false;
     int m_nextId = 1;

@@ -10,8 +10,6 @@ list(APPEND APP_SOURCES
   features/auth/data/auth_providers.h
   features/auth/data/auth_session_notifier.cpp
   features/auth/data/auth_session_notifier.h
-  features/auth/data/pending_changes.cpp
-  features/auth/data/pending_changes.h
   features/auth/data/session_cache.cpp
   features/auth/data/session_cache.h
   features/auth/presentation/login_controller.cpp

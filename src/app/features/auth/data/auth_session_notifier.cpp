@@ -8,7 +8,7 @@
 #include "core/utils/detached.h"
 #include "features/auth/data/auth_api.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/data/pending_changes.h"
+#include "core/screen/pending_changes.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,19 +1,17 @@
 #pragma once
 // The optimistic status change of one booking.
 //
-// The new status shows at once (on the detail screen only) and a 6-second
-// snack bar offers "Undo". The change is sent when that window closes in any
-// way but its action (time-out, a newer change replacing it, a dismissal),
-// also after the screen has gone; before the session changes (sign-out,
-// branch switch) and at quit it is sent at once (PendingChanges), so it is
-// never lost and never sent under another session. A failure of any kind puts
-// the previous status back and says why. Only a success refreshes the lists,
-// the calendar and the dashboard.
+// The new status shows at once (on the detail screen only) and the kit's
+// undo window (UndoWindow) offers "Undo" for 6 seconds; the change is sent
+// when the window closes any other way, also after the screen has gone, and
+// at once before a session change or quit. A failure of any kind puts the
+// previous status back and says why. Only a success (or a failure that may
+// have landed) refreshes the booking, the lists, the calendar and the
+// dashboard.
 
 #include "features/bookings/data/booking_models.h"
 
 #include <QCoro/QCoroTask>
-#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -54,18 +52,6 @@ struct StatusChange {
     // Shows a status on the screen while it lives (the caller guards it).
     std::function<void(std::optional<BookingStatus>)> show;
 };
-
-namespace detail {
-// Where one change stands: its request started, and ended.
-class StatusChangeProgress : public QObject {
-    Q_OBJECT
-public:
-    bool sent = false;
-    bool done = false;
-signals:
-    void finished();
-};
-} // namespace detail
 
 // Runs one change from its snack bar to its end. Never throws.
 QCoro::Task<void> runStatusChange(StatusChange change);

@@ -20,18 +20,12 @@ class Container;
 class ReviewActions {
     Q_DECLARE_TR_FUNCTIONS(ReviewActions)
 public:
-    static constexpr int undoWindowMs = 6000;
-
-    // Deletes a review with a window to undo it:
-    //  - the review is hidden at once, and "Review deleted" with "Undo" shows
-    //    for 6 seconds in place of whatever snack bar was showing (a deletion
-    //    waiting in its window is closed that way and goes out at once);
-    //  - Undo brings the review back and nothing is sent; any other close (the
-    //    time runs out, the user dismisses it, another snack bar replaces it)
-    //    sends the DELETE; a session change or quit sends it at once
-    //    (PendingChanges), and it is never sent under another session;
-    //  - success reloads the list (the review stays hidden); a failure brings
-    //    it back and says why.
+    // Deletes a review in the kit's undo window (UndoWindow): the review is
+    // hidden at once and "Review deleted" offers "Undo" for 6 seconds; Undo
+    // brings it back and sends nothing, any other close sends the DELETE (at
+    // once before a session change or quit, never under another session);
+    // success reloads the list (the review stays hidden), a failure brings it
+    // back and says why.
     static QCoro::Task<void> deleteWithUndo(QPointer<state::Container> container, QString id,
                                             QPointer<SnackHost> host = SnackHost::instance());
 

@@ -1,4 +1,4 @@
-#include "features/auth/data/pending_changes.h"
+#include "core/screen/pending_changes.h"
 
 #include "core/utils/all_or_timeout.h"
 

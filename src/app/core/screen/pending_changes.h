@@ -1,7 +1,7 @@
 #pragma once
 // Changes that wait in an undo window before they are sent (a booking's new
-// status, a deleted review). Each registers a flush here for the length of its
-// window; before the session changes (sign-out, branch switch, a repeated
+// status, a deleted review: UndoWindow). Each registers a flush here for the
+// length of its window; before the session changes (sign-out, branch switch, a repeated
 // restore) and at quit every registered flush runs, so no change is lost or
 // sent under another session.
 
