@@ -416,7 +416,8 @@ private slots:
 
         key(Qt::Key_Tab);
         QQuickItem *start = focused();
-        QVERIFY2(focusProblem(start).isEmpty(), qPrintable(focusProblem(start)));
+        // (The screen's cards may still be fading in.)
+        QVERIFY2(QTest::qWaitFor([&] { return focusProblem(start).isEmpty(); }, qv::test::patienceMs), qPrintable(focusProblem(start)));
         QList<QQuickItem *> chain{start};
         for (int i = 0; i < 200; ++i) {
             key(Qt::Key_Tab);

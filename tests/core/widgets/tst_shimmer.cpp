@@ -83,15 +83,24 @@ Item {
         }
     }
 
+    // The band is held still at places along its way (a running band would
+    // move between two reads of the picture): coming in at the left edge,
+    // inside, going out at the right edge, and gone.
     void bandCoversCardsAndBones_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<qreal>("progress");
+        for (bool dark : {false, true}) {
+            for (qreal progress : {0.1, 0.2, 0.3, 0.5, 0.65, 0.8, 0.95}) {
+                const QByteArray name = QByteArray(dark ? "dark" : "light") + " at " + QByteArray::number(progress);
+                QTest::newRow(name.constData()) << dark << progress;
+            }
+        }
     }
     void bandCoversCardsAndBones()
     {
         QFETCH(bool, dark);
+        QFETCH(qreal, progress);
         AppColors::setDark(dark);
         QQuickView view;
         qv::prepareEngine(*view.engine());
@@ -102,7 +111,8 @@ import Quilvane
 Rectangle {
     width: 400; height: 200
     color: AppColors.background
-    QvSkeletonList { count: 1; shrinkWrap: true; leftPadding: 0; topPadding: 0; rightPadding: 0; bottomPadding: 0 }
+    property alias shimmer: shimmer
+    QvSkeletonList { id: shimmer; count: 1; shrinkWrap: true; leftPadding: 0; topPadding: 0; rightPadding: 0; bottomPadding: 0 }
 })", QUrl(QStringLiteral("qrc:/Quilvane/tests/Shimmer.qml")));
         std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
         QVERIFY2(root, qPrintable(component.errorString()));
@@ -111,28 +121,38 @@ Rectangle {
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
+        auto *shimmer = root->property("shimmer").value<QQuickItem *>();
+        QVERIFY(shimmer);
+        QObject *sweep = nullptr;
+        for (QObject *child : shimmer->children())
+            if (child->inherits("QQuickNumberAnimation"))
+                sweep = child;
+        QVERIFY(sweep);
+        QTRY_VERIFY(sweep->property("running").toBool()); // it runs while shown
+        sweep->setProperty("paused", true);
+        shimmer->setProperty("progress", progress);
+
         const QColor skeleton = AppColors::skeleton();
         const QColor highlight = AppColors::skeletonHighlight();
         const QColor surface = AppColors::surface();
+        const QImage image = view.grabWindow();
+        for (int x : {10, 34, 90, 150, 250, 364, 390}) {
+            const QColor inCard = image.pixelColor(x, 5); // card, above every bone
+            QVERIFY2(inCard != surface, qPrintable(QStringLiteral("card shows its own surface at x %1").arg(x)));
+            QVERIFY2(between(inCard, skeleton, highlight),
+                     qPrintable(QStringLiteral("%1 at x %2 is not the band's").arg(inCard.name()).arg(x)));
+        }
+        // A bone and the card around it show the same colour at the same x.
         // The card: 14 padding, a 40 avatar bone, 12 gap, then the text bones
-        // (13 high at the top of a 31 high column centred in the card).
-        for (int frame = 0; frame < 4; ++frame) {
-            QTest::qWait(180); // another place of the band
-            const QImage image = view.grabWindow();
-            for (int x : {34, 90, 150, 370}) {
-                const QColor inCard = image.pixelColor(x, 5); // card, above every bone
-                QVERIFY2(inCard != surface, qPrintable(QStringLiteral("card shows its own surface at x %1").arg(x)));
-                QVERIFY2(between(inCard, skeleton, highlight),
-                         qPrintable(QStringLiteral("%1 at x %2 is not the band's").arg(inCard.name()).arg(x)));
-            }
-            // A bone and the card around it show the same colour at the same x.
-            const int boneY = 14 + (40 - 31) / 2 + 6;
-            for (int x : {34, 90}) {
-                const QColor onBone = image.pixelColor(x, x < 54 ? 34 : boneY);
-                const QColor onCard = image.pixelColor(x, 5);
-                QVERIFY2(std::abs(onBone.red() - onCard.red()) <= 2 && std::abs(onBone.blue() - onCard.blue()) <= 2,
-                         qPrintable(QStringLiteral("bone %1, card %2 at x %3").arg(onBone.name(), onCard.name()).arg(x)));
-            }
+        // (13 high at the top of a 31 high column centred in the card), and a
+        // 44 wide bone at the end, centred too.
+        const int textBoneY = 14 + (40 - 31) / 2 + 6;
+        const QList<QPoint> onBones{{20, 34}, {34, 34}, {90, textBoneY}, {200, textBoneY}, {350, 34}, {380, 34}};
+        for (const QPoint at : onBones) {
+            const QColor onBone = image.pixelColor(at);
+            const QColor onCard = image.pixelColor(at.x(), 5);
+            QVERIFY2(std::abs(onBone.red() - onCard.red()) <= 2 && std::abs(onBone.blue() - onCard.blue()) <= 2,
+                     qPrintable(QStringLiteral("bone %1, card %2 at x %3").arg(onBone.name(), onCard.name()).arg(at.x())));
         }
     }
 };

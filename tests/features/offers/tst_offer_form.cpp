@@ -34,6 +34,10 @@ class OfferFormTest : public QObject {
 
     CreateOfferController *openForm()
     {
+        // A form just closed may still be sliding away, and would be found
+        // in place of the new one.
+        if (!QTest::qWaitFor([this] { return !m_app->find(QStringLiteral("createOfferScreen")); }, qv::test::patienceMs))
+            return nullptr;
         m_app->router().push(QStringLiteral("/offers/new"));
         QQuickItem *screen = m_app->waitFor(QStringLiteral("createOfferScreen"));
         auto *form = screen ? screen->property("controller").value<CreateOfferController *>() : nullptr;

@@ -334,7 +334,9 @@ private slots:
         QTRY_VERIFY(!hidden().contains(id));
         QTRY_COMPARE(m_host->message(), message);
         QCOMPARE(m_host->actionLabel(), QString());
-        QTest::qWait(50);
+        // A reload the failure asked for is under way by now; once the list
+        // has settled, it has been sent.
+        (void)test::await(container().future(reviewsListProvider));
         QCOMPARE(listRequests(), reloads ? 2 : 1);
     }
 

@@ -35,9 +35,12 @@ Rectangle {
         const s = shimmer.stops
         const left = root.mapToItem(shimmer, 0, 0).x / shimmer.width
         const right = left + width / shimmer.width
-        // How much highlight there is at shimmer position u (0..1 mix).
+        // How much highlight there is at shimmer position u (0..1 mix). Where
+        // the band is cut off at an edge of the shimmer, the edge itself takes
+        // the highlight beside it: a block that starts or ends at that edge
+        // shows the band as the blocks inside it do.
         function mix(u) {
-            if (u <= s[0] || u >= s[2])
+            if (s[2] <= s[0] || u < s[0] || u > s[2])
                 return 0
             if (u <= s[1])
                 return s[1] > s[0] ? (u - s[0]) / (s[1] - s[0]) : 1
