@@ -171,7 +171,7 @@ void SnackHost::setTimerPaused(bool paused)
 void SnackHost::setWindow(QObject *shownIn)
 {
     auto *window = qobject_cast<QQuickWindow *>(shownIn);
-    if (window == m_window)
+    if (window == m_window.data())
         return;
     for (const auto &link : std::as_const(m_windowLinks))
         disconnect(link);
@@ -246,8 +246,10 @@ void SnackHost::showNext()
     emit queueChanged();
     m_remainingMs = m_current->durationMs;
     m_shown = false;
-    if (waitsForFrame())
-        m_window->update();
+    if (waitsForFrame()) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(m_window.data()))
+            quick->update();
+    }
     else
         onScreen();
     emit currentChanged();

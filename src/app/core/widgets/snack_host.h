@@ -28,6 +28,7 @@
 class QQmlEngine;
 class QJSEngine;
 class QQuickWindow;
+class QWindow;
 
 namespace qv::widgets {
 
@@ -152,7 +153,9 @@ private:
     QHash<int, std::shared_ptr<qv::widgets::SnackWaiters>> m_waiters;
     bool m_destroying = false;
     std::unique_ptr<qv::widgets::SnackCountdown> m_countdown;
-    QPointer<QQuickWindow> m_window;
+    // Held as a QWindow: its signals still come while ~QWindow runs, when it
+    // is no longer a QQuickWindow.
+    QPointer<QWindow> m_window;
     QList<QMetaObject::Connection> m_windowLinks;
     // The current bar has been on screen (its time runs unless paused).
     bool m_shown = false;
