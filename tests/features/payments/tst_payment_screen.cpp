@@ -335,8 +335,11 @@ private slots:
         const qsizetype unpaid = a.service().requestsTo("GET", QStringLiteral("/payments/unpaid")).size();
         QVERIFY(a.click(QStringLiteral("savePaymentButton")));
         QTRY_COMPARE(posts().size(), 1);
+        const QPointer<RecordPaymentController> shown(form);
         form->back();
         QVERIFY(a.waitForRoute(QStringLiteral("/home")));
+        // The page leaves with a transition: the form is gone once its controller is.
+        QTRY_VERIFY_WITH_TIMEOUT(shown.isNull(), qv::test::patienceMs);
         QCOMPARE(gate->held(), 1);
         gate->open();
         // The dashboard on screen asks for today's figures again once the payment went through.
