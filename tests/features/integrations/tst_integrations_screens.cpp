@@ -505,7 +505,7 @@ private slots:
             service.seed().integrations["booking"].as_object()["qr_url"] =
                 qv::json::fromQString(service.fileUrl(qv::test::fakeHugeImagePath));
         });
-        QVERIFY(app.waitFor(QStringLiteral("qrUnavailable"), 20000));
+        QVERIFY(app.waitFor(QStringLiteral("qrUnavailable"), qv::test::patienceMs));
         QCOMPARE(textOf(app.find(QStringLiteral("qrUnavailable"))), QStringLiteral("QR unavailable"));
         QVERIFY(enabled(app.find(QStringLiteral("downloadQr"))));
     }
