@@ -368,7 +368,6 @@ private slots:
         QVERIFY(app.click(signOut));
         QTRY_VERIFY(signOut->property("busy").toBool());
         const AccessibleNode busy = nodeNow(QStringLiteral("salonSelectSignOut"));
-        qDebug() << "ENABLED" << signOut->isEnabled();
         QVERIFY(busy.state.disabled);
         QCOMPARE(busy.name, QStringLiteral("Sign out"));
         gate->open();
