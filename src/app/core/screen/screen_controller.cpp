@@ -13,6 +13,25 @@
 
 namespace qv {
 
+namespace {
+// Runs one navigation step; what it throws is logged, never passed on.
+template <typename Step>
+bool navigateSafely(const QObject *self, const char *what, const QString &target, Step step)
+{
+    try {
+        return step();
+    } catch (...) {
+        QString description = QString::fromLatin1(what);
+        if (!target.isEmpty())
+            description += u' ' + target;
+        qWarning().noquote() << QStringLiteral("%1 could not %2: %3")
+                                    .arg(QString::fromLatin1(self->metaObject()->className()), description,
+                                         errorText(std::current_exception()));
+        return false;
+    }
+}
+} // namespace
+
 ScreenController::ScreenController(QObject *parent) : QObject(parent)
 {
     connect(&Translations::instance(), &Translations::languageChanged, this, [this] {
@@ -86,6 +105,29 @@ routing::Router &ScreenController::router() const
     if (!m_router)
         throw StateError(QStringLiteral("No router"));
     return *m_router;
+}
+
+bool ScreenController::goTo(const QString &uri, const QVariant &extra)
+{
+    return navigateSafely(this, "go to", uri, [&] { return router().go(uri, extra); });
+}
+
+bool ScreenController::pushTo(const QString &uri, const QVariant &extra)
+{
+    return navigateSafely(this, "open", uri, [&] { return router().push(uri, extra); });
+}
+
+bool ScreenController::goBack(const QVariant &result)
+{
+    return navigateSafely(this, "go back", QString(), [&] { return router().pop(result); });
+}
+
+bool ScreenController::openServerRoute(const QString &route)
+{
+    return navigateSafely(this, "open", route, [&] {
+        router().openServerRoute(route);
+        return true;
+    });
 }
 
 void ScreenController::share(ScreenController &helper) const

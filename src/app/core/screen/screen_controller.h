@@ -29,6 +29,15 @@
 //       });
 //   }
 //
+//   // Navigation: goTo, pushTo, goBack(result) and openServerRoute never
+//   // throw (a missing router or a failing step is logged as a warning).
+//   void BookingsController::openBooking(const QString &id)
+//   {
+//       if (const std::optional<QString> path = routing::bookingPath(id))
+//           pushTo(*path);
+//   }
+//   void AddClientController::back() { goBack(); }
+//
 // In QML a controller is declared inside its screen and needs nothing set:
 //   NotificationsController { id: controller }
 // Tests either install a ScreenContext on their engine or call attach().
@@ -39,6 +48,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -95,6 +106,17 @@ protected:
     // After a language switch: recompute the texts made in C++ (QML's qsTr
     // bindings follow by themselves).
     virtual void retranslate() {}
+
+    // Navigation through router() that never throws, for methods that QML
+    // calls: without a router, or when the step throws, it logs a warning and
+    // answers false. Otherwise each answers as the router does (false when
+    // it refused the navigation).
+    bool goTo(const QString &uri, const QVariant &extra = {});
+    bool pushTo(const QString &uri, const QVariant &extra = {});
+    // Pops the top page; whoever pushed it for a result gets `result`.
+    bool goBack(const QVariant &result = {});
+    // A route sent by the service (Router::openServerRoute).
+    bool openServerRoute(const QString &route);
 
     // Runs `action` detached under the one error rule; `what` names it in the log.
     void run(const char *what, Action action);

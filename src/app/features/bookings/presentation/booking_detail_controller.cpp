@@ -105,11 +105,7 @@ void BookingDetailController::cancelBooking() { setStatus(statusCode::cancelled)
 
 void BookingDetailController::back()
 {
-    try {
-        router().pop();
-    } catch (...) {
-        qDebug().noquote() << "Could not go back:" << errorText(std::current_exception());
-    }
+    goBack();
 }
 
 void BookingDetailController::setStatus(const QString &code)

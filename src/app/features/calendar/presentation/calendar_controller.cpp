@@ -235,12 +235,8 @@ void CalendarController::chooseStaff(const QString &name)
 
 void CalendarController::openEvent(const QString &id)
 {
-    try {
-        if (const std::optional<QString> path = routing::bookingPath(id))
-            router().push(*path);
-    } catch (...) {
-        qDebug().noquote() << "A booking could not be opened:" << errorText(std::current_exception());
-    }
+    if (const std::optional<QString> path = routing::bookingPath(id))
+        pushTo(*path);
 }
 
 void CalendarController::refresh()

@@ -71,11 +71,7 @@ void AddClientController::save()
                         emit errorsChanged();
                     if (outcome.ok) {
                         SnackHost::instance()->enqueue(tr("%1 added").arg(result->name));
-                        try {
-                            router().pop(result->id);
-                        } catch (...) {
-                            qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
-                        }
+                        goBack(result->id);
                     } else {
                         SnackHost::instance()->enqueue(outcome.message());
                     }
@@ -86,11 +82,7 @@ void AddClientController::save()
 
 void AddClientController::back()
 {
-    try {
-        router().pop();
-    } catch (...) {
-        qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
-    }
+    goBack();
 }
 
 } // namespace qv

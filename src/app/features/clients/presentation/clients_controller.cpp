@@ -127,12 +127,8 @@ void ClientsController::selectFilter(int filter)
 
 void ClientsController::openClient(const QString &id)
 {
-    try {
-        if (const std::optional<QString> path = routing::clientPath(id))
-            router().push(*path);
-    } catch (...) {
-        qDebug().noquote() << "A client could not be opened:" << errorText(std::current_exception());
-    }
+    if (const std::optional<QString> path = routing::clientPath(id))
+        pushTo(*path);
 }
 
 namespace {

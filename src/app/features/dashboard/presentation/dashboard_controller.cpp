@@ -452,20 +452,12 @@ bool DashboardController::buttonBelowTitle(qreal rowWidth, qreal leading, qreal 
 
 void DashboardController::go(const QString &route)
 {
-    try {
-        router().go(route);
-    } catch (...) {
-        qDebug().noquote() << "Could not open" << route << errorText(std::current_exception());
-    }
+    goTo(route);
 }
 
 void DashboardController::push(const QString &route)
 {
-    try {
-        router().push(route);
-    } catch (...) {
-        qDebug().noquote() << "Could not open" << route << errorText(std::current_exception());
-    }
+    pushTo(route);
 }
 
 void DashboardController::openStat(int position)

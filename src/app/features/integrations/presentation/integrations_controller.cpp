@@ -91,7 +91,7 @@ void IntegrationsController::openLink(const QString &link)
 void IntegrationsController::openScreen(const QString &path)
 {
     if (isStarted())
-        router().push(path);
+        pushTo(path);
 }
 
 } // namespace qv::integrations

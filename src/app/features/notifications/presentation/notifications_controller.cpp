@@ -99,11 +99,7 @@ void NotificationsController::markAllRead()
 
 void NotificationsController::open(const QString &route)
 {
-    try {
-        router().openServerRoute(route);
-    } catch (...) {
-        qDebug().noquote() << "A notice could not be opened:" << errorText(std::current_exception());
-    }
+    openServerRoute(route);
 }
 
 } // namespace qv

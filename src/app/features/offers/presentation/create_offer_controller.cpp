@@ -200,11 +200,7 @@ void CreateOfferController::save()
 
 void CreateOfferController::back()
 {
-    try {
-        router().pop();
-    } catch (...) {
-        qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
-    }
+    goBack();
 }
 
 } // namespace qv

@@ -160,11 +160,7 @@ void RecordPaymentController::save()
 
 void RecordPaymentController::back()
 {
-    try {
-        router().pop();
-    } catch (...) {
-        qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
-    }
+    goBack();
 }
 
 } // namespace qv

@@ -65,12 +65,8 @@ void DailyReportController::show(const DailyReport *report)
 
 void DailyReportController::openBooking(const QString &id)
 {
-    try {
-        if (const std::optional<QString> path = routing::bookingPath(id))
-            router().push(*path);
-    } catch (...) {
-        qDebug().noquote() << "A booking could not be opened:" << errorText(std::current_exception());
-    }
+    if (const std::optional<QString> path = routing::bookingPath(id))
+        pushTo(*path);
 }
 
 OverallReportController::OverallReportController(QObject *parent) : ScreenController(parent) {}
