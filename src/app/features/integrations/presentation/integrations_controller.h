@@ -34,7 +34,7 @@ public:
     bool operator==(const IntegrationTileRow &) const = default;
 };
 
-class IntegrationsController : public ScreenController {
+class IntegrationsController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *integrations READ integrationsWatcher CONSTANT)
