@@ -5,7 +5,7 @@
 // runs user actions under the one error rule (user_action.h), so no
 // controller writes that catch itself.
 //
-//   class NotificationsController : public ScreenController {
+//   class NotificationsController : public qv::ScreenController {
 //       Q_OBJECT
 //       QML_ELEMENT
 //       Q_PROPERTY(qv::state::ProviderWatcher *feed READ feed CONSTANT)
@@ -38,6 +38,10 @@
 //   }
 //   void AddClientController::back() { goBack(); }
 //
+// Name the base in full (qv::ScreenController, as above): the QML type
+// registrar of Qt 6.4 finds a base class only by its qualified name, and
+// without it the QML tools know none of the base's members.
+//
 // In QML a controller is declared inside its screen and needs nothing set:
 //   NotificationsController { id: controller }
 // Tests either install a ScreenContext on their engine or call attach().
@@ -50,6 +54,7 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -64,6 +69,8 @@ namespace qv {
 
 class ScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    // Known to QML as every controller's base, never declared by itself.
+    QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)
 
 public:
