@@ -3,6 +3,7 @@
 #include "core/errors/errors.h"
 #include "core/screen/user_action.h"
 #include "core/state/provider_container.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 #include "features/auth/data/pending_changes.h"
 #include "features/bookings/data/booking_providers.h"
@@ -11,9 +12,6 @@
 
 #include <QCoro/QCoroSignal>
 #include <QCoreApplication>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcStatusChange, "qv.bookings.status")
 
 namespace qv {
 
@@ -66,14 +64,14 @@ QCoro::Task<void> send(StatusChange change)
         showStatus(change, change.previous);
         report(change, e.displayMessage());
     } catch (const std::exception &e) {
-        qCWarning(lcStatusChange) << "Status change failed:" << e.what();
+        qCWarning(lcBookings) << "Status change failed:" << e.what();
         showStatus(change, change.previous);
         report(change, genericFailure());
         // The service may have taken the change before failing: show what it holds.
         if (change.container)
             invalidateAfterStatusChange(*change.container, change.bookingId);
     } catch (...) {
-        qCWarning(lcStatusChange) << "Status change failed";
+        qCWarning(lcBookings) << "Status change failed";
         showStatus(change, change.previous);
         report(change, genericFailure());
         if (change.container)
@@ -155,7 +153,7 @@ QCoro::Task<void> runStatusChange(StatusChange change)
         co_await run(std::move(change));
     } catch (...) {
         // run() reports its own failures; nothing may escape a detached task.
-        qCWarning(lcStatusChange) << "Status change ended unexpectedly";
+        qCWarning(lcBookings) << "Status change ended unexpectedly";
     }
 }
 

@@ -5,10 +5,9 @@
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"
 #include "core/theme/app_colors.h"
+#include "core/utils/log_categories.h"
 #include "features/bookings/data/booking_providers.h"
 #include "features/dashboard/data/dashboard_providers.h"
-
-#include <QDebug>
 
 namespace qv {
 
@@ -170,7 +169,7 @@ void BookingsController::openBooking(const QString &id)
         if (const std::optional<QString> path = routing::bookingPath(id))
             router().push(*path);
     } catch (...) {
-        qDebug().noquote() << "A booking could not be opened:" << errorText(std::current_exception());
+        qCWarning(lcBookings).noquote() << "A booking could not be opened:" << errorText(std::current_exception());
     }
 }
 
@@ -179,7 +178,7 @@ void BookingsController::newBooking()
     try {
         router().push(QStringLiteral("/bookings/new"));
     } catch (...) {
-        qDebug().noquote() << "The new-booking form could not be opened:" << errorText(std::current_exception());
+        qCWarning(lcBookings).noquote() << "The new-booking form could not be opened:" << errorText(std::current_exception());
     }
 }
 

@@ -2,11 +2,10 @@
 
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 #include "features/clients/data/client_providers.h"
 #include "features/dashboard/data/dashboard_providers.h"
-
-#include <QDebug>
 
 #include <memory>
 
@@ -95,7 +94,7 @@ void AddClientController::save()
                         try {
                             router().pop(result->id);
                         } catch (...) {
-                            qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
+                            qCWarning(lcClients).noquote() << "Could not close the form:" << errorText(std::current_exception());
                         }
                     } else {
                         SnackHost::instance()->enqueue(outcome.message());
@@ -110,7 +109,7 @@ void AddClientController::back()
     try {
         router().pop();
     } catch (...) {
-        qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
+        qCWarning(lcClients).noquote() << "Could not close the form:" << errorText(std::current_exception());
     }
 }
 

@@ -2,10 +2,9 @@
 
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
+#include "core/utils/log_categories.h"
 #include "features/clients/data/client_providers.h"
 #include "features/clients/presentation/client_labels.h"
-
-#include <QDebug>
 
 namespace qv {
 
@@ -59,7 +58,7 @@ void ClientDetailController::bookAppointment()
     try {
         router().push(QStringLiteral("/bookings/new"));
     } catch (...) {
-        qDebug().noquote() << "The new-booking form could not be opened:" << errorText(std::current_exception());
+        qCWarning(lcClients).noquote() << "The new-booking form could not be opened:" << errorText(std::current_exception());
     }
 }
 
@@ -68,7 +67,7 @@ void ClientDetailController::back()
     try {
         router().pop();
     } catch (...) {
-        qDebug().noquote() << "Could not go back:" << errorText(std::current_exception());
+        qCWarning(lcClients).noquote() << "Could not go back:" << errorText(std::current_exception());
     }
 }
 

@@ -2,10 +2,9 @@
 
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 #include "features/notifications/data/notification_providers.h"
-
-#include <QDebug>
 
 namespace qv {
 
@@ -102,7 +101,7 @@ void NotificationsController::open(const QString &route)
     try {
         router().openServerRoute(route);
     } catch (...) {
-        qDebug().noquote() << "A notice could not be opened:" << errorText(std::current_exception());
+        qCWarning(lcNotifications).noquote() << "A notice could not be opened:" << errorText(std::current_exception());
     }
 }
 

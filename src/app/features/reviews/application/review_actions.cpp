@@ -3,11 +3,10 @@
 #include "core/errors/errors.h"
 #include "core/screen/user_action.h"
 #include "core/state/provider_container.h"
+#include "core/utils/log_categories.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/pending_changes.h"
 #include "features/reviews/data/reviews_providers.h"
-
-#include <QDebug>
 
 #include <memory>
 
@@ -69,7 +68,7 @@ QCoro::Task<void> send(std::shared_ptr<PendingDeletion> pending)
     }
     if (otherSession) {
         // Not this session's to send any more (the flush before the change did not run).
-        qDebug() << "Review deletion dropped: the session changed";
+        qCInfo(lcReviews) << "Review deletion dropped: the session changed";
         showHidden(container, pending->id);
         co_return;
     }
@@ -115,7 +114,7 @@ QCoro::Task<void> ReviewActions::deleteWithUndo(QPointer<state::Container> conta
         pending->session = SessionKey::of(container->read(authSessionProvider));
         container->notifier(hiddenReviewsProvider).hide(id);
     } catch (...) {
-        qDebug().noquote() << "Review deletion could not start:" << errorText(std::current_exception());
+        qCWarning(lcReviews).noquote() << "Review deletion could not start:" << errorText(std::current_exception());
         showHidden(container, id);
         tell(host, genericErrorText());
         co_return;
