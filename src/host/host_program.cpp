@@ -4,12 +4,16 @@
 
 #include "core/utils/detached.h"
 
-#include <QDebug>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include <exception>
 
 namespace qv::host {
+
+namespace {
+Q_LOGGING_CATEGORY(lcHost, "qv.host")
+} // namespace
 
 void configureApplication()
 {
@@ -59,9 +63,9 @@ QCoro::Task<void> HostProgram::run(HostProgram *self)
     try {
         co_await self->m_entry(*self->m_window);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Start-up failed:" << error.what();
+        qCWarning(lcHost).noquote() << "Start-up failed:" << error.what();
     } catch (...) {
-        qWarning().noquote() << "Start-up failed with an unknown error";
+        qCWarning(lcHost).noquote() << "Start-up failed with an unknown error";
     }
     // A failed start still shows the window rather than leaving an invisible
     // process behind.

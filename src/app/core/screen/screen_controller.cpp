@@ -6,9 +6,9 @@
 #include "core/screen/screen_context.h"
 #include "core/state/provider_container.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 
-#include <QDebug>
 #include <QQmlEngine>
 
 namespace qv {
@@ -38,8 +38,8 @@ ScreenController::ScreenController(QObject *parent) : QObject(parent)
         try {
             retranslate();
         } catch (...) {
-            qDebug().noquote() << metaObject()->className()
-                               << "could not follow the language:" << errorText(std::current_exception());
+            qCWarning(lcScreen).noquote() << metaObject()->className()
+                                          << "could not follow the language:" << errorText(std::current_exception());
         }
     });
 }
@@ -66,7 +66,7 @@ void ScreenController::componentComplete()
     m_complete = true;
     takeContext();
     if (!m_container) {
-        qDebug().noquote() << metaObject()->className() << "has no screen context: it shows nothing";
+        qCWarning(lcScreen).noquote() << metaObject()->className() << "has no screen context: it shows nothing";
         return;
     }
     begin();
@@ -89,7 +89,7 @@ void ScreenController::begin()
     try {
         start();
     } catch (...) {
-        qDebug().noquote() << metaObject()->className() << "could not start:" << errorText(std::current_exception());
+        qCWarning(lcScreen).noquote() << metaObject()->className() << "could not start:" << errorText(std::current_exception());
     }
 }
 

@@ -8,8 +8,6 @@
 #include "features/bookings/data/booking_providers.h"
 #include "features/dashboard/data/dashboard_providers.h"
 
-#include <QDebug>
-
 namespace qv {
 
 namespace {

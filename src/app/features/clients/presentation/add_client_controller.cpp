@@ -2,12 +2,11 @@
 
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
+#include "core/utils/log_categories.h"
 #include "core/utils/words.h"
 #include "core/widgets/snack_host.h"
 #include "features/clients/data/client_providers.h"
 #include "features/dashboard/data/dashboard_providers.h"
-
-#include <QDebug>
 
 #include <memory>
 

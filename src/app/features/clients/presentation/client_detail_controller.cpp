@@ -5,8 +5,6 @@
 #include "features/clients/data/client_providers.h"
 #include "features/clients/presentation/client_labels.h"
 
-#include <QDebug>
-
 namespace qv {
 
 namespace {

@@ -5,8 +5,6 @@
 #include "core/widgets/snack_host.h"
 #include "features/notifications/data/notification_providers.h"
 
-#include <QDebug>
-
 namespace qv {
 
 NoticeRow NoticeRow::of(const NotificationItem &item)
