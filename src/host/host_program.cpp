@@ -1,19 +1,17 @@
 #include "host_program.h"
 
+#include "host_log.h"
 #include "main.h"
 
 #include "core/utils/detached.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 #include <exception>
 
 namespace qv::host {
 
-namespace {
 Q_LOGGING_CATEGORY(lcHost, "qv.host")
-} // namespace
 
 void configureApplication()
 {
@@ -49,7 +47,7 @@ void HostProgram::start()
         QObject::connect(
             m_quitSignals.get(), &QuitSignals::received, QCoreApplication::instance(),
             [](int signal) {
-                qDebug().noquote() << "Quitting on signal" << signal;
+                qCInfo(lcHost).noquote() << "Quitting on signal" << signal;
                 QCoreApplication::quit();
             },
             Qt::SingleShotConnection);

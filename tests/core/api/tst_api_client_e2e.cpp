@@ -10,6 +10,7 @@
 #include "core/platform/method_channel.h"
 #include "fake_secure_store.h"
 #include "fake_service.h"
+#include "log_capture.h"
 
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -17,6 +18,7 @@
 using namespace qv;
 using qv::test::FakeResponse;
 using qv::test::FakeService;
+using qv::test::LogCapture;
 using qv::test::ScriptedReply;
 
 namespace {
@@ -38,31 +40,6 @@ void expectUnreachable(QCoro::Task<boost::json::object> task)
     QVERIFY(!e.statusCode());
     QVERIFY(!e.errors());
 }
-
-// Every line written while it lives: its level, category and text.
-struct LogCapture {
-    struct Line {
-        QtMsgType type;
-        QString category;
-        QString text;
-    };
-    static inline QList<Line> lines;
-    static inline QtMessageHandler previous = nullptr;
-
-    LogCapture()
-    {
-        lines.clear();
-        previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        lines.append({type, QString::fromUtf8(context.category), text});
-        if (previous)
-            previous(type, context, text);
-    }
-};
 
 } // namespace
 

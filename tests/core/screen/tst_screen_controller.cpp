@@ -13,6 +13,7 @@
 #include "core/screen/screen_controller.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/snack_host.h"
+#include "log_capture.h"
 
 #include <QCoro/QCoroTimer>
 #include <QQmlComponent>
@@ -20,6 +21,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace qv;
 
@@ -222,8 +225,8 @@ private slots:
     }
 
     // Navigation is called from QML-invoked methods and from `done`: without
-    // a router, or when the step throws, it is logged as a warning and answers
-    // false; nothing escapes.
+    // a router, or when the step throws, it is logged as a warning of the
+    // screen area and answers false; nothing escapes.
     void navigationNeverThrows_data()
     {
         QTest::addColumn<Step>("step");
@@ -264,15 +267,23 @@ private slots:
         if (fault == Fault::RouterThrows)
             connect(&router, &routing::Router::changed, &controller, [] { throw std::runtime_error("stack broke"); });
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("TestController could not ")
-                                                              + QRegularExpression::escape(logged) + u'$'));
+        const QRegularExpression line(QStringLiteral("TestController could not ") + QRegularExpression::escape(logged)
+                                      + u'$');
+        QTest::ignoreMessage(QtWarningMsg, line);
         bool answer = true;
-        try {
-            answer = navigate(controller, step);
-        } catch (...) {
-            QFAIL("the navigation threw");
+        {
+            const test::LogCapture capture;
+            try {
+                answer = navigate(controller, step);
+            } catch (...) {
+                QFAIL("the navigation threw");
+            }
         }
         QVERIFY(!answer);
+        const auto written = std::find_if(test::LogCapture::lines.cbegin(), test::LogCapture::lines.cend(),
+                                          [&](const test::LogCapture::Line &l) { return line.match(l.text).hasMatch(); });
+        QVERIFY(written != test::LogCapture::lines.cend());
+        QCOMPARE(written->category, QStringLiteral("qv.screen"));
     }
 
     // With a router each helper navigates as the router does, and the

@@ -24,9 +24,9 @@ bool navigateSafely(const QObject *self, const char *what, const QString &target
         QString description = QString::fromLatin1(what);
         if (!target.isEmpty())
             description += u' ' + target;
-        qWarning().noquote() << QStringLiteral("%1 could not %2: %3")
-                                    .arg(QString::fromLatin1(self->metaObject()->className()), description,
-                                         errorText(std::current_exception()));
+        qCWarning(lcScreen).noquote() << QStringLiteral("%1 could not %2: %3")
+                                             .arg(QString::fromLatin1(self->metaObject()->className()), description,
+                                                  errorText(std::current_exception()));
         return false;
     }
 }
