@@ -8,6 +8,7 @@
 #include "core/state/provider_container.h"
 #include "core/theme/app_typography.h"
 #include "core/theme/appearance_controller.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/brand_mark_images.h"
 #include "features/auth/application/session_routes.h"
 #include "features/auth/data/auth_providers.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QCoro/QCoroQml>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
@@ -52,7 +52,7 @@ void tryInitialisePush()
     try {
         PushServiceOptions::currentPlatform();
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Push initialisation skipped:" << error.what();
+        qCInfo(lcApp).noquote() << "Push initialisation skipped:" << error.what();
     }
 }
 // The container this file made for the app, until released.

@@ -2,7 +2,6 @@
 
 #include "app.h"
 
-#include <QDebug>
 #include <QQuickView>
 
 namespace qv {

@@ -1,15 +1,17 @@
 #include "host_program.h"
 
+#include "host_log.h"
 #include "main.h"
 
 #include "core/utils/detached.h"
 
-#include <QDebug>
 #include <QGuiApplication>
 
 #include <exception>
 
 namespace qv::host {
+
+Q_LOGGING_CATEGORY(lcHost, "qv.host")
 
 void configureApplication()
 {
@@ -45,7 +47,7 @@ void HostProgram::start()
         QObject::connect(
             m_quitSignals.get(), &QuitSignals::received, QCoreApplication::instance(),
             [](int signal) {
-                qDebug().noquote() << "Quitting on signal" << signal;
+                qCInfo(lcHost).noquote() << "Quitting on signal" << signal;
                 QCoreApplication::quit();
             },
             Qt::SingleShotConnection);
@@ -59,9 +61,9 @@ QCoro::Task<void> HostProgram::run(HostProgram *self)
     try {
         co_await self->m_entry(*self->m_window);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "Start-up failed:" << error.what();
+        qCWarning(lcHost).noquote() << "Start-up failed:" << error.what();
     } catch (...) {
-        qWarning().noquote() << "Start-up failed with an unknown error";
+        qCWarning(lcHost).noquote() << "Start-up failed with an unknown error";
     }
     // A failed start still shows the window rather than leaving an invisible
     // process behind.

@@ -1,6 +1,7 @@
 #include "quit_signals.h"
 
-#include <QDebug>
+#include "host_log.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -29,11 +30,11 @@ extern "C" void onQuitSignal(int signal)
 QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
 {
     if (g_pair[0] >= 0) {
-        qWarning() << "Quit signals are watched already";
+        qCWarning(lcHost) << "Quit signals are watched already";
         return;
     }
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pair) != 0) {
-        qWarning() << "Quit signals cannot be watched: no socket pair";
+        qCWarning(lcHost) << "Quit signals cannot be watched: no socket pair";
         g_pair[0] = g_pair[1] = -1;
         return;
     }

@@ -1,5 +1,6 @@
 // Start-up's one push attempt: it fails on the desktop, writes exactly one
-// debug line with the error's text, and start-up goes on.
+// line with the error's text (information of the start-up's area, not a
+// warning: on the desktop this is the expected way), and start-up goes on.
 #include "test_main.h"
 
 #include "app.h"
@@ -13,7 +14,8 @@ QtMessageHandler previous = nullptr;
 
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    captured << message;
+    // Level and area lead the text, so one filter finds the line with them.
+    captured << QStringLiteral("%1 %2: %3").arg(int(type)).arg(QString::fromUtf8(context.category), message);
     if (previous)
         previous(type, context, message);
 }
@@ -32,6 +34,7 @@ private slots:
         const QStringList lines = captured.filter(QStringLiteral("Push initialisation skipped"));
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.constFirst().contains(QLatin1String("have not been configured for Linux")), qPrintable(lines.constFirst()));
+        QVERIFY2(lines.constFirst().startsWith(QStringLiteral("%1 qv.app: ").arg(int(QtInfoMsg))), qPrintable(lines.constFirst()));
     }
 
     void currentPlatformAlwaysThrows()

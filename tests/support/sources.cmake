@@ -24,6 +24,7 @@ list(APPEND QV_TEST_SUPPORT_SOURCES
   support/fake_tls.h
   support/fault_matrix.cpp
   support/fault_matrix.h
+  support/log_capture.h
   support/patience.h
   support/private_bus.cpp
   support/private_bus.h

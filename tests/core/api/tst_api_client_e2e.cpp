@@ -10,6 +10,7 @@
 #include "core/platform/method_channel.h"
 #include "fake_secure_store.h"
 #include "fake_service.h"
+#include "log_capture.h"
 
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -17,6 +18,7 @@
 using namespace qv;
 using qv::test::FakeResponse;
 using qv::test::FakeService;
+using qv::test::LogCapture;
 using qv::test::ScriptedReply;
 
 namespace {
@@ -311,6 +313,37 @@ private slots:
         r.drop = FakeResponse::Drop(drop);
         service->script("GET", "/drop", r);
         expectUnreachable(client->get(QStringLiteral("/drop")));
+    }
+
+    // A request that gets no reply is one warning of the client's area that
+    // names the request, and tells nothing of its credentials or its body.
+    void anUnansweredRequestIsOneWarningWithoutSecrets_data() { droppedConnectionsAreUnreachable_data(); }
+    void anUnansweredRequestIsOneWarningWithoutSecrets()
+    {
+        QFETCH(int, drop);
+        const QString token = service->issueToken(service->ownerEmail());
+        store.entries.insert(storageKeys::token, token);
+        ScriptedReply r;
+        r.json = boost::json::parse(R"({"data":{"padding":"0123456789012345678901234567890123456789"}})");
+        r.drop = FakeResponse::Drop(drop);
+        service->script("POST", "/auth/login", r);
+        const QString password = QStringLiteral("s3cret-Passw0rd");
+        {
+            const LogCapture capture;
+            expectUnreachable(client->post(QStringLiteral("/auth/login"),
+                                           boost::json::object{{"email", "owner@example.com"},
+                                                               {"password", password.toStdString()}}));
+        }
+        QVERIFY(!service->requests().isEmpty()); // the credentials did leave
+        int warnings = 0;
+        for (const LogCapture::Line &line : std::as_const(LogCapture::lines)) {
+            for (const QString &secret : {token, service->appKey(), password, QStringLiteral("owner@example.com")})
+                QVERIFY2(!line.text.contains(secret), qPrintable(line.text));
+            if (line.type == QtWarningMsg && line.category == QLatin1String("qv.api")
+                && line.text.contains(QLatin1String("POST /auth/login")))
+                ++warnings;
+        }
+        QCOMPARE(warnings, 1);
     }
 
     void anUntrustedCertificateIsRefused()

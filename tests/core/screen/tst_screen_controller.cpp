@@ -1,5 +1,6 @@
 // The controller base: the container and router come from the engine's
-// context, and user actions follow the one error rule.
+// context, user actions follow the one error rule, and navigation never
+// throws.
 
 #include "test_main.h"
 
@@ -12,12 +13,16 @@
 #include "core/screen/screen_controller.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/snack_host.h"
+#include "log_capture.h"
 
 #include <QCoro/QCoroTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace qv;
 
@@ -54,6 +59,10 @@ public:
     using ScreenController::ScreenController;
     using ScreenController::container;
     using ScreenController::router;
+    using ScreenController::goBack;
+    using ScreenController::goTo;
+    using ScreenController::openServerRoute;
+    using ScreenController::pushTo;
 
     int starts = 0;
     int retranslations = 0;
@@ -81,9 +90,41 @@ protected:
     void retranslate() override { ++retranslations; }
 };
 
+// The navigation helpers, each with a path the app route table knows.
+enum class Step { Go, Push, Back, ServerRoute };
+enum class Fault { NoRouter, RouterThrows };
+
+bool navigate(TestController &controller, Step step)
+{
+    switch (step) {
+    case Step::Go:
+        return controller.goTo(QStringLiteral("/home"));
+    case Step::Push:
+        return controller.pushTo(QStringLiteral("/bookings/new"));
+    case Step::Back:
+        return controller.goBack(QStringLiteral("c-7"));
+    case Step::ServerRoute:
+        return controller.openServerRoute(QStringLiteral("/bookings/7"));
+    }
+    return false;
+}
+
+void letEverythingThrough(routing::Router &router)
+{
+    router.setRedirect([](const routing::RouteSession &, const QString &) { return std::optional<QString>(); });
+}
+
+QCoro::Task<void> awaitResult(routing::Router *router, QString uri, QVariant *into, bool *finished)
+{
+    *into = co_await router->pushForResult(routing::Location::parse(uri));
+    *finished = true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Ending)
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Fault)
 
 class ScreenControllerTest : public QObject {
     Q_OBJECT
@@ -181,6 +222,101 @@ private slots:
         QCOMPARE(g_computes, reloaded ? 2 : 1);
         // The controller took the message: the snack host shows nothing.
         QVERIFY(!SnackHost::instance()->showing());
+    }
+
+    // Navigation is called from QML-invoked methods and from `done`: without
+    // a router, or when the step throws, it is logged as a warning of the
+    // screen area and answers false; nothing escapes.
+    void navigationNeverThrows_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("logged");
+
+        const struct {
+            const char *name;
+            Step step;
+            const char *what;
+        } steps[] = {
+            {"go", Step::Go, "go to /home"},
+            {"push", Step::Push, "open /bookings/new"},
+            {"back", Step::Back, "go back"},
+            {"server route", Step::ServerRoute, "open /bookings/7"},
+        };
+        for (const auto &step : steps) {
+            QTest::addRow("%s, no router", step.name)
+                << step.step << Fault::NoRouter << QStringLiteral("%1: No router").arg(QLatin1String(step.what));
+            QTest::addRow("%s, router throws", step.name)
+                << step.step << Fault::RouterThrows << QStringLiteral("%1: stack broke").arg(QLatin1String(step.what));
+        }
+    }
+
+    void navigationNeverThrows()
+    {
+        QFETCH(Step, step);
+        QFETCH(Fault, fault);
+        QFETCH(QString, logged);
+
+        state::Container container;
+        routing::Router router(routing::appRouteTable(), routing::Router::SessionSource{});
+        letEverythingThrough(router);
+        QVERIFY(router.go(QStringLiteral("/home")));
+        QVERIFY(router.push(QStringLiteral("/customers/new"))); // a page to go back from
+        TestController controller;
+        controller.attach(container, fault == Fault::NoRouter ? nullptr : &router);
+        if (fault == Fault::RouterThrows)
+            connect(&router, &routing::Router::changed, &controller, [] { throw std::runtime_error("stack broke"); });
+
+        const QRegularExpression line(QStringLiteral("TestController could not ") + QRegularExpression::escape(logged)
+                                      + u'$');
+        QTest::ignoreMessage(QtWarningMsg, line);
+        bool answer = true;
+        {
+            const test::LogCapture capture;
+            try {
+                answer = navigate(controller, step);
+            } catch (...) {
+                QFAIL("the navigation threw");
+            }
+        }
+        QVERIFY(!answer);
+        const auto written = std::find_if(test::LogCapture::lines.cbegin(), test::LogCapture::lines.cend(),
+                                          [&](const test::LogCapture::Line &l) { return line.match(l.text).hasMatch(); });
+        QVERIFY(written != test::LogCapture::lines.cend());
+        QCOMPARE(written->category, QStringLiteral("qv.screen"));
+    }
+
+    // With a router each helper navigates as the router does, and the
+    // result given to goBack reaches whoever pushed for it.
+    void navigationReachesTheRouter()
+    {
+        state::Container container;
+        routing::Router router(routing::appRouteTable(), routing::Router::SessionSource{});
+        letEverythingThrough(router);
+        TestController controller;
+        controller.attach(container, &router);
+
+        QVERIFY(controller.goTo(QStringLiteral("/home")));
+        QCOMPARE(router.path(), QStringLiteral("/home"));
+        QVERIFY(controller.pushTo(QStringLiteral("/bookings/new")));
+        QCOMPARE(router.path(), QStringLiteral("/bookings/new"));
+        QVERIFY(controller.openServerRoute(QStringLiteral("/bookings/7")));
+        QCOMPARE(router.path(), QStringLiteral("/bookings/7"));
+        QCOMPARE(router.rootStack().size(), 2);
+
+        QVariant result;
+        bool finished = false;
+        QCoro::Task<void> waiting = awaitResult(&router, QStringLiteral("/customers/new"), &result, &finished);
+        QCOMPARE(router.path(), QStringLiteral("/customers/new"));
+        QVERIFY(controller.goBack(QStringLiteral("c-7")));
+        QTRY_VERIFY(finished);
+        QCOMPARE(result, QVariant(QStringLiteral("c-7")));
+        QCOMPARE(router.path(), QStringLiteral("/bookings/7"));
+
+        // A navigation the router refuses answers false as the router does.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused a path")));
+        QVERIFY(!controller.pushTo(QStringLiteral("/bookings/null")));
+        QCOMPARE(router.path(), QStringLiteral("/bookings/7"));
     }
 
     // A form keeps the first words of each field it shows, until that field

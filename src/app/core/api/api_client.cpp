@@ -2,10 +2,10 @@
 
 #include "core/api/json_reader.h"
 #include "core/errors/errors.h"
+#include "core/utils/log_categories.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,8 +19,6 @@
 #include <cmath>
 #include <memory>
 #include <new>
-
-Q_LOGGING_CATEGORY(lcApi, "qv.api")
 
 namespace qv {
 
@@ -348,7 +346,7 @@ boost::json::value parseBounded(const QByteArray &utf8, std::size_t *peakBytes)
     } catch (const TooCostly &) {
         if (peakBytes)
             *peakBytes = budget->peak;
-        qCDebug(lcApi) << "A reply of" << utf8.size() << "bytes would take more than" << limit << "bytes to decode";
+        qCWarning(lcApi) << "A reply of" << utf8.size() << "bytes would take more than" << limit << "bytes to decode";
         throw ApiException(unreachableText());
     }
 }
@@ -471,14 +469,14 @@ QCoro::Task<boost::json::object> ApiClient::send(QByteArray method, QString path
         throw ApiException(unreachableText());
     reader.finish();
     if (reader.tooLarge() || reader.timedOut()) {
-        qCDebug(lcApi).noquote() << method << path << (reader.tooLarge() ? "ended: the reply is too large" : "ended: it took too long");
+        qCWarning(lcApi).noquote() << method << path << (reader.tooLarge() ? "ended: the reply is too large" : "ended: it took too long");
         throw ApiException(unreachableText());
     }
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // No status means no reply; a connection lost after the status line means
     // the body is cut short: both are the unreachable service.
     if (!statusAttribute.isValid() || isTransportFailure(reply->error())) {
-        qCDebug(lcApi).noquote() << method << path << "failed:" << reply->error();
+        qCWarning(lcApi).noquote() << method << path << "failed:" << reply->error();
         throw ApiException(unreachableText());
     }
     const int status = statusAttribute.toInt();

@@ -8,8 +8,7 @@
 #include "core/screen/screen_context.h"
 #include "core/state/provider_container.h"
 #include "core/utils/detached.h"
-
-#include <QDebug>
+#include "core/utils/log_categories.h"
 
 namespace qv {
 
@@ -52,13 +51,13 @@ QString AppLocaleBridge::nativeLabel(const QString &code) const { return AppLoca
 void AppLocaleBridge::setLocale(const QString &code)
 {
     if (!m_container) {
-        qDebug() << "The language could not be set: no state container";
+        qCWarning(lcL10n) << "The language could not be set: no state container";
         return;
     }
     try {
         detach(m_container->notifier(appLocaleProvider).setLocale(code), "Storing the language");
     } catch (const std::exception &error) {
-        qDebug().noquote() << "The language could not be set:" << error.what();
+        qCWarning(lcL10n).noquote() << "The language could not be set:" << error.what();
     }
 }
 

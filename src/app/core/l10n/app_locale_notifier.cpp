@@ -4,8 +4,7 @@
 #include "core/l10n/app_locales.h"
 #include "core/l10n/translation_service.h"
 #include "core/utils/detached.h"
-
-#include <QDebug>
+#include "core/utils/log_categories.h"
 
 #include <exception>
 
@@ -38,7 +37,7 @@ QCoro::Task<void> AppLocaleNotifier::restore(QPointer<AppLocaleNotifier> self, T
         stored = co_await storage.readLocale();
     } catch (...) {
         // The language stays as it is; nothing is shown.
-        qDebug().noquote() << "The stored language could not be read:" << errorText(std::current_exception());
+        qCWarning(lcL10n).noquote() << "The stored language could not be read:" << errorText(std::current_exception());
         co_return;
     }
     if (!self || self->m_chosenByUser)

@@ -1,5 +1,7 @@
 #include "core/l10n/app_locales.h"
 
+#include "core/utils/log_categories.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
@@ -66,7 +68,7 @@ AppLocalizations::AppLocalizations(QString localeName) : m_localeName(std::move(
         if (translator->load(file))
             m_translators.push_back(std::move(translator));
         else
-            qWarning().noquote() << "Translation file could not be loaded:" << file;
+            qCWarning(lcL10n).noquote() << "Translation file could not be loaded:" << file;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace qv::motion {
 
@@ -298,7 +299,7 @@ QSGNode *SheenBand::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         node->band = std::move(band);
         m_pictureChanged = false;
     }
-    bool shown[std::size(node->pieces)] = {};
+    bool shown[std::extent_v<decltype(SheenNode::pieces)>] = {};
     for (const auto &piece : m_picture.pieces(m_centre)) {
         QSGImageNode *image = node->pieces[piece.slot];
         shown[piece.slot] = true;

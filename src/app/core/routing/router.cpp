@@ -1,7 +1,8 @@
 #include "core/routing/router.h"
 
+#include "core/utils/log_categories.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QJSEngine>
 #include <QPointer>
@@ -171,7 +172,7 @@ bool Router::navigate(Location location, Mode mode, int redirects, const std::sh
         if (*target == location.path)
             break;
         if (++redirects > maxRedirects) {
-            qWarning().noquote() << "Router: too many redirects, stopped at" << location.path;
+            qCWarning(lcRouting).noquote() << "Router: too many redirects, stopped at" << location.path;
             setStack(m_root, {makePage(location, RouteMatch{})});
             notify();
             return false;
@@ -184,7 +185,7 @@ bool Router::navigate(Location location, Mode mode, int redirects, const std::sh
 
     const RouteMatch match = m_table.match(location.path);
     if (match.status == RouteMatch::unusableId) {
-        qWarning().noquote() << "Router: refused a path without a usable id:" << location.path;
+        qCWarning(lcRouting).noquote() << "Router: refused a path without a usable id:" << location.path;
         return false;
     }
 
@@ -458,7 +459,7 @@ PageRow Router::rowOf(const Page &page) const
         return row;
     }
     if (page.route->isBuilt())
-        qWarning().noquote() << "Router: no screen file" << page.route->screenPath << "for" << page.route->pattern;
+        qCWarning(lcRouting).noquote() << "Router: no screen file" << page.route->screenPath << "for" << page.route->pattern;
     // Not built yet: the placeholder names the route and its screen.
     row.screen = QUrl(modulePrefix + placeholderPath);
     row.arguments = {{QStringLiteral("screenName"), page.route->screenName},

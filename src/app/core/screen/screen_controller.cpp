@@ -6,12 +6,31 @@
 #include "core/screen/screen_context.h"
 #include "core/state/provider_container.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 
-#include <QDebug>
 #include <QQmlEngine>
 
 namespace qv {
+
+namespace {
+// Runs one navigation step; what it throws is logged, never passed on.
+template <typename Step>
+bool navigateSafely(const QObject *self, const char *what, const QString &target, Step step)
+{
+    try {
+        return step();
+    } catch (...) {
+        QString description = QString::fromLatin1(what);
+        if (!target.isEmpty())
+            description += u' ' + target;
+        qCWarning(lcScreen).noquote() << QStringLiteral("%1 could not %2: %3")
+                                             .arg(QString::fromLatin1(self->metaObject()->className()), description,
+                                                  errorText(std::current_exception()));
+        return false;
+    }
+}
+} // namespace
 
 ScreenController::ScreenController(QObject *parent) : QObject(parent)
 {
@@ -19,8 +38,8 @@ ScreenController::ScreenController(QObject *parent) : QObject(parent)
         try {
             retranslate();
         } catch (...) {
-            qDebug().noquote() << metaObject()->className()
-                               << "could not follow the language:" << errorText(std::current_exception());
+            qCWarning(lcScreen).noquote() << metaObject()->className()
+                                          << "could not follow the language:" << errorText(std::current_exception());
         }
     });
 }
@@ -47,7 +66,7 @@ void ScreenController::componentComplete()
     m_complete = true;
     takeContext();
     if (!m_container) {
-        qDebug().noquote() << metaObject()->className() << "has no screen context: it shows nothing";
+        qCWarning(lcScreen).noquote() << metaObject()->className() << "has no screen context: it shows nothing";
         return;
     }
     begin();
@@ -70,7 +89,7 @@ void ScreenController::begin()
     try {
         start();
     } catch (...) {
-        qDebug().noquote() << metaObject()->className() << "could not start:" << errorText(std::current_exception());
+        qCWarning(lcScreen).noquote() << metaObject()->className() << "could not start:" << errorText(std::current_exception());
     }
 }
 
@@ -86,6 +105,29 @@ routing::Router &ScreenController::router() const
     if (!m_router)
         throw StateError(QStringLiteral("No router"));
     return *m_router;
+}
+
+bool ScreenController::goTo(const QString &uri, const QVariant &extra)
+{
+    return navigateSafely(this, "go to", uri, [&] { return router().go(uri, extra); });
+}
+
+bool ScreenController::pushTo(const QString &uri, const QVariant &extra)
+{
+    return navigateSafely(this, "open", uri, [&] { return router().push(uri, extra); });
+}
+
+bool ScreenController::goBack(const QVariant &result)
+{
+    return navigateSafely(this, "go back", QString(), [&] { return router().pop(result); });
+}
+
+bool ScreenController::openServerRoute(const QString &route)
+{
+    return navigateSafely(this, "open", route, [&] {
+        router().openServerRoute(route);
+        return true;
+    });
 }
 
 void ScreenController::share(ScreenController &helper) const

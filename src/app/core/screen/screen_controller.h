@@ -5,7 +5,7 @@
 // runs user actions under the one error rule (user_action.h), so no
 // controller writes that catch itself.
 //
-//   class NotificationsController : public ScreenController {
+//   class NotificationsController : public qv::ScreenController {
 //       Q_OBJECT
 //       QML_ELEMENT
 //       Q_PROPERTY(qv::state::ProviderWatcher *feed READ feed CONSTANT)
@@ -29,6 +29,19 @@
 //       });
 //   }
 //
+//   // Navigation: goTo, pushTo, goBack(result) and openServerRoute never
+//   // throw (a missing router or a failing step is logged as a warning).
+//   void BookingsController::openBooking(const QString &id)
+//   {
+//       if (const std::optional<QString> path = routing::bookingPath(id))
+//           pushTo(*path);
+//   }
+//   void AddClientController::back() { goBack(); }
+//
+// Name the base in full (qv::ScreenController, as above): the QML type
+// registrar of Qt 6.4 finds a base class only by its qualified name, and
+// without it the QML tools know none of the base's members.
+//
 // In QML a controller is declared inside its screen and needs nothing set:
 //   NotificationsController { id: controller }
 // Tests either install a ScreenContext on their engine or call attach().
@@ -39,6 +52,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -53,6 +69,8 @@ namespace qv {
 
 class ScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    // Known to QML as every controller's base, never declared by itself.
+    QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)
 
 public:
@@ -95,6 +113,17 @@ protected:
     // After a language switch: recompute the texts made in C++ (QML's qsTr
     // bindings follow by themselves).
     virtual void retranslate() {}
+
+    // Navigation through router() that never throws, for methods that QML
+    // calls: without a router, or when the step throws, it logs a warning and
+    // answers false. Otherwise each answers as the router does (false when
+    // it refused the navigation).
+    bool goTo(const QString &uri, const QVariant &extra = {});
+    bool pushTo(const QString &uri, const QVariant &extra = {});
+    // Pops the top page; whoever pushed it for a result gets `result`.
+    bool goBack(const QVariant &result = {});
+    // A route sent by the service (Router::openServerRoute).
+    bool openServerRoute(const QString &route);
 
     // Runs `action` detached under the one error rule; `what` names it in the log.
     void run(const char *what, Action action);

@@ -3,10 +3,10 @@
 #include "core/errors/errors.h"
 #include "core/screen/pending_changes.h"
 #include "core/screen/user_action.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 
 #include <QCoro/QCoroSignal>
-#include <QDebug>
 #include <QSet>
 
 #include <memory>
@@ -56,7 +56,7 @@ void step(const Pending &pending, const std::function<void()> &fn, const char *w
     try {
         fn();
     } catch (...) {
-        qDebug().noquote() << pending.change.what << which << "failed:" << errorText(std::current_exception());
+        qCWarning(lcScreen).noquote() << pending.change.what << which << "failed:" << errorText(std::current_exception());
     }
 }
 
@@ -76,7 +76,7 @@ QCoro::Task<void> send(std::shared_ptr<Pending> pending)
     const UndoableChange &change = pending->change;
     if (!belongs(*pending)) {
         // Not this session's to send any more (the flush before the change did not run).
-        qDebug().noquote() << change.what << "dropped: the session changed";
+        qCInfo(lcScreen).noquote() << change.what << "dropped: the session changed";
         step(*pending, change.revert, "revert");
         co_return;
     }
@@ -150,7 +150,7 @@ QCoro::Task<void> UndoWindow::run(UndoableChange change, QPointer<SnackHost> hos
 {
     const char *what = change.what;
     if (isPending(change.key)) {
-        qDebug().noquote() << what << "ignored: the same change waits already";
+        qCDebug(lcScreen).noquote() << what << "ignored: the same change waits already";
         co_return;
     }
     try {
@@ -161,7 +161,7 @@ QCoro::Task<void> UndoWindow::run(UndoableChange change, QPointer<SnackHost> hos
         co_await std::move(window);
     } catch (...) {
         // Every step reports its own failures; nothing may escape a detached task.
-        qDebug().noquote() << what << "ended unexpectedly:" << errorText(std::current_exception());
+        qCWarning(lcScreen).noquote() << what << "ended unexpectedly:" << errorText(std::current_exception());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "core/screen/user_action.h"
 
 #include "core/errors/errors.h"
+#include "core/utils/log_categories.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 
 namespace qv {
 
@@ -34,12 +34,12 @@ QCoro::Task<ActionOutcome> runUserAction(const char *what, std::function<QCoro::
         outcome.fieldErrors = error.errors().value_or(FieldErrors{});
         co_return outcome;
     } catch (const KeyringError &error) {
-        qDebug().noquote() << what << "failed in the desktop keyring:" << error.what();
+        qCWarning(lcScreen).noquote() << what << "failed in the desktop keyring:" << error.what();
         outcome.ok = false;
         outcome.keyring = true;
     } catch (...) {
         // The details go to the log only: they may hold what the user must not see.
-        qDebug().noquote() << what << "failed:" << errorText(std::current_exception());
+        qCWarning(lcScreen).noquote() << what << "failed:" << errorText(std::current_exception());
         outcome.ok = false;
         outcome.unexpected = true;
     }
@@ -47,7 +47,7 @@ QCoro::Task<ActionOutcome> runUserAction(const char *what, std::function<QCoro::
         try {
             reload();
         } catch (...) {
-            qDebug().noquote() << what << "could not reload:" << errorText(std::current_exception());
+            qCWarning(lcScreen).noquote() << what << "could not reload:" << errorText(std::current_exception());
         }
     }
     co_return outcome;

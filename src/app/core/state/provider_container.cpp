@@ -1,6 +1,7 @@
 #include "core/state/provider_container.h"
 
-#include <QDebug>
+#include "core/utils/log_categories.h"
+
 #include <QMetaObject>
 
 namespace qv::state {
@@ -63,9 +64,9 @@ void logListenerFailure(const char *where)
     try {
         throw;
     } catch (const std::exception &error) {
-        qDebug().noquote() << where << "failed:" << error.what();
+        qCWarning(lcState).noquote() << where << "failed:" << error.what();
     } catch (...) {
-        qDebug().noquote() << where << "failed with an unknown error";
+        qCWarning(lcState).noquote() << where << "failed with an unknown error";
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include "core/errors/errors.h"
 #include "core/screen/user_action.h"
-
-#include <QDebug>
+#include "core/utils/log_categories.h"
 
 namespace qv::state {
 
@@ -18,7 +17,7 @@ QString shownErrorText(const std::exception_ptr &error)
     } catch (...) {
         // The details go to the log only: they are no help to the user, and
         // they would show in English whatever the language.
-        qDebug().noquote() << "A load failed:" << errorText(error);
+        qCWarning(lcState).noquote() << "A load failed:" << errorText(error);
         return genericErrorText();
     }
 }

@@ -1,9 +1,9 @@
 #include "app_typography.h"
 
 #include "app_colors.h"
+#include "core/utils/log_categories.h"
 #include "font_rebuilder.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -201,7 +201,7 @@ QString registerGreekFaces(AppTypography::Face face, const QStringList &sources)
         if (id >= 0)
             registered = true;
         else
-            qDebug().noquote() << "Greek face not registered:" << best->family << best->style << "for weight" << weight;
+            qCWarning(lcTheme).noquote() << "Greek face not registered:" << best->family << best->style << "for weight" << weight;
     }
     return registered ? family : QString();
 }
@@ -339,7 +339,7 @@ void AppTypography::registerFaces()
     for (const QString &fileName : files) {
         QFile file(dir.filePath(fileName));
         if (!file.open(QIODevice::ReadOnly)) {
-            qDebug().noquote() << "Font not readable:" << fileName;
+            qCWarning(lcTheme).noquote() << "Font not readable:" << fileName;
             continue;
         }
         const QByteArray data = file.readAll();
@@ -355,12 +355,12 @@ void AppTypography::registerFaces()
         if (!family.isEmpty()) {
             id = addRebuiltFace(data, family);
             if (id < 0)
-                qDebug().noquote() << "Font kept as packaged (not rewritable):" << fileName;
+                qCDebug(lcTheme).noquote() << "Font kept as packaged (not rewritable):" << fileName;
         }
         if (id < 0)
             id = QFontDatabase::addApplicationFontFromData(data);
         if (id < 0) {
-            qDebug().noquote() << "Font could not be loaded; the system face stands in:" << fileName;
+            qCWarning(lcTheme).noquote() << "Font could not be loaded; the system face stands in:" << fileName;
             continue;
         }
         if (fileName.startsWith(QLatin1String("material-icons"))) {

@@ -3,8 +3,8 @@
 #include "core/api/token_storage.h"
 #include "core/platform/secure_store.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 
-#include <QDebug>
 #include <QPointer>
 
 namespace qv::theme {
@@ -27,10 +27,10 @@ QCoro::Task<void> AppearanceNotifier::_restore()
         storedTextSize = co_await platform::SecureStore::read(storageKeys::textSize);
     } catch (const std::exception &error) {
         // A failed read leaves the choices in force; nothing is shown.
-        qDebug().noquote() << "Appearance choices not read:" << error.what();
+        qCWarning(lcTheme).noquote() << "Appearance choices not read:" << error.what();
         failed = true;
     } catch (...) {
-        qDebug().noquote() << "Appearance choices not read";
+        qCWarning(lcTheme).noquote() << "Appearance choices not read";
         failed = true;
     }
     if (!self)
@@ -57,9 +57,9 @@ QCoro::Task<void> AppearanceNotifier::setTheme(AppThemeChoice theme)
     try {
         co_await platform::SecureStore::write(storageKeys::theme, name(theme));
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Theme choice not stored:" << error.what();
+        qCWarning(lcTheme).noquote() << "Theme choice not stored:" << error.what();
     } catch (...) {
-        qDebug().noquote() << "Theme choice not stored";
+        qCWarning(lcTheme).noquote() << "Theme choice not stored";
     }
 }
 
@@ -70,9 +70,9 @@ QCoro::Task<void> AppearanceNotifier::setTextSize(TextSizeChoice textSize)
     try {
         co_await platform::SecureStore::write(storageKeys::textSize, name(textSize));
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Text size choice not stored:" << error.what();
+        qCWarning(lcTheme).noquote() << "Text size choice not stored:" << error.what();
     } catch (...) {
-        qDebug().noquote() << "Text size choice not stored";
+        qCWarning(lcTheme).noquote() << "Text size choice not stored";
     }
 }
 

@@ -1,8 +1,9 @@
 #include "desktop_settings.h"
 
+#include "core/utils/log_categories.h"
+
 #include <QDBusConnection>
 #include <QDBusError>
-#include <QDebug>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -51,7 +52,7 @@ DesktopSettings::DesktopSettings(Source source, QObject *parent) : QObject(paren
         return;
     if (!bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
                      SLOT(onSettingChanged(QDBusMessage))))
-        qDebug().noquote() << "Desktop settings: not following changes:" << bus.lastError().message();
+        qCWarning(lcTheme).noquote() << "Desktop settings: not following changes:" << bus.lastError().message();
     readFromPortal(appearanceGroup, QStringLiteral("color-scheme"));
     readFromPortal(gnomeInterfaceGroup, QStringLiteral("enable-animations"));
     readFromPortal(gnomeInterfaceGroup, QStringLiteral("text-scaling-factor"));

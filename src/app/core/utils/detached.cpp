@@ -1,6 +1,7 @@
 #include "core/utils/detached.h"
 
-#include <QDebug>
+#include "core/utils/log_categories.h"
+
 #include <exception>
 
 namespace qv {
@@ -10,9 +11,9 @@ QCoro::Task<void> guarded(QCoro::Task<void> task, const char *what)
     try {
         co_await std::move(task);
     } catch (const std::exception &error) {
-        qDebug().noquote() << what << "failed:" << error.what();
+        qCWarning(lcUtils).noquote() << what << "failed:" << error.what();
     } catch (...) {
-        qDebug().noquote() << what << "failed with an unknown error";
+        qCWarning(lcUtils).noquote() << what << "failed with an unknown error";
     }
 }
 } // namespace

@@ -7,7 +7,7 @@
 namespace qv {
 
 // Runs `task` to its end without awaiting it. Any exception is caught and
-// written as one debug line naming `what`; nothing propagates.
+// written as one warning line naming `what`; nothing propagates.
 void detach(QCoro::Task<void> task, const char *what);
 
 } // namespace qv

@@ -1,12 +1,12 @@
 #include "network_image.h"
 
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QCoro/QCoroNetworkReply>
-#include <QDebug>
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
@@ -83,7 +83,7 @@ QImage decodeImage(const QByteArray &data, int decodeWidth)
     }
     QImage image = reader.read();
     if (image.isNull())
-        qDebug().noquote() << "Image could not be decoded:" << reader.errorString();
+        qCWarning(lcWidgets).noquote() << "Image could not be decoded:" << reader.errorString();
     return image;
 }
 
@@ -115,7 +115,7 @@ QCoro::Task<std::optional<QByteArray>> fetchImageData(QNetworkAccessManager &net
         });
         co_await qCoro(raw).waitForFinished();
         if (tooLarge) {
-            qDebug().noquote() << "Image refused: larger than 5 MB";
+            qCWarning(lcWidgets).noquote() << "Image refused: larger than 5 MB";
             co_return std::nullopt;
         }
         const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -123,7 +123,7 @@ QCoro::Task<std::optional<QByteArray>> fetchImageData(QNetworkAccessManager &net
             const QUrl target = raw->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
             const QUrl next = url.resolved(target);
             if (target.isEmpty() || !isAllowedImageRedirect(url, next, followed)) {
-                qDebug().noquote() << "Image redirect refused";
+                qCWarning(lcWidgets).noquote() << "Image redirect refused";
                 co_return std::nullopt;
             }
             url = next;

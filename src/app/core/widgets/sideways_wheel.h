@@ -51,7 +51,7 @@ class SidewaysWheel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("SidewaysWheel has only attached properties")
-    QML_ATTACHED(SidewaysWheelAttached)
+    QML_ATTACHED(qv::widgets::SidewaysWheelAttached)
 
 public:
     static SidewaysWheelAttached *qmlAttachedProperties(QObject *object);

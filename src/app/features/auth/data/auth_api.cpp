@@ -2,8 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/api/json_reader.h"
-
-#include <QDebug>
+#include "core/utils/log_categories.h"
 
 namespace qv {
 
@@ -38,9 +37,9 @@ QCoro::Task<void> AuthApi::logout()
     try {
         co_await m_client->post(QStringLiteral("/auth/logout"));
     } catch (const std::exception &error) {
-        qDebug().noquote() << "Sign-out request failed:" << error.what();
+        qCWarning(lcAuth).noquote() << "Sign-out request failed:" << error.what();
     } catch (...) {
-        qDebug() << "Sign-out request failed";
+        qCWarning(lcAuth) << "Sign-out request failed";
     }
 }
 

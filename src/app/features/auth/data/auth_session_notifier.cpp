@@ -6,12 +6,12 @@
 #include "core/errors/errors.h"
 #include "core/utils/all_or_timeout.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 #include "features/auth/data/auth_api.h"
 #include "features/auth/data/auth_providers.h"
 #include "core/screen/pending_changes.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QPointer>
 
 #include <vector>
@@ -87,7 +87,7 @@ QCoro::Task<void> AuthSessionNotifier::restore()
         // The store cannot be read (a locked keyring...). Signed out, but
         // nothing is deleted: the entries may be fine, and the next start
         // reads them again.
-        qDebug().noquote() << "Session restore: the token cannot be read:" << errorText(std::current_exception());
+        qCWarning(lcAuth).noquote() << "Session restore: the token cannot be read:" << errorText(std::current_exception());
         unreadable = true;
     }
     if (!self || !current(generation))
@@ -134,7 +134,7 @@ QCoro::Task<void> AuthSessionNotifier::restore()
     }
     if (!self || !current(generation))
         co_return;
-    qDebug().noquote() << "Session restore failed:" << errorText(failure);
+    qCWarning(lcAuth).noquote() << "Session restore failed:" << errorText(failure);
 
     if (!signsOut(failure)) {
         // Offline start from the last stored profile; the token stays stored.
@@ -151,7 +151,7 @@ QCoro::Task<void> AuthSessionNotifier::restore()
         co_await tokens().clearAll();
     } catch (...) {
         // Signed out all the same; a sign-in replaces what is left.
-        qDebug().noquote() << "Session restore: clearing the store failed:" << errorText(std::current_exception());
+        qCWarning(lcAuth).noquote() << "Session restore: clearing the store failed:" << errorText(std::current_exception());
     }
     if (!self || !current(generation))
         co_return;
@@ -195,7 +195,7 @@ QCoro::Task<void> AuthSessionNotifier::login(QString email, QString password)
             if (stored && *stored == result.token)
                 co_await store.clearToken();
         } catch (...) {
-            qDebug() << "Sign-in: removing the token after a failure failed";
+            qCWarning(lcAuth) << "Sign-in: removing the token after a failure failed";
         }
         std::rethrow_exception(failure);
     }
@@ -236,7 +236,7 @@ QCoro::Task<void> AuthSessionNotifier::selectSalon(SalonOption option)
         try {
             c->read(branchesProvider);
         } catch (...) {
-            qDebug().noquote() << "The branch list could not be refreshed:" << errorText(std::current_exception());
+            qCWarning(lcAuth).noquote() << "The branch list could not be refreshed:" << errorText(std::current_exception());
         }
     }
     co_await persist();
@@ -256,7 +256,7 @@ QCoro::Task<void> AuthSessionNotifier::logout()
     try {
         co_await store.clearAll();
     } catch (...) {
-        qDebug().noquote() << "Sign-out: clearing the store failed:" << errorText(std::current_exception());
+        qCWarning(lcAuth).noquote() << "Sign-out: clearing the store failed:" << errorText(std::current_exception());
     }
     if (!self || !current(generation))
         co_return;
@@ -291,7 +291,7 @@ QCoro::Task<void> AuthSessionNotifier::persist()
     try {
         co_await tokens().writeProfile(QString::fromUtf8(text));
     } catch (...) {
-        qDebug() << "Storing the session profile failed";
+        qCWarning(lcAuth) << "Storing the session profile failed";
     }
 }
 
@@ -315,7 +315,7 @@ QCoro::Task<void> AuthSessionNotifier::syncPush(bool wanted)
     try {
         co_await hook(wanted);
     } catch (...) {
-        qDebug() << "Push registration sync failed";
+        qCWarning(lcAuth) << "Push registration sync failed";
     }
 }
 

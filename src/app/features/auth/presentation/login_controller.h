@@ -14,7 +14,7 @@
 
 namespace qv {
 
-class LoginController : public ScreenController {
+class LoginController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)

@@ -33,7 +33,7 @@ public:
     bool operator==(const BranchRow &) const = default;
 };
 
-class SalonSelectController : public ScreenController {
+class SalonSelectController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // The branch list: Loading (four skeleton rows), Error (the error card

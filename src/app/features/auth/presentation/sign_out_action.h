@@ -13,7 +13,7 @@
 
 namespace qv {
 
-class SignOutAction : public ScreenController {
+class SignOutAction : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)

@@ -5,11 +5,10 @@
 #include "core/routing/router.h"
 #include "core/theme/app_colors.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 #include "features/bookings/application/status_change.h"
 #include "features/bookings/data/booking_providers.h"
-
-#include <QDebug>
 
 namespace qv {
 
@@ -105,11 +104,7 @@ void BookingDetailController::cancelBooking() { setStatus(statusCode::cancelled)
 
 void BookingDetailController::back()
 {
-    try {
-        router().pop();
-    } catch (...) {
-        qDebug().noquote() << "Could not go back:" << errorText(std::current_exception());
-    }
+    goBack();
 }
 
 void BookingDetailController::setStatus(const QString &code)
@@ -132,7 +127,7 @@ void BookingDetailController::setStatus(const QString &code)
         };
         detach(runStatusChange(std::move(change)), "Booking status change");
     } catch (...) {
-        qDebug().noquote() << "A status change could not start:" << errorText(std::current_exception());
+        qCWarning(lcBookings).noquote() << "A status change could not start:" << errorText(std::current_exception());
         SnackHost::instance()->enqueue(genericErrorText());
     }
 }

@@ -16,7 +16,7 @@
 
 namespace qv {
 
-class BookingDetailController : public ScreenController {
+class BookingDetailController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // The path's id; set by the route before the screen completes.

@@ -8,8 +8,6 @@
 #include "features/bookings/data/booking_providers.h"
 #include "features/dashboard/data/dashboard_providers.h"
 
-#include <QDebug>
-
 namespace qv {
 
 namespace {
@@ -166,21 +164,13 @@ void BookingsController::setRouteFilter(const QVariant &text)
 
 void BookingsController::openBooking(const QString &id)
 {
-    try {
-        if (const std::optional<QString> path = routing::bookingPath(id))
-            router().push(*path);
-    } catch (...) {
-        qDebug().noquote() << "A booking could not be opened:" << errorText(std::current_exception());
-    }
+    if (const std::optional<QString> path = routing::bookingPath(id))
+        pushTo(*path);
 }
 
 void BookingsController::newBooking()
 {
-    try {
-        router().push(QStringLiteral("/bookings/new"));
-    } catch (...) {
-        qDebug().noquote() << "The new-booking form could not be opened:" << errorText(std::current_exception());
-    }
+    pushTo(QStringLiteral("/bookings/new"));
 }
 
 } // namespace qv

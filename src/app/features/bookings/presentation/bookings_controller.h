@@ -86,7 +86,7 @@ public:
 // The list model's rows for what the view shows now.
 QList<BookingListRow> bookingListRows(const BookingsView &view);
 
-class BookingsController : public ScreenController {
+class BookingsController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // Loading / Error / Empty / Content of the current filter's list; retry(), refresh().

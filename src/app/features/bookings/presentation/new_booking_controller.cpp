@@ -2,13 +2,12 @@
 
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 #include "features/bookings/data/booking_providers.h"
 #include "features/catalog/data/catalog_providers.h"
 #include "features/clients/data/client_providers.h"
 #include "features/dashboard/data/dashboard_providers.h"
-
-#include <QDebug>
 
 namespace qv {
 
@@ -201,7 +200,7 @@ void NewBookingController::save()
         request = m_draft.request();
     } catch (...) {
         // A chosen id the service did not send as a number: nothing is sent.
-        qDebug().noquote() << "The booking could not be prepared:" << errorText(std::current_exception());
+        qCWarning(lcBookings).noquote() << "The booking could not be prepared:" << errorText(std::current_exception());
         SnackHost::instance()->enqueue(genericErrorText());
         emit saveFinished(false);
         return;
@@ -243,11 +242,7 @@ void NewBookingController::save()
 
 void NewBookingController::back()
 {
-    try {
-        router().pop();
-    } catch (...) {
-        qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
-    }
+    goBack();
 }
 
 } // namespace qv

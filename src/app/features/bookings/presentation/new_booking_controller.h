@@ -47,7 +47,7 @@ public:
     bool operator==(const StaffChipRow &) const = default;
 };
 
-class NewBookingController : public ScreenController {
+class NewBookingController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY formChanged)

@@ -27,7 +27,7 @@ public:
     bool operator==(const BranchDetailRow &) const = default;
 };
 
-class BranchesController : public ScreenController {
+class BranchesController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *branches READ branches CONSTANT)

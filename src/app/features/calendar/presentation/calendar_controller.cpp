@@ -6,11 +6,10 @@
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"
 #include "core/theme/app_colors.h"
+#include "core/utils/log_categories.h"
 #include "features/bookings/data/booking_providers.h"
 #include "features/calendar/presentation/calendar_weeks.h"
 #include "features/catalog/data/catalog_providers.h"
-
-#include <QDebug>
 
 namespace qv {
 
@@ -235,12 +234,8 @@ void CalendarController::chooseStaff(const QString &name)
 
 void CalendarController::openEvent(const QString &id)
 {
-    try {
-        if (const std::optional<QString> path = routing::bookingPath(id))
-            router().push(*path);
-    } catch (...) {
-        qDebug().noquote() << "A booking could not be opened:" << errorText(std::current_exception());
-    }
+    if (const std::optional<QString> path = routing::bookingPath(id))
+        pushTo(*path);
 }
 
 void CalendarController::refresh()
@@ -249,7 +244,7 @@ void CalendarController::refresh()
         container().invalidate(weekBookingCountsProvider(dayKey(m_weekStart)));
         m_day.refresh();
     } catch (...) {
-        qDebug().noquote() << "The calendar could not refresh:" << errorText(std::current_exception());
+        qCWarning(lcCalendar).noquote() << "The calendar could not refresh:" << errorText(std::current_exception());
     }
 }
 

@@ -68,7 +68,7 @@ public:
     bool operator==(const TimelineBlockRow &) const = default;
 };
 
-class CalendarController : public ScreenController {
+class CalendarController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int basePage READ basePage CONSTANT)
@@ -209,7 +209,7 @@ public:
     bool operator==(const WeekDayRow &) const = default;
 };
 
-class WeekStripController : public ScreenController {
+class WeekStripController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString mondayKey READ mondayKey WRITE setMondayKey NOTIFY mondayKeyChanged)

@@ -32,7 +32,7 @@ public:
     bool operator==(const SubcategoryRow &) const = default;
 };
 
-class CategoriesController : public ScreenController {
+class CategoriesController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *categories READ categories CONSTANT)
@@ -61,7 +61,7 @@ private:
     QList<ServiceCategoryItem> m_list;
 };
 
-class SubcategoriesController : public ScreenController {
+class SubcategoriesController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *subcategories READ subcategories CONSTANT)

@@ -42,7 +42,7 @@ public:
     bool operator==(const ServiceRow &) const = default;
 };
 
-class ServicesController : public ScreenController {
+class ServicesController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *services READ services CONSTANT)

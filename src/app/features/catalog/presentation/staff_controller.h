@@ -31,7 +31,7 @@ public:
     bool operator==(const StaffRow &) const = default;
 };
 
-class StaffController : public ScreenController {
+class StaffController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *staff READ staff CONSTANT)

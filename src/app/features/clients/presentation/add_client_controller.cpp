@@ -2,12 +2,11 @@
 
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
+#include "core/utils/log_categories.h"
 #include "core/utils/words.h"
 #include "core/widgets/snack_host.h"
 #include "features/clients/data/client_providers.h"
 #include "features/dashboard/data/dashboard_providers.h"
-
-#include <QDebug>
 
 #include <memory>
 
@@ -71,11 +70,7 @@ void AddClientController::save()
                         emit errorsChanged();
                     if (outcome.ok) {
                         SnackHost::instance()->enqueue(tr("%1 added").arg(result->name));
-                        try {
-                            router().pop(result->id);
-                        } catch (...) {
-                            qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
-                        }
+                        goBack(result->id);
                     } else {
                         SnackHost::instance()->enqueue(outcome.message());
                     }
@@ -86,11 +81,7 @@ void AddClientController::save()
 
 void AddClientController::back()
 {
-    try {
-        router().pop();
-    } catch (...) {
-        qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
-    }
+    goBack();
 }
 
 } // namespace qv

@@ -24,7 +24,7 @@ struct NewClientBody {
 };
 
 // The key of one form: the same while the body is the same, a new one when it changed.
-class AddClientController : public ScreenController {
+class AddClientController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)

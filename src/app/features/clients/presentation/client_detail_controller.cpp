@@ -5,8 +5,6 @@
 #include "features/clients/data/client_providers.h"
 #include "features/clients/presentation/client_labels.h"
 
-#include <QDebug>
-
 namespace qv {
 
 namespace {
@@ -56,20 +54,12 @@ QString ClientDetailController::notes() const { return m_loaded ? m_loaded->note
 
 void ClientDetailController::bookAppointment()
 {
-    try {
-        router().push(QStringLiteral("/bookings/new"));
-    } catch (...) {
-        qDebug().noquote() << "The new-booking form could not be opened:" << errorText(std::current_exception());
-    }
+    pushTo(QStringLiteral("/bookings/new"));
 }
 
 void ClientDetailController::back()
 {
-    try {
-        router().pop();
-    } catch (...) {
-        qDebug().noquote() << "Could not go back:" << errorText(std::current_exception());
-    }
+    goBack();
 }
 
 } // namespace qv

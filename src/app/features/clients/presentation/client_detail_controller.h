@@ -15,7 +15,7 @@
 
 namespace qv {
 
-class ClientDetailController : public ScreenController {
+class ClientDetailController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // The path's id; set by the route before the screen completes.

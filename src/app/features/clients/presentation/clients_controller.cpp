@@ -6,9 +6,9 @@
 #include "core/routing/router.h"
 #include "core/theme/app_colors.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 #include "features/clients/data/client_providers.h"
 
-#include <QDebug>
 #include <QPointer>
 
 namespace qv {
@@ -127,12 +127,8 @@ void ClientsController::selectFilter(int filter)
 
 void ClientsController::openClient(const QString &id)
 {
-    try {
-        if (const std::optional<QString> path = routing::clientPath(id))
-            router().push(*path);
-    } catch (...) {
-        qDebug().noquote() << "A client could not be opened:" << errorText(std::current_exception());
-    }
+    if (const std::optional<QString> path = routing::clientPath(id))
+        pushTo(*path);
 }
 
 namespace {
@@ -152,7 +148,7 @@ void ClientsController::addClient()
         detach(addAndReload(QPointer<routing::Router>(&router()), QPointer<state::Container>(&container())),
                "Add client");
     } catch (...) {
-        qDebug().noquote() << "The new-client form could not be opened:" << errorText(std::current_exception());
+        qCWarning(lcClients).noquote() << "The new-client form could not be opened:" << errorText(std::current_exception());
     }
 }
 

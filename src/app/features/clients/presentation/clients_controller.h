@@ -63,7 +63,7 @@ public:
 // the text test, under their letter headings.
 QList<ClientListRow> clientListRows(const QList<ClientItem> &clients, ClientsFilter filter, const QString &query);
 
-class ClientsController : public ScreenController {
+class ClientsController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // Loading / Error / Content of the current search text's list; retry(), refresh().

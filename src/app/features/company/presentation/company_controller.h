@@ -12,7 +12,7 @@
 
 namespace qv {
 
-class CompanyController : public ScreenController {
+class CompanyController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *profile READ profile CONSTANT)

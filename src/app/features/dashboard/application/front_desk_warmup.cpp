@@ -2,11 +2,10 @@
 
 #include "core/errors/errors.h"
 #include "core/state/provider_container.h"
+#include "core/utils/log_categories.h"
 #include "features/bookings/data/booking_providers.h"
 #include "features/clients/data/client_providers.h"
 #include "features/dashboard/presentation/home_formats.h"
-
-#include <QDebug>
 
 #include <functional>
 
@@ -34,7 +33,7 @@ void warmUpFrontDesk(state::Container &container, const QDate &today)
         try {
             load();
         } catch (...) {
-            qDebug().noquote() << "A warm-up load could not start:" << errorText(std::current_exception());
+            qCWarning(lcDashboard).noquote() << "A warm-up load could not start:" << errorText(std::current_exception());
         }
     }
 }

@@ -8,14 +8,13 @@
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/dashboard/application/front_desk_warmup.h"
 #include "features/dashboard/data/dashboard_providers.h"
 #include "features/dashboard/presentation/home_formats.h"
 #include "features/notifications/data/notification_providers.h"
-
-#include <QDebug>
 
 namespace qv {
 
@@ -414,7 +413,7 @@ void DashboardController::pickPeriod(PeriodCard card, const QString &label)
         }
         rebuildCards();
     } catch (...) {
-        qDebug().noquote() << "The period could not be changed:" << errorText(std::current_exception());
+        qCWarning(lcDashboard).noquote() << "The period could not be changed:" << errorText(std::current_exception());
     }
 }
 
@@ -452,20 +451,12 @@ bool DashboardController::buttonBelowTitle(qreal rowWidth, qreal leading, qreal 
 
 void DashboardController::go(const QString &route)
 {
-    try {
-        router().go(route);
-    } catch (...) {
-        qDebug().noquote() << "Could not open" << route << errorText(std::current_exception());
-    }
+    goTo(route);
 }
 
 void DashboardController::push(const QString &route)
 {
-    try {
-        router().push(route);
-    } catch (...) {
-        qDebug().noquote() << "Could not open" << route << errorText(std::current_exception());
-    }
+    pushTo(route);
 }
 
 void DashboardController::openStat(int position)
@@ -521,7 +512,7 @@ QCoro::Task<void> DashboardController::loadBranches(QPointer<DashboardController
     try {
         options = co_await container->future(branchesProvider);
     } catch (...) {
-        qDebug().noquote() << "The branches could not be loaded:" << errorText(std::current_exception());
+        qCWarning(lcDashboard).noquote() << "The branches could not be loaded:" << errorText(std::current_exception());
         // The next tap loads them again instead of meeting the same failure.
         if (container)
             container->invalidate(branchesProvider);
@@ -581,7 +572,7 @@ void DashboardController::warmUp()
     try {
         warmUpFrontDesk(container(), QDate::currentDate());
     } catch (...) {
-        qDebug().noquote() << "The warm-up could not start:" << errorText(std::current_exception());
+        qCWarning(lcDashboard).noquote() << "The warm-up could not start:" << errorText(std::current_exception());
     }
 }
 

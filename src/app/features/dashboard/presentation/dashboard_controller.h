@@ -235,7 +235,7 @@ public:
     bool operator==(const BranchTileRow &) const = default;
 };
 
-class DashboardController : public ScreenController {
+class DashboardController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // The summary for "today", which every card but the hero reads.

@@ -2,11 +2,10 @@
 
 #include "core/errors/errors.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 #include "features/inquiries/application/inquiry_actions.h"
 #include "features/inquiries/data/inquiries_providers.h"
-
-#include <QDebug>
 
 namespace qv {
 
@@ -86,7 +85,7 @@ void InquiriesController::toggleRead(const QString &id)
     try {
         detach(InquiryActions::toggleRead(&container(), id, this), "Inquiry read change");
     } catch (...) {
-        qDebug().noquote() << "Inquiry read change could not start:" << errorText(std::current_exception());
+        qCWarning(lcInquiries).noquote() << "Inquiry read change could not start:" << errorText(std::current_exception());
         SnackHost::instance()->enqueue(genericErrorText());
     }
 }

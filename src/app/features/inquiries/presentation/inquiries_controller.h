@@ -38,7 +38,7 @@ public:
     bool operator==(const InquiryRow &) const = default;
 };
 
-class InquiriesController : public ScreenController {
+class InquiriesController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // Loading / Error / Empty (no inquiries) / Content.

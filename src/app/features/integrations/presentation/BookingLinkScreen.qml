@@ -68,13 +68,14 @@ IntegrationScreenFrame {
         Item {
             // From the address, not from qrImage.visible: that is false until
             // the page is shown, and the size changing then would fetch the
-            // picture a second time at the new size.
-            width: (controller.booking.qrUrl || "").length > 0 ? 200 : 180
+            // picture a second time at the new size. Compared with "": Qt 6.4's
+            // compiled form of (text || "").length crashes.
+            width: controller.booking.qrUrl !== "" ? 200 : 180
             height: width
             QvNetworkImage {
                 id: qrImage
                 objectName: "qrImage"
-                visible: (controller.booking.qrUrl || "").length > 0
+                visible: controller.booking.qrUrl !== ""
                 anchors.fill: parent
                 url: controller.booking.qrUrl || ""
                 fit: Image.PreserveAspectFit
@@ -103,7 +104,7 @@ IntegrationScreenFrame {
     IntegrationButton {
         objectName: "downloadQr"
         text: controller.downloading ? qsTr("Preparing…") : qsTr("Download QR (PNG)")
-        handler: controller.downloading || (controller.booking.qrUrl || "").length === 0
+        handler: controller.downloading || controller.booking.qrUrl === ""
                 ? null : function () { controller.downloadQr() }
     }
 }

@@ -2,11 +2,11 @@
 
 #include "core/platform/method_channel.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/network_image.h"
 #include "core/widgets/snack_host.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -98,9 +98,9 @@ QCoro::Task<void> BookingLinkController::download(QPointer<BookingLinkController
             .invokeMethod(platform::shareMethods::share, arguments);
         ok = true;
     } catch (const std::exception &e) {
-        qDebug().noquote() << "QR download failed:" << e.what();
+        qCWarning(lcIntegrations).noquote() << "QR download failed:" << e.what();
     } catch (...) {
-        qDebug().noquote() << "QR download failed";
+        qCWarning(lcIntegrations).noquote() << "QR download failed";
     }
     if (!self)
         co_return;

@@ -26,7 +26,7 @@ QString sharedQrFolder();
 // throws std::runtime_error when it cannot.
 QString writeSharedQr(const QByteArray &png);
 
-class BookingLinkController : public IntegrationsController {
+class BookingLinkController : public qv::integrations::IntegrationsController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool downloading READ downloading NOTIFY downloadingChanged)

@@ -12,7 +12,7 @@
 
 namespace qv::integrations {
 
-class GoogleIntegrationController : public IntegrationsController {
+class GoogleIntegrationController : public qv::integrations::IntegrationsController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString placeId READ placeId WRITE setPlaceId NOTIFY placeIdChanged)

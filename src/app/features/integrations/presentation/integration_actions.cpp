@@ -1,11 +1,11 @@
 #include "features/integrations/presentation/integration_actions.h"
 
 #include "core/platform/method_channel.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QVariantMap>
 
@@ -67,10 +67,10 @@ QCoro::Task<void> openIntegrationUrl(QPointer<QObject> screen, QString link)
         if (!opened)
             opened = co_await askOpener(*url, platform::urlOpenerMethods::modeDefault);
     } catch (const std::exception &e) {
-        qDebug().noquote() << "Opening a link failed:" << e.what();
+        qCWarning(lcIntegrations).noquote() << "Opening a link failed:" << e.what();
         opened = false;
     } catch (...) {
-        qDebug().noquote() << "Opening a link failed";
+        qCWarning(lcIntegrations).noquote() << "Opening a link failed";
         opened = false;
     }
     if (opened || !screen)

@@ -37,22 +37,21 @@ void IntegrationsController::rebuild()
     const IntegrationsPayload p = m_payload.value_or(IntegrationsPayload{});
     const auto orEmpty = [](const std::optional<QString> &text) { return text.value_or(QString()); };
 
-    m_booking = {{QStringLiteral("bookUrl"), p.booking.bookUrl}, {QStringLiteral("qrUrl"), p.booking.qrUrl}};
-    m_embed = {{QStringLiteral("embedUrl"), p.embed.embedUrl},
-               {QStringLiteral("bookUrl"), p.embed.bookUrl},
-               {QStringLiteral("iframeSnippet"), p.embed.iframeSnippet},
-               {QStringLiteral("popupSnippet"), p.embed.popupSnippet}};
-    m_whatsapp = {{QStringLiteral("platformEnabled"), p.whatsapp.platformEnabled},
-                  {QStringLiteral("lastError"), orEmpty(p.whatsapp.lastError)}};
-    m_google = {{QStringLiteral("bookUrl"), p.google.bookUrl},
-                {QStringLiteral("gbpHelpUrl"), p.google.gbpHelpUrl},
-                {QStringLiteral("isLinked"), p.google.isLinked()},
-                {QStringLiteral("rwgEnabled"), p.google.rwgEnabled},
-                {QStringLiteral("rwgSandbox"), p.google.rwgSandbox},
-                {QStringLiteral("hasPlaceId"), p.google.hasPlaceId()},
-                {QStringLiteral("scheduleEnabled"), p.google.scheduleEnabled},
-                {QStringLiteral("lastError"), orEmpty(p.google.lastError)}};
-    m_stripe = {{QStringLiteral("connected"), p.stripe.connected}, {QStringLiteral("hint"), p.stripe.hint}};
+    m_booking = {.bookUrl = p.booking.bookUrl, .qrUrl = p.booking.qrUrl};
+    m_embed = {.embedUrl = p.embed.embedUrl,
+               .bookUrl = p.embed.bookUrl,
+               .iframeSnippet = p.embed.iframeSnippet,
+               .popupSnippet = p.embed.popupSnippet};
+    m_whatsapp = {.platformEnabled = p.whatsapp.platformEnabled, .lastError = orEmpty(p.whatsapp.lastError)};
+    m_google = {.bookUrl = p.google.bookUrl,
+                .gbpHelpUrl = p.google.gbpHelpUrl,
+                .isLinked = p.google.isLinked(),
+                .rwgEnabled = p.google.rwgEnabled,
+                .rwgSandbox = p.google.rwgSandbox,
+                .hasPlaceId = p.google.hasPlaceId(),
+                .scheduleEnabled = p.google.scheduleEnabled,
+                .lastError = orEmpty(p.google.lastError)};
+    m_stripe = {.connected = p.stripe.connected, .hint = p.stripe.hint};
 
     QList<IntegrationTileRow> rows;
     if (m_payload) {
@@ -91,7 +90,7 @@ void IntegrationsController::openLink(const QString &link)
 void IntegrationsController::openScreen(const QString &path)
 {
     if (isStarted())
-        router().push(path);
+        pushTo(path);
 }
 
 } // namespace qv::integrations

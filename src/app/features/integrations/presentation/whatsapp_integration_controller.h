@@ -10,7 +10,7 @@
 
 namespace qv::integrations {
 
-class WhatsAppIntegrationController : public IntegrationsController {
+class WhatsAppIntegrationController : public qv::integrations::IntegrationsController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool cloud READ cloud WRITE setCloud NOTIFY choicesChanged)

@@ -63,15 +63,15 @@ void MoreController::openItem(int index)
         return;
     const QString route = static_cast<const state::RowModel<MenuRow> &>(m_items).at(index).route;
     if (opensByGoing(route))
-        router().go(route);
+        goTo(route);
     else
-        router().push(route);
+        pushTo(route);
 }
 
 void MoreController::manage()
 {
     if (isStarted())
-        router().push(QStringLiteral("/subscription"));
+        pushTo(QStringLiteral("/subscription"));
 }
 
 } // namespace qv::more

@@ -32,7 +32,7 @@ public:
     bool operator==(const MenuRow &) const = default;
 };
 
-class MoreController : public ScreenController {
+class MoreController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::RowListModel *items READ items CONSTANT)

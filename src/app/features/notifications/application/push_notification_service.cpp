@@ -1,8 +1,8 @@
 #include "push_notification_service.h"
 
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 
-#include <QDebug>
 #include <algorithm>
 #include <exception>
 
@@ -67,7 +67,7 @@ QCoro::Task<void> PushNotificationService::init()
         failure = std::current_exception();
     }
     if (failure)
-        qDebug().noquote() << "Local notifications init skipped: " + describe(failure);
+        qCWarning(lcNotifications).noquote() << "Local notifications init skipped: " + describe(failure);
     if (!self)
         co_return;
     failure = nullptr;
@@ -77,7 +77,7 @@ QCoro::Task<void> PushNotificationService::init()
         failure = std::current_exception();
     }
     if (failure) {
-        qDebug().noquote() << "Push messaging set-up skipped: " + describe(failure);
+        qCWarning(lcNotifications).noquote() << "Push messaging set-up skipped: " + describe(failure);
         co_return;
     }
     if (self)
@@ -102,7 +102,7 @@ QCoro::Task<void> PushNotificationService::fetchAndRegister()
     }
     if (!failure || !self)
         co_return;
-    qDebug().noquote() << "Fetching the push token failed: " + describe(failure);
+    qCWarning(lcNotifications).noquote() << "Fetching the push token failed: " + describe(failure);
     m_token.reset();
     scheduleRetry();
 }
@@ -151,7 +151,7 @@ QCoro::Task<bool> PushNotificationService::requestPermission()
     } catch (...) {
         failure = std::current_exception();
     }
-    qDebug().noquote() << "Push permission request failed: " + describe(failure);
+    qCWarning(lcNotifications).noquote() << "Push permission request failed: " + describe(failure);
     co_return false;
 }
 

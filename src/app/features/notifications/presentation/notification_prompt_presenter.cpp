@@ -2,12 +2,12 @@
 
 #include "core/state/provider_container.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 #include "features/notifications/application/notification_prompt.h"
 #include "features/notifications/application/push_notification_service.h"
 #include "features/notifications/data/notification_providers.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -140,7 +140,7 @@ void NotificationPromptPresenter::maybeAsk(QQuickItem *screen)
         detach(askHolding(service, QPointer<NotificationPromptPresenter>(this), QPointer<QQuickItem>(screen)),
                "Notification prompt");
     } catch (...) {
-        qDebug() << "Notification prompt skipped";
+        qCWarning(lcNotifications) << "Notification prompt skipped";
     }
 }
 
@@ -169,7 +169,7 @@ QCoro::Task<bool> NotificationPromptPresenter::showSheet(QPointer<QQuickItem> sc
     QVariantMap initial{{QStringLiteral("parent"), QVariant::fromValue(static_cast<QObject *>(window->contentItem()))}};
     QObject *sheet = component.createWithInitialProperties(initial, qmlContext(screen));
     if (!sheet) {
-        qDebug().noquote() << "Notification prompt sheet failed to load:" << component.errorString();
+        qCWarning(lcNotifications).noquote() << "Notification prompt sheet failed to load:" << component.errorString();
         co_return false;
     }
     QQmlEngine::setObjectOwnership(sheet, QQmlEngine::CppOwnership);

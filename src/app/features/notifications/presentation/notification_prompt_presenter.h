@@ -22,7 +22,7 @@ namespace qv {
 
 class PushNotificationService;
 
-class NotificationPromptPresenter : public ScreenController {
+class NotificationPromptPresenter : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // From the screen's first frame until the prompt is asked for.

@@ -5,8 +5,6 @@
 #include "core/widgets/snack_host.h"
 #include "features/notifications/data/notification_providers.h"
 
-#include <QDebug>
-
 namespace qv {
 
 NoticeRow NoticeRow::of(const NotificationItem &item)
@@ -99,11 +97,7 @@ void NotificationsController::markAllRead()
 
 void NotificationsController::open(const QString &route)
 {
-    try {
-        router().openServerRoute(route);
-    } catch (...) {
-        qDebug().noquote() << "A notice could not be opened:" << errorText(std::current_exception());
-    }
+    openServerRoute(route);
 }
 
 } // namespace qv

@@ -38,7 +38,7 @@ public:
     bool operator==(const NoticeRow &) const = default;
 };
 
-class NotificationsController : public ScreenController {
+class NotificationsController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // Loading / Error / Empty / Content of the feed; retry() and refresh().

@@ -2,11 +2,10 @@
 
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 #include "features/catalog/data/catalog_providers.h"
 #include "features/offers/data/offers_providers.h"
-
-#include <QDebug>
 
 #include <memory>
 
@@ -158,7 +157,7 @@ void CreateOfferController::save()
         const qint64 id = m_serviceId->toLongLong(&isWhole);
         if (!isWhole) {
             // Sending no service here would publish the offer for every service.
-            qDebug().noquote() << "The offer could not be prepared: the service id is not a whole number";
+            qCWarning(lcOffers).noquote() << "The offer could not be prepared: the service id is not a whole number";
             SnackHost::instance()->enqueue(genericErrorText());
             emit saveFinished(false);
             return;
@@ -200,11 +199,7 @@ void CreateOfferController::save()
 
 void CreateOfferController::back()
 {
-    try {
-        router().pop();
-    } catch (...) {
-        qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
-    }
+    goBack();
 }
 
 } // namespace qv

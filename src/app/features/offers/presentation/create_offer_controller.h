@@ -32,7 +32,7 @@ public:
     bool operator==(const OfferServiceRow &) const = default;
 };
 
-class CreateOfferController : public ScreenController {
+class CreateOfferController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY formChanged)

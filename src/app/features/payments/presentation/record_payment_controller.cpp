@@ -2,11 +2,10 @@
 
 #include "core/errors/errors.h"
 #include "core/routing/router.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 #include "features/dashboard/data/dashboard_providers.h"
 #include "features/payments/data/payments_providers.h"
-
-#include <QDebug>
 
 #include <memory>
 
@@ -119,7 +118,7 @@ void RecordPaymentController::save()
     const qint64 appointmentId = m_selectedId->toLongLong(&isWhole);
     if (!isWhole) {
         // An id the service did not send as a whole number: nothing is sent.
-        qDebug().noquote() << "The payment could not be prepared: the appointment id is not a whole number";
+        qCWarning(lcPayments).noquote() << "The payment could not be prepared: the appointment id is not a whole number";
         SnackHost::instance()->enqueue(genericErrorText());
         emit saveFinished(false);
         return;
@@ -160,11 +159,7 @@ void RecordPaymentController::save()
 
 void RecordPaymentController::back()
 {
-    try {
-        router().pop();
-    } catch (...) {
-        qDebug().noquote() << "Could not close the form:" << errorText(std::current_exception());
-    }
+    goBack();
 }
 
 } // namespace qv

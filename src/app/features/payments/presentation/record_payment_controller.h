@@ -50,7 +50,7 @@ struct PaymentBody {
     bool operator==(const PaymentBody &) const = default;
 };
 
-class RecordPaymentController : public ScreenController {
+class RecordPaymentController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *unpaid READ unpaid CONSTANT)

@@ -5,10 +5,9 @@
 #include "core/l10n/app_locales.h"
 #include "core/routing/app_routes.h"
 #include "core/routing/router.h"
+#include "core/utils/log_categories.h"
 #include "features/bookings/data/booking_models.h"
 #include "features/reports/data/reports_providers.h"
-
-#include <QDebug>
 
 namespace qv {
 
@@ -48,7 +47,7 @@ void DailyReportController::checkDay()
     try {
         m_report.watch(container(), dailyReportProvider(key), [this](const DailyReport *report) { show(report); });
     } catch (...) {
-        qDebug().noquote() << "The daily report could not be followed:" << errorText(std::current_exception());
+        qCWarning(lcReports).noquote() << "The daily report could not be followed:" << errorText(std::current_exception());
     }
 }
 
@@ -65,12 +64,8 @@ void DailyReportController::show(const DailyReport *report)
 
 void DailyReportController::openBooking(const QString &id)
 {
-    try {
-        if (const std::optional<QString> path = routing::bookingPath(id))
-            router().push(*path);
-    } catch (...) {
-        qDebug().noquote() << "A booking could not be opened:" << errorText(std::current_exception());
-    }
+    if (const std::optional<QString> path = routing::bookingPath(id))
+        pushTo(*path);
 }
 
 OverallReportController::OverallReportController(QObject *parent) : ScreenController(parent) {}

@@ -48,7 +48,7 @@ public:
 // at it, not of the moment it opened: past midnight it follows the new day
 // (a new key, so the loading view, then that day's report), and the day
 // before stays held under its own key.
-class DailyReportController : public ScreenController {
+class DailyReportController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *report READ report CONSTANT)
@@ -100,7 +100,7 @@ private:
     QTimer m_dayTimer;
 };
 
-class OverallReportController : public ScreenController {
+class OverallReportController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *report READ report CONSTANT)

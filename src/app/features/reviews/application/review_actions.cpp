@@ -5,10 +5,9 @@
 #include "core/screen/undo_window.h"
 #include "core/screen/user_action.h"
 #include "core/state/provider_container.h"
+#include "core/utils/log_categories.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/reviews/data/reviews_providers.h"
-
-#include <QDebug>
 
 #include <memory>
 
@@ -75,7 +74,7 @@ QCoro::Task<void> ReviewActions::deleteWithUndo(QPointer<state::Container> conta
         // Hidden at once; Undo or a failure shows it again.
         container->notifier(hiddenReviewsProvider).hide(id);
     } catch (...) {
-        qDebug().noquote() << "Review deletion could not start:" << errorText(std::current_exception());
+        qCWarning(lcReviews).noquote() << "Review deletion could not start:" << errorText(std::current_exception());
         showHidden(container, id);
         tell(host, genericErrorText());
         co_return;

@@ -10,7 +10,7 @@
 
 namespace qv {
 
-class AddReviewController : public ScreenController {
+class AddReviewController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // 1 to 5 stars; 5 at first.

@@ -2,11 +2,10 @@
 
 #include "core/errors/errors.h"
 #include "core/utils/detached.h"
+#include "core/utils/log_categories.h"
 #include "core/widgets/snack_host.h"
 #include "features/reviews/application/review_actions.h"
 #include "features/reviews/data/reviews_providers.h"
-
-#include <QDebug>
 
 namespace qv {
 
@@ -94,7 +93,7 @@ void ReviewsController::toggleVisibility(const QString &id)
     try {
         detach(ReviewActions::toggleVisibility(&container(), id, this), "Review visibility change");
     } catch (...) {
-        qDebug().noquote() << "Review visibility change could not start:" << errorText(std::current_exception());
+        qCWarning(lcReviews).noquote() << "Review visibility change could not start:" << errorText(std::current_exception());
         SnackHost::instance()->enqueue(genericErrorText());
     }
 }
@@ -104,7 +103,7 @@ void ReviewsController::confirmDelete(const QString &id)
     try {
         detach(ReviewActions::deleteWithUndo(&container(), id), "Review deletion");
     } catch (...) {
-        qDebug().noquote() << "Review deletion could not start:" << errorText(std::current_exception());
+        qCWarning(lcReviews).noquote() << "Review deletion could not start:" << errorText(std::current_exception());
         SnackHost::instance()->enqueue(genericErrorText());
     }
 }
@@ -114,7 +113,7 @@ void ReviewsController::reviewAdded()
     try {
         container().invalidate(reviewsListProvider);
     } catch (...) {
-        qDebug().noquote() << "The reviews could not be reloaded:" << errorText(std::current_exception());
+        qCWarning(lcReviews).noquote() << "The reviews could not be reloaded:" << errorText(std::current_exception());
     }
     SnackHost::instance()->enqueue(tr("Review added"));
 }

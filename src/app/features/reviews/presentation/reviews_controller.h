@@ -40,7 +40,7 @@ public:
     bool operator==(const ReviewRow &) const = default;
 };
 
-class ReviewsController : public ScreenController {
+class ReviewsController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     // Loading / Error / Empty (the service lists none) / Content.

@@ -10,7 +10,7 @@
 
 namespace qv {
 
-class LanguageChoice : public ScreenController {
+class LanguageChoice : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
 public:

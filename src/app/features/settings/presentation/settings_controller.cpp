@@ -102,13 +102,13 @@ void SettingsController::setSwitch(int which, bool value)
 void SettingsController::openAppearance()
 {
     if (isStarted())
-        router().push(QStringLiteral("/settings/appearance"));
+        pushTo(QStringLiteral("/settings/appearance"));
 }
 
 void SettingsController::openSubscription()
 {
     if (isStarted())
-        router().push(QStringLiteral("/subscription"));
+        pushTo(QStringLiteral("/subscription"));
 }
 
 } // namespace qv::settings

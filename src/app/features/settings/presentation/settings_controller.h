@@ -18,7 +18,7 @@
 
 namespace qv::settings {
 
-class SettingsController : public ScreenController {
+class SettingsController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *settings READ settingsWatcher CONSTANT)

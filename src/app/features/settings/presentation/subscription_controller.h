@@ -29,7 +29,7 @@ public:
     bool operator==(const InvoiceRow &) const = default;
 };
 
-class SubscriptionController : public ScreenController {
+class SubscriptionController : public qv::ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::state::ProviderWatcher *billing READ billingWatcher CONSTANT)
