@@ -101,7 +101,7 @@ private slots:
 
         QMetaObject::invokeMethod(screen.find(QStringLiteral("branchesRetry")), "clicked");
         QTRY_VERIFY(screen.find(QStringLiteral("branchesList"))->isVisible());
-        QCOMPARE(screen.visibleItems(QStringLiteral("branchMainPill")).size(), 1);
+        QTRY_COMPARE(screen.visibleItems(QStringLiteral("branchMainPill")).size(), 1);
     }
 };
 

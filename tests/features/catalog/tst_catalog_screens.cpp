@@ -107,7 +107,8 @@ private slots:
         QVERIFY(c);
         QTRY_VERIFY(screen.find(QStringLiteral("servicesList"))->isVisible());
         QCOMPARE(chipKeys(*c), (QStringList{"[All]", "Hair", "Nails", "Beard"}));
-        QCOMPARE(screen.visibleItems(QStringLiteral("serviceCard_4")).size(), 1);
+        // The list shows before its delegates are made (they come with a later polish).
+        QTRY_COMPARE(screen.visibleItems(QStringLiteral("serviceCard_4")).size(), 1);
 
         // A user's tap on the Beard chip (its delegate comes with the next frame).
         QTRY_VERIFY(!screen.visibleItems(QStringLiteral("serviceChip_Beard")).isEmpty());
@@ -168,7 +169,7 @@ private slots:
         ScreenView screen(m_session.container(), servicesScreen);
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_VERIFY(screen.find(QStringLiteral("servicesEmpty"))->isVisible());
-        QCOMPARE(screen.visibleItems(QStringLiteral("serviceChip_All")).size(), 1);
+        QTRY_COMPARE(screen.visibleItems(QStringLiteral("serviceChip_All")).size(), 1);
         QCOMPARE(textOf(screen.find(QStringLiteral("servicesEmpty"))), QStringLiteral("No services yet"));
 
         // The empty list still refreshes when pulled; this time it fails.
