@@ -271,8 +271,12 @@ private slots:
         // closed, the focus is back on the owner's button.
         key(Qt::Key_Return);
         QTRY_COMPARE(focused(), app.find(QStringLiteral("profile_settings")));
+        // The sheet's next entry is shown before Tab is pressed (on a busy
+        // machine the sheet may still be rising).
+        QQuickItem *branchAction = app.waitFor(QStringLiteral("profile_branch"));
+        QVERIFY(branchAction);
         key(Qt::Key_Tab);
-        QCOMPARE(focused(), app.find(QStringLiteral("profile_branch")));
+        QTRY_COMPARE(focused(), branchAction);
         key(Qt::Key_Return);
         QQuickItem *tile = app.waitFor(QStringLiteral("branchTile0"));
         QVERIFY(tile);
