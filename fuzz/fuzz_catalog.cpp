@@ -18,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                    [&] { (void)json::dataList<ServiceItem>(*reply, &ServiceItem::fromJson); });
     qv::fuzz::expectReaderContract("CatalogApi::staffFromJson",
                                    [&] { (void)json::dataList<StaffMember>(*reply, &CatalogApi::staffFromJson); });
-    qv::fuzz::expectReaderContract("ServiceCategoryItem::fromJson", [&] {
-        (void)json::dataList<ServiceCategoryItem>(*reply, &ServiceCategoryItem::fromJson);
-    });
+    qv::fuzz::expectReaderContract("ServiceCategoryItem::fromJson",
+                                   [&] { (void)json::dataList<ServiceCategoryItem>(*reply, &ServiceCategoryItem::fromJson); });
     qv::fuzz::expectReaderContract("ServiceSubcategoryItem::fromJson", [&] {
         (void)json::dataList<ServiceSubcategoryItem>(*reply, &ServiceSubcategoryItem::fromJson);
     });

@@ -41,8 +41,8 @@ bool sameValue(const boost::json::value &a, const boost::json::value &b)
 {
     if (a.is_double() && b.is_double()) {
         const double x = a.get_double(), y = b.get_double();
-        return x == y || std::abs(x - y) <= 1e-14 * std::max(std::abs(x), std::abs(y)) ||
-               (std::abs(x) < 1e-300 && std::abs(y) < 1e-300);
+        return x == y || std::abs(x - y) <= 1e-14 * std::max(std::abs(x), std::abs(y))
+            || (std::abs(x) < 1e-300 && std::abs(y) < 1e-300);
     }
     if (a.kind() != b.kind())
         return false;
@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             qsizetype at = 0;
             while (at < a.size() && at < b.size() && a[at] == b[at])
                 ++at;
-            const QByteArray detail = "the copy reads back as another value: ..." + a.mid(std::max<qsizetype>(0, at - 40), 80) +
-                                      "... instead of ..." + b.mid(std::max<qsizetype>(0, at - 40), 80) + "...";
+            const QByteArray detail = "the copy reads back as another value: ..." + a.mid(std::max<qsizetype>(0, at - 40), 80)
+                + "... instead of ..." + b.mid(std::max<qsizetype>(0, at - 40), 80) + "...";
             qv::fuzz::contractBroken("serialize", detail.constData());
         }
     });

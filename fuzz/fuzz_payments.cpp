@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<boost::json::object> reply = qv::fuzz::objectFrom(data, size);
     if (!reply)
         return 0;
-    qv::fuzz::expectReaderContract("UnpaidAppointment::listFromReply",
-                                   [&] { (void)UnpaidAppointment::listFromReply(*reply); });
+    qv::fuzz::expectReaderContract("UnpaidAppointment::listFromReply", [&] { (void)UnpaidAppointment::listFromReply(*reply); });
     return 0;
 }

@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<boost::json::object> reply = qv::fuzz::objectFrom(data, size);
     if (!reply)
         return 0;
-    qv::fuzz::expectReaderContract("OverallReport::fromJson",
-                                   [&] { (void)OverallReport::fromJson(json::dataObject(*reply)); });
+    qv::fuzz::expectReaderContract("OverallReport::fromJson", [&] { (void)OverallReport::fromJson(json::dataObject(*reply)); });
     qv::fuzz::expectReaderContract("DailyReport::fromJson", [&] { (void)DailyReport::fromJson(json::dataObject(*reply)); });
     return 0;
 }

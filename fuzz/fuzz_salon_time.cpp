@@ -24,11 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (SalonTimeReader *reader : {&fresh, &shared}) {
         const std::optional<QDateTime> quick = reader->read(std::optional<QString>(text));
         if (quick.has_value() != exact.has_value())
-            qv::fuzz::contractBroken("SalonTimeReader", qPrintable(QStringLiteral("reads %1 where parseSalonTime %2: %3")
-                                                                       .arg(QLatin1String(quick ? "a time" : "none"), QLatin1String(exact ? "a time" : "none"), text)));
-        if (exact && (quick->date() != exact->date() || quick->time() != exact->time() ||
-                      quick->toMSecsSinceEpoch() != exact->toMSecsSinceEpoch()))
-            qv::fuzz::contractBroken("SalonTimeReader", qPrintable(QStringLiteral("reads another time than parseSalonTime: ") + text));
+            qv::fuzz::contractBroken(
+                "SalonTimeReader",
+                qPrintable(QStringLiteral("reads %1 where parseSalonTime %2: %3")
+                               .arg(QLatin1String(quick ? "a time" : "none"), QLatin1String(exact ? "a time" : "none"), text)));
+        if (exact
+            && (quick->date() != exact->date() || quick->time() != exact->time()
+                || quick->toMSecsSinceEpoch() != exact->toMSecsSinceEpoch()))
+            qv::fuzz::contractBroken("SalonTimeReader",
+                                     qPrintable(QStringLiteral("reads another time than parseSalonTime: ") + text));
     }
     if (exact && !exact->isValid())
         qv::fuzz::contractBroken("parseSalonTime", "gave an invalid date-time");

@@ -95,10 +95,10 @@ inline std::size_t touch(const QString &text)
 } // namespace qv::fuzz
 
 // Defines LLVMFuzzerInitialize: the application object, then `extra` (a block).
-#define QV_FUZZ_INIT(...)                                                                                              \
-    extern "C" int LLVMFuzzerInitialize(int *, char ***)                                                               \
-    {                                                                                                                  \
-        qv::fuzz::ensureApplication();                                                                                 \
-        __VA_ARGS__                                                                                                    \
-        return 0;                                                                                                      \
+#define QV_FUZZ_INIT(...)                                                                                                      \
+    extern "C" int LLVMFuzzerInitialize(int *, char ***)                                                                       \
+    {                                                                                                                          \
+        qv::fuzz::ensureApplication();                                                                                         \
+        __VA_ARGS__                                                                                                            \
+        return 0;                                                                                                              \
     }

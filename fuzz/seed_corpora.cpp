@@ -55,8 +55,8 @@ struct Fetcher {
     FakeService &service;
     QString token;
 
-    FakeResponse call(const QByteArray &method, const QString &apiPath, const QString &query = {},
-                      const QByteArray &body = {}, bool auth = true)
+    FakeResponse call(const QByteArray &method, const QString &apiPath, const QString &query = {}, const QByteArray &body = {},
+                      bool auth = true)
     {
         RecordedRequest request;
         request.method = method;
@@ -105,8 +105,8 @@ int main(int argc, char **argv)
     qv::json::object login{{"email", qv::json::fromQString(service.ownerEmail())},
                            {"password", qv::json::fromQString(service.ownerPassword())}};
     f.save("login", {"auth"}, "POST", "/auth/login", {}, qv::json::serialize(login), false);
-    f.save("login-wrong-password", {"auth"}, "POST", "/auth/login", {},
-           R"({"email":"nobody@example.com","password":"x"})", false);
+    f.save("login-wrong-password", {"auth"}, "POST", "/auth/login", {}, R"({"email":"nobody@example.com","password":"x"})",
+           false);
     f.save("login-missing-fields", {"auth"}, "POST", "/auth/login", {}, "{}", false);
     f.save("me", {"auth", "json_reader"}, "GET", "/auth/me");
     f.save("me-unauthenticated", {"auth"}, "GET", "/auth/me", {}, {}, false);

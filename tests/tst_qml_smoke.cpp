@@ -22,8 +22,7 @@ private slots:
     void loads_data()
     {
         QTest::addColumn<QString>("path");
-        QDirIterator it(QStringLiteral(":/Quilvane"), {QStringLiteral("*.qml")}, QDir::Files,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(QStringLiteral(":/Quilvane"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
         QStringList paths;
         while (it.hasNext())
             paths << it.next();

@@ -27,8 +27,7 @@ struct TypeInfo {
 // indentation level below "Component {") are read, not their members'.
 QHash<QString, TypeInfo> readTypeInfo(const QString &text)
 {
-    static const QRegularExpression field(QStringLiteral("^ {8}(\\w+): \"([^\"]*)\"$"),
-                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression field(QStringLiteral("^ {8}(\\w+): \"([^\"]*)\"$"), QRegularExpression::MultilineOption);
     QHash<QString, TypeInfo> types;
     for (const QString &component : text.split(QStringLiteral("\n    Component {"))) {
         QString name;

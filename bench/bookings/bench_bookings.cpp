@@ -44,16 +44,16 @@ QByteArray makeReply(int count)
 {
     std::mt19937 rng(9);
     const auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
-    const char *const first[] = {"Αικατερίνη", "Δημήτρης", "Ελένη", "Κώστας", "Era", "Besnik", "Jonida", "Gëzim",
-                                 "Sarah", "Chloé", "Ζωή", "Ηλίας", "Mirela", "Ardit", "Lukas", "Anna"};
-    const char *const last[] = {"Παπαδάκη", "Νικολάου", "Οικονόμου", "Shehu", "Dervishi", "Çuni", "Mitchell",
-                                "Dubois", "Μακρή", "Βλάχου", "Gjoka", "Basha"};
-    const char *const services[] = {"Women's cut & blow-dry", "Men's cut", "Balayage", "Root colour", "Blow-dry",
-                                    "Bridal updo", "Beard trim", "Hot towel shave", "Gel manicure", "Spa pedicure"};
-    const char *const staff[] = {"Μαρία Κωνσταντίνου", "Γιώργος Αλεξίου", "Σοφία Δημητρίου", "Elira Çela",
-                                 "Dritan Kola", "Anisa Lleshi"};
-    const char *const statuses[] = {"confirmed", "pending", "completed", "completed", "completed", "cancelled",
-                                    "no_show"};
+    const char *const first[] = {"Αικατερίνη", "Δημήτρης", "Ελένη", "Κώστας", "Era",    "Besnik", "Jonida", "Gëzim",
+                                 "Sarah",      "Chloé",    "Ζωή",   "Ηλίας",  "Mirela", "Ardit",  "Lukas",  "Anna"};
+    const char *const last[] = {"Παπαδάκη", "Νικολάου", "Οικονόμου", "Shehu",  "Dervishi", "Çuni",
+                                "Mitchell", "Dubois",   "Μακρή",     "Βλάχου", "Gjoka",    "Basha"};
+    const char *const services[] = {
+        "Women's cut & blow-dry", "Men's cut",    "Balayage",    "Root colour", "Blow-dry", "Bridal updo", "Beard trim",
+        "Hot towel shave",        "Gel manicure", "Spa pedicure"};
+    const char *const staff[] = {"Μαρία Κωνσταντίνου", "Γιώργος Αλεξίου", "Σοφία Δημητρίου",
+                                 "Elira Çela",         "Dritan Kola",     "Anisa Lleshi"};
+    const char *const statuses[] = {"confirmed", "pending", "completed", "completed", "completed", "cancelled", "no_show"};
     const QDate today = QDate::currentDate();
     const QLocale english(QLocale::English);
     boost::json::array data;
@@ -62,10 +62,10 @@ QByteArray makeReply(int count)
         const QDateTime start(day, QTime(9 + pick(10), pick(4) * 15));
         const int minutes = 20 + pick(8) * 10;
         const qint64 days = today.daysTo(day);
-        const QString label = days == 0    ? QStringLiteral("Today")
-                              : days == 1  ? QStringLiteral("Tomorrow")
-                              : days == -1 ? QStringLiteral("Yesterday")
-                                           : english.toString(day, QStringLiteral("ddd d MMM"));
+        const QString label = days == 0 ? QStringLiteral("Today")
+            : days == 1                 ? QStringLiteral("Tomorrow")
+            : days == -1                ? QStringLiteral("Yesterday")
+                                        : english.toString(day, QStringLiteral("ddd d MMM"));
         boost::json::object o;
         o["id"] = 10000 + i;
         o["client"] = boost::json::object{
@@ -123,8 +123,8 @@ void stages(const QByteArray &reply, int runs)
         QElapsedTimer t;
         t.start();
         {
-            const boost::json::value parsed =
-                boost::json::parse(boost::json::string_view(reply.constData(), size_t(reply.size())));
+            const boost::json::value parsed = boost::json::parse(
+                boost::json::string_view(reply.constData(), size_t(reply.size())));
             if (round > 0)
                 parse.push_back(ms(t));
         }
@@ -228,8 +228,8 @@ int main(int argc, char **argv)
     }
 
     // Search: type a client's name letter by letter, then delete it again.
-    const QList<BookingItem> bookings =
-        BookingsApi::bookingsFromReply(ApiClient::decode(200, QByteArrayLiteral("application/json"), reply));
+    const QList<BookingItem> bookings = BookingsApi::bookingsFromReply(
+        ApiClient::decode(200, QByteArrayLiteral("application/json"), reply));
     BookingsView view;
     view.setBookings(bookings, BookingsFilter::all);
     ListModel model(&keyOf);
@@ -255,8 +255,8 @@ int main(int argc, char **argv)
             perText[size_t(k)].push_back(keyTimes.back());
         }
     }
-    std::printf("Search keystroke (%zu):        median %7.2f ms, max %.2f ms (goal <= 4)\n", keyTimes.size(),
-                median(keyTimes), *std::max_element(keyTimes.begin(), keyTimes.end()));
+    std::printf("Search keystroke (%zu):        median %7.2f ms, max %.2f ms (goal <= 4)\n", keyTimes.size(), median(keyTimes),
+                *std::max_element(keyTimes.begin(), keyTimes.end()));
     if (parser.isSet(QStringLiteral("stages"))) {
         std::printf("Keystrokes, median of each:");
         for (qsizetype k = 0; k < texts.size(); ++k)

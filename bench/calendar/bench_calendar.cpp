@@ -98,8 +98,8 @@ int main(int argc, char **argv)
             return 1;
     }
     const Stats l = stats(layout);
-    std::printf("layout of 300 bookings (%d columns at most): median %.3f ms (%.3f .. %.3f), %d rounds\n", maxColumns,
-                l.median, l.low, l.high, runs);
+    std::printf("layout of 300 bookings (%d columns at most): median %.3f ms (%.3f .. %.3f), %d rounds\n", maxColumns, l.median,
+                l.low, l.high, runs);
 
     // 2. Paging a week to its first frame.
     test::AppHarness harness;
@@ -145,7 +145,7 @@ int main(int argc, char **argv)
     const Stats d = stats(drawing);
     std::printf("week page, its first frame's sync and drawing: median %.2f ms (%.2f .. %.2f)\n", d.median, d.low, d.high);
     const Stats p = stats(paging);
-    std::printf("week page to first frame: median %.2f ms (%.2f .. %.2f), %d rounds; frame interval %.2f ms\n", p.median,
-                p.low, p.high, runs, 1000.0 / refresh);
+    std::printf("week page to first frame: median %.2f ms (%.2f .. %.2f), %d rounds; frame interval %.2f ms\n", p.median, p.low,
+                p.high, runs, 1000.0 / refresh);
     return 0;
 }

@@ -149,7 +149,7 @@ int main(int argc, char **argv)
     const QCommandLineOption censusOption(QStringLiteral("census"), QStringLiteral("Count the window's items."));
     const QCommandLineOption treeOption(QStringLiteral("census-tree"), QStringLiteral("Count them per subtree."));
     const QCommandLineOption tabsOption(QStringLiteral("after-tabs"),
-                                       QStringLiteral("Open the other tabs first, as a day's use does, then go back."));
+                                        QStringLiteral("Open the other tabs first, as a day's use does, then go back."));
     parser.addOptions({secondsOption, sizeOption, censusOption, treeOption, tabsOption});
     parser.addHelpOption();
     parser.process(app);

@@ -42,14 +42,18 @@ int main(int argc, char **argv)
     QQuickView view;
     if (qEnvironmentVariableIsSet("QV_STARTUP_PROBE")) {
         static std::atomic<bool> seen{false};
-        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] {
-            if (seen.exchange(true))
-                return;
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            const qint64 at = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-            QMetaObject::invokeMethod(qApp, [at] { reportFirstFrame(at); }, Qt::QueuedConnection);
-        }, Qt::DirectConnection);
+        QObject::connect(
+            &view, &QQuickWindow::frameSwapped, &app,
+            [] {
+                if (seen.exchange(true))
+                    return;
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                const qint64 at = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+                QMetaObject::invokeMethod(
+                    qApp, [at] { reportFirstFrame(at); }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
     }
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/bare/Bare.qml")));

@@ -82,7 +82,8 @@ QProcessEnvironment environment(const Profile &profile, bool sessionBus)
     const bool hasDisplay = env.contains(QStringLiteral("WAYLAND_DISPLAY")) || env.contains(QStringLiteral("DISPLAY"));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) && !hasDisplay)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (env.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("offscreen") && !env.contains(QStringLiteral("QT_QUICK_BACKEND")))
+    if (env.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("offscreen")
+        && !env.contains(QStringLiteral("QT_QUICK_BACKEND")))
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     env.remove(QStringLiteral("QT_LOGGING_RULES"));
     return env;
@@ -190,7 +191,10 @@ void printRow(const char *label, const Series &s, bool withTime = true)
 void printRatio(const char *label, const Series &app, const Series &bare, double timeTarget, double memoryTarget)
 {
     auto verdict = [](double ratio, double target) {
-        return target <= 0 ? QString() : QStringLiteral(" (target <= %1x: %2)").arg(target, 0, 'f', 1).arg(ratio <= target ? QStringLiteral("met") : QStringLiteral("NOT met"));
+        return target <= 0 ? QString()
+                           : QStringLiteral(" (target <= %1x: %2)")
+                                 .arg(target, 0, 'f', 1)
+                                 .arg(ratio <= target ? QStringLiteral("met") : QStringLiteral("NOT met"));
     };
     const double memory = median(app.rss) / median(bare.rss);
     std::printf("  %-34s", label);

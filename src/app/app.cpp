@@ -131,16 +131,22 @@ void buildContentAfterFirstFrame(QQuickView &view)
         // In a turn of its own, so that the session's restore (keyring
         // replies, requests), waiting since before the first frame, moves on
         // in between.
-        QMetaObject::invokeMethod(start, [start] {
-            if (start)
-                start->setProperty("contentWanted", true);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            start,
+            [start] {
+                if (start)
+                    start->setProperty("contentWanted", true);
+            },
+            Qt::QueuedConnection);
     };
     auto afterFirstFrame = std::make_shared<QMetaObject::Connection>();
-    *afterFirstFrame = QObject::connect(&view, &QQuickWindow::frameSwapped, start, [afterFirstFrame, buildContent] {
-        QObject::disconnect(*afterFirstFrame);
-        buildContent();
-    }, Qt::QueuedConnection);
+    *afterFirstFrame = QObject::connect(
+        &view, &QQuickWindow::frameSwapped, start,
+        [afterFirstFrame, buildContent] {
+            QObject::disconnect(*afterFirstFrame);
+            buildContent();
+        },
+        Qt::QueuedConnection);
     QTimer::singleShot(1000, start, buildContent);
 }
 } // namespace

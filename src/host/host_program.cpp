@@ -22,8 +22,7 @@ void configureApplication()
 }
 
 HostProgram::HostProgram(AppEntry entry, QString stateFile)
-    : m_entry(entry ? std::move(entry) : AppEntry(&qv::appMain)),
-      m_window(std::make_unique<MainWindow>(std::move(stateFile))),
+    : m_entry(entry ? std::move(entry) : AppEntry(&qv::appMain)), m_window(std::make_unique<MainWindow>(std::move(stateFile))),
       m_plugins(std::make_unique<HostPlugins>(m_window.get()))
 {
 }

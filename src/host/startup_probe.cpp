@@ -80,8 +80,7 @@ bool transitionRunning(QQuickItem *item)
 // order; a route with a parameter only through one of `concrete`.
 QList<StartupProbe::Step> screenSteps(const QStringList &concrete)
 {
-    static const QStringList unreachable = {QStringLiteral("/boot"), QStringLiteral("/login"),
-                                            QStringLiteral("/salon-select")};
+    static const QStringList unreachable = {QStringLiteral("/boot"), QStringLiteral("/login"), QStringLiteral("/salon-select")};
     QList<StartupProbe::Step> steps;
     const auto &routes = routing::appRouter().table().routes();
     for (const auto &route : routes) {
@@ -126,7 +125,8 @@ void StartupProbe::installFromEnvironment(QQuickWindow &window)
             for (const char *path : {"/bookings", "/calendar", "/customers", "/more"})
                 steps.append({QStringLiteral("tab"), QString::fromLatin1(path), true, true, QString()});
         if (mode.startsWith("screens"))
-            steps += screenSteps(QString::fromUtf8(mode.mid(qsizetype(qstrlen("screens:")))).split(QLatin1Char(','), Qt::SkipEmptyParts));
+            steps += screenSteps(
+                QString::fromUtf8(mode.mid(qsizetype(qstrlen("screens:")))).split(QLatin1Char(','), Qt::SkipEmptyParts));
     } else {
         std::fprintf(stderr, "QV_STARTUP_PROBE: unknown mode %s (first, home, tabs or screens)\n", mode.constData());
         return;
@@ -140,14 +140,19 @@ StartupProbe::StartupProbe(QQuickWindow &window, QList<Step> steps, bool idleSam
     // The condition is read on the GUI thread just before each frame is
     // synchronised; the render thread (if any) carries it to the swap.
     connect(&window, &QQuickWindow::afterAnimating, this, &StartupProbe::check);
-    connect(&window, &QQuickWindow::afterSynchronizing, this, [this] { m_synced = m_armed.load(); }, Qt::DirectConnection);
-    connect(&window, &QQuickWindow::frameSwapped, this, [this] {
-        const int generation = m_synced.exchange(-1);
-        if (generation < 0)
-            return;
-        const qint64 at = monotonicNs();
-        QMetaObject::invokeMethod(this, [this, at, generation] { reached(at, generation); }, Qt::QueuedConnection);
-    }, Qt::DirectConnection);
+    connect(
+        &window, &QQuickWindow::afterSynchronizing, this, [this] { m_synced = m_armed.load(); }, Qt::DirectConnection);
+    connect(
+        &window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            const int generation = m_synced.exchange(-1);
+            if (generation < 0)
+                return;
+            const qint64 at = monotonicNs();
+            QMetaObject::invokeMethod(
+                this, [this, at, generation] { reached(at, generation); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 
     // A transition can end without a frame of its own: ask for one then.
     m_poll.setInterval(10);
@@ -180,10 +185,7 @@ bool StartupProbe::satisfied() const
     return !step.settled || !transitionRunning(m_window->contentItem());
 }
 
-void StartupProbe::check()
-{
-    m_armed = satisfied() ? m_generation.load() : -1;
-}
+void StartupProbe::check() { m_armed = satisfied() ? m_generation.load() : -1; }
 
 void StartupProbe::begin()
 {

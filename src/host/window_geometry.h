@@ -27,8 +27,7 @@ QRect initialWindowGeometry(const QRect &available, bool hasScreen);
 // dropped when it is invalid, smaller than the minimum, or no longer shows a
 // grabbable piece on any of the given screens (a monitor was removed or the
 // layout changed); the computed frame then stands.
-std::optional<QRect> usableSavedFrame(const QRect &saved, const QList<QRect> &screens,
-                                      QSize minimum = minimumWindowSize);
+std::optional<QRect> usableSavedFrame(const QRect &saved, const QList<QRect> &screens, QSize minimum = minimumWindowSize);
 
 // How much of a saved frame must still lie on one screen to keep it.
 inline constexpr QSize minimumVisiblePart(120, 80);

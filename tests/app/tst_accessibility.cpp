@@ -93,8 +93,7 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("language");
-        for (const char *screen : {"sign-in", "sign-in error", "language sheet", "branch choice", "shell",
-                                   "notifications"})
+        for (const char *screen : {"sign-in", "sign-in error", "language sheet", "branch choice", "shell", "notifications"})
             for (const char *language : {"en", "el", "sq"})
                 QTest::addRow("%s %s", screen, language) << QString::fromLatin1(screen) << QString::fromLatin1(language);
     }
@@ -141,8 +140,9 @@ private slots:
         QVERIFY(!qv::test::nodesOf(nodes, QAccessible::StaticText).isEmpty());
         int interactive = 0;
         for (const AccessibleNode &n : nodes)
-            interactive += n.shown() && (n.role == QAccessible::Button || n.role == QAccessible::EditableText
-                                         || n.role == QAccessible::PageTab || n.role == QAccessible::ListItem);
+            interactive += n.shown()
+                && (n.role == QAccessible::Button || n.role == QAccessible::EditableText || n.role == QAccessible::PageTab
+                    || n.role == QAccessible::ListItem);
         QVERIFY(interactive > 0);
     }
 
@@ -154,12 +154,32 @@ private slots:
         QTest::addColumn<bool>("pushed");
         for (const char *tab : {"/home", "/bookings", "/calendar", "/customers", "/more"})
             QTest::addRow("%s", tab) << QString::fromLatin1(tab) << false;
-        for (const char *route : {"/bookings/new", "/bookings/first", "/customers/new", "/customers/first", "/staff",
-                                  "/services", "/company", "/branches", "/categories", "/subcategories", "/settings",
-                                  "/settings/appearance", "/subscription", "/reviews", "/inquiries", "/notifications",
-                                  "/integrations", "/integrations/booking-link", "/integrations/embed",
-                                  "/integrations/google", "/integrations/whatsapp", "/integrations/stripe",
-                                  "/reports/daily", "/reports/overall", "/payments/new", "/offers/new"})
+        for (const char *route : {"/bookings/new",
+                                  "/bookings/first",
+                                  "/customers/new",
+                                  "/customers/first",
+                                  "/staff",
+                                  "/services",
+                                  "/company",
+                                  "/branches",
+                                  "/categories",
+                                  "/subcategories",
+                                  "/settings",
+                                  "/settings/appearance",
+                                  "/subscription",
+                                  "/reviews",
+                                  "/inquiries",
+                                  "/notifications",
+                                  "/integrations",
+                                  "/integrations/booking-link",
+                                  "/integrations/embed",
+                                  "/integrations/google",
+                                  "/integrations/whatsapp",
+                                  "/integrations/stripe",
+                                  "/reports/daily",
+                                  "/reports/overall",
+                                  "/payments/new",
+                                  "/offers/new"})
             QTest::addRow("%s", route) << QString::fromLatin1(route) << true;
     }
     void everyRoutedScreenIsReadable()
@@ -187,13 +207,20 @@ private slots:
     {
         QTest::addColumn<QString>("popup");
         QTest::addColumn<QString>("control"); // an item of the popup that must be exposed
-        QTest::newRow("period sheet") << "period sheet" << "periodRow0";
-        QTest::newRow("branch switcher") << "branch switcher" << "branchTile0";
-        QTest::newRow("profile menu") << "profile menu" << "profile_signOut";
-        QTest::newRow("undo snack bar") << "undo snack bar" << "snackAction";
-        QTest::newRow("drop-down list") << "drop-down list" << "dropdownOption0";
-        QTest::newRow("date picker") << "date picker" << "datePickerNext";
-        QTest::newRow("cancel dialog") << "cancel dialog" << "confirmCancel";
+        QTest::newRow("period sheet") << "period sheet"
+                                      << "periodRow0";
+        QTest::newRow("branch switcher") << "branch switcher"
+                                         << "branchTile0";
+        QTest::newRow("profile menu") << "profile menu"
+                                      << "profile_signOut";
+        QTest::newRow("undo snack bar") << "undo snack bar"
+                                        << "snackAction";
+        QTest::newRow("drop-down list") << "drop-down list"
+                                        << "dropdownOption0";
+        QTest::newRow("date picker") << "date picker"
+                                     << "datePickerNext";
+        QTest::newRow("cancel dialog") << "cancel dialog"
+                                       << "confirmCancel";
     }
     void everyPopupIsReadable()
     {
@@ -250,11 +277,21 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("toggle");
         QTest::addColumn<bool>("later"); // accessibility switched on once the fields exist
-        QTest::newRow("en") << "en" << "Password" << "Show password" << false;
-        QTest::newRow("el") << "el" << "Κωδικός" << "Εμφάνιση κωδικού" << false;
-        QTest::newRow("sq") << "sq" << "Fjalëkalimi" << "Shfaq fjalëkalimin" << false;
-        QTest::newRow("en, reader started later") << "en" << "Password" << "Show password" << true;
-        QTest::newRow("el, reader started later") << "el" << "Κωδικός" << "Εμφάνιση κωδικού" << true;
+        QTest::newRow("en") << "en"
+                            << "Password"
+                            << "Show password" << false;
+        QTest::newRow("el") << "el"
+                            << "Κωδικός"
+                            << "Εμφάνιση κωδικού" << false;
+        QTest::newRow("sq") << "sq"
+                            << "Fjalëkalimi"
+                            << "Shfaq fjalëkalimin" << false;
+        QTest::newRow("en, reader started later") << "en"
+                                                  << "Password"
+                                                  << "Show password" << true;
+        QTest::newRow("el, reader started later") << "el"
+                                                  << "Κωδικός"
+                                                  << "Εμφάνιση κωδικού" << true;
     }
     void signInFieldsAndPasswordToggle()
     {
@@ -307,8 +344,7 @@ private slots:
     {
         AppHarness &app = startSignedOut(QStringLiteral("en"));
         QList<AccessibleNode> nodes = tree();
-        for (const char *text : {"Sign in", "Sign in to manage your salon", "Email", "Password",
-                                 "Orv · Salon owner app"})
+        for (const char *text : {"Sign in", "Sign in to manage your salon", "Email", "Password", "Orv · Salon owner app"})
             QVERIFY2(!qv::test::nodesOf(nodes, QAccessible::StaticText, QString::fromUtf8(text)).isEmpty(), text);
         // A button's label is its name, not a second text to read.
         QCOMPARE(qv::test::nodesOf(nodes, QAccessible::StaticText, QStringLiteral("English")).size(), 0);
@@ -341,9 +377,10 @@ private slots:
             QCOMPARE(n->role, QAccessible::Button);
             names << n->name;
         }
-        QCOMPARE(names, (QStringList{QStringLiteral("Kalamaria, Θεσσαλονίκη, Ελλάδα · Main"),
-                                     QStringLiteral("Blloku, Tiranë, Shqipëri · Branch"),
-                                     QStringLiteral("Limassol Marina, Limassol, Cyprus · Branch")}));
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("Kalamaria, Θεσσαλονίκη, Ελλάδα · Main"),
+                              QStringLiteral("Blloku, Tiranë, Shqipëri · Branch"),
+                              QStringLiteral("Limassol Marina, Limassol, Cyprus · Branch")}));
         // The card's own texts are not read a second time.
         QVERIFY(qv::test::nodesOf(nodes, QAccessible::StaticText, QStringLiteral("Kalamaria")).isEmpty());
     }
@@ -406,18 +443,19 @@ private slots:
                 if (!n)
                     heard << QStringLiteral("(none)");
                 else
-                    heard << n->name + (n->role == QAccessible::PageTab ? QStringLiteral(" tab") : QStringLiteral(" (not a tab)"))
-                                 + (n->state.selected ? QStringLiteral(" ✓") : QString());
+                    heard << n->name
+                            + (n->role == QAccessible::PageTab ? QStringLiteral(" tab") : QStringLiteral(" (not a tab)"))
+                            + (n->state.selected ? QStringLiteral(" ✓") : QString());
             }
             return heard;
         };
-        QCOMPARE(tabs(), (QStringList{QStringLiteral("Home tab ✓"), QStringLiteral("Bookings tab"),
-                                      QStringLiteral("Calendar tab"), QStringLiteral("Clients tab"),
-                                      QStringLiteral("More tab")}));
+        QCOMPARE(tabs(),
+                 (QStringList{QStringLiteral("Home tab ✓"), QStringLiteral("Bookings tab"), QStringLiteral("Calendar tab"),
+                              QStringLiteral("Clients tab"), QStringLiteral("More tab")}));
         QVERIFY(app.click(prefix + QLatin1Char('2')));
-        QTRY_COMPARE(tabs(), (QStringList{QStringLiteral("Home tab"), QStringLiteral("Bookings tab"),
-                                          QStringLiteral("Calendar tab ✓"), QStringLiteral("Clients tab"),
-                                          QStringLiteral("More tab")}));
+        QTRY_COMPARE(tabs(),
+                     (QStringList{QStringLiteral("Home tab"), QStringLiteral("Bookings tab"), QStringLiteral("Calendar tab ✓"),
+                                  QStringLiteral("Clients tab"), QStringLiteral("More tab")}));
     }
 
     // A drop-down is heard with what it chooses and the choice it shows
@@ -427,14 +465,30 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("dropdown");
         QTest::addColumn<QString>("label");
-        QTest::newRow("booking to pay") << "/payments/new" << "bookingDropdown" << "Booking";
-        QTest::newRow("client of a booking") << "/bookings/new" << "clientDropdown" << "Client";
-        QTest::newRow("service of a booking") << "/bookings/new" << "serviceDropdown" << "Service";
-        QTest::newRow("time of a booking") << "/bookings/new" << "slotDropdown" << "Date & time";
-        QTest::newRow("service of an offer") << "/offers/new" << "offerServiceDropdown" << "Service (optional)";
-        QTest::newRow("revenue period") << "/home" << "heroPeriod" << "Revenue period";
-        QTest::newRow("overview period") << "/home" << "overviewPeriod" << "Revenue overview";
-        QTest::newRow("top services period") << "/home" << "rankingPeriod" << "Top services";
+        QTest::newRow("booking to pay") << "/payments/new"
+                                        << "bookingDropdown"
+                                        << "Booking";
+        QTest::newRow("client of a booking") << "/bookings/new"
+                                             << "clientDropdown"
+                                             << "Client";
+        QTest::newRow("service of a booking") << "/bookings/new"
+                                              << "serviceDropdown"
+                                              << "Service";
+        QTest::newRow("time of a booking") << "/bookings/new"
+                                           << "slotDropdown"
+                                           << "Date & time";
+        QTest::newRow("service of an offer") << "/offers/new"
+                                             << "offerServiceDropdown"
+                                             << "Service (optional)";
+        QTest::newRow("revenue period") << "/home"
+                                        << "heroPeriod"
+                                        << "Revenue period";
+        QTest::newRow("overview period") << "/home"
+                                         << "overviewPeriod"
+                                         << "Revenue overview";
+        QTest::newRow("top services period") << "/home"
+                                             << "rankingPeriod"
+                                             << "Top services";
     }
     void dropDownsSayTheirChoice()
     {
@@ -502,8 +556,9 @@ private slots:
             QVERIFY(n);
             rows << n->name + (n->state.checked ? QStringLiteral(" ✓") : QString());
         }
-        QCOMPARE(rows, (QStringList{QStringLiteral("English, Αγγλικά"), QStringLiteral("Ελληνικά, Ελληνικά ✓"),
-                                    QStringLiteral("Shqip, Αλβανικά")}));
+        QCOMPARE(rows,
+                 (QStringList{QStringLiteral("English, Αγγλικά"), QStringLiteral("Ελληνικά, Ελληνικά ✓"),
+                              QStringLiteral("Shqip, Αλβανικά")}));
     }
 };
 

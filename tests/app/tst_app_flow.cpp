@@ -107,8 +107,8 @@ private slots:
         QVERIFY(app.click(QStringLiteral("branchCard_0")));
         QVERIFY(app.waitForRoute(QStringLiteral("/home")));
 
-        const QStringList tabs = {QStringLiteral("/bookings"), QStringLiteral("/calendar"),
-                                  QStringLiteral("/customers"), QStringLiteral("/more"), QStringLiteral("/home")};
+        const QStringList tabs = {QStringLiteral("/bookings"), QStringLiteral("/calendar"), QStringLiteral("/customers"),
+                                  QStringLiteral("/more"), QStringLiteral("/home")};
         for (int i = 0; i < tabs.size(); ++i) {
             const int index = (i + 1) % 5;
             QVERIFY(app.click(app.waitFor(QStringLiteral("railLabel") + QString::number(index))));
@@ -199,11 +199,14 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         for (const auto &[keyName, key] : {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter}}) {
-            QTest::addRow("language button, %s", keyName) << "loginLanguageButton" << int(key) << "/login" << "";
-            QTest::addRow("bell (icon button), %s", keyName)
-                << "dashboardBell" << int(key) << "/home" << "/notifications";
-            QTest::addRow("back (icon button), %s", keyName) << "appBarBack" << int(key) << "/notifications" << "/home";
-            QTest::addRow("stat card, %s", keyName) << "statCard2" << int(key) << "/home" << "/customers";
+            QTest::addRow("language button, %s", keyName) << "loginLanguageButton" << int(key) << "/login"
+                                                          << "";
+            QTest::addRow("bell (icon button), %s", keyName) << "dashboardBell" << int(key) << "/home"
+                                                             << "/notifications";
+            QTest::addRow("back (icon button), %s", keyName) << "appBarBack" << int(key) << "/notifications"
+                                                             << "/home";
+            QTest::addRow("stat card, %s", keyName) << "statCard2" << int(key) << "/home"
+                                                    << "/customers";
         }
     }
     void enterPressesTheFocusedButton()
@@ -336,8 +339,8 @@ private slots:
         QTest::newRow("entry with a subtitle")
             << QVariant(QVariantMap{{"label", "Subscription"}, {"subtitle", "Plan & renewals"}, {"icon", "workspace_premium"}})
             << "en" << QStringList{"Subscription", "Subscription", "Plan & renewals"};
-        QTest::newRow("entry without a subtitle") << QVariant(QVariantMap{{"label", "Staff"}, {"icon", "badge"}}) << "en"
-                                                  << QStringList{"Staff", "Staff", soon};
+        QTest::newRow("entry without a subtitle")
+            << QVariant(QVariantMap{{"label", "Staff"}, {"icon", "badge"}}) << "en" << QStringList{"Staff", "Staff", soon};
         QTest::newRow("no entry, Greek") << QVariant() << "el"
                                          << QStringList{"Μενού", "Μενού", "Αυτή η ενότητα έρχεται σύντομα."};
     }
@@ -448,14 +451,12 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("back");
-        QTest::newRow("Escape, full screen") << "/notifications" << int(Qt::Key_Escape) << int(Qt::NoModifier)
-                                              << "/home";
-        QTest::newRow("Alt+Left, full screen") << "/notifications" << int(Qt::Key_Left) << int(Qt::AltModifier)
-                                                << "/home";
+        QTest::newRow("Escape, full screen") << "/notifications" << int(Qt::Key_Escape) << int(Qt::NoModifier) << "/home";
+        QTest::newRow("Alt+Left, full screen") << "/notifications" << int(Qt::Key_Left) << int(Qt::AltModifier) << "/home";
         QTest::newRow("Escape, in a tab") << "/more/item" << int(Qt::Key_Escape) << int(Qt::NoModifier) << "/more";
         QTest::newRow("Alt+Left, in a tab") << "/more/item" << int(Qt::Key_Left) << int(Qt::AltModifier) << "/more";
-        QTest::newRow("Left alone does nothing") << "/notifications" << int(Qt::Key_Left) << int(Qt::NoModifier)
-                                                  << "/notifications";
+        QTest::newRow("Left alone does nothing")
+            << "/notifications" << int(Qt::Key_Left) << int(Qt::NoModifier) << "/notifications";
     }
     void backKeys()
     {
@@ -491,7 +492,8 @@ private slots:
             import Quilvane
             QvBottomSheet {
                 Text { objectName: "sheetText"; text: "A sheet" }
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> sheet(component.createWithInitialProperties(
             {{QStringLiteral("parent"), QVariant::fromValue<QObject *>(app.view().contentItem())}}));
         QVERIFY2(sheet, qPrintable(component.errorString()));

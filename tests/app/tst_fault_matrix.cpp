@@ -96,7 +96,8 @@ private slots:
                 QVERIFY(name.size() > 2);
                 break;
             }
-            default: break;
+            default:
+                break;
             }
             QVERIFY(clearFaults(service, client));
             // The next request is served again.
@@ -129,7 +130,8 @@ private slots:
             QVERIFY(clearFaults(app.service(), *client));
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!login->property("busy").toBool() && !login->property("error").toString().isEmpty(), qv::test::patienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!login->property("busy").toBool() && !login->property("error").toString().isEmpty(),
+                                 qv::test::patienceMs);
         QVERIFY(clearFaults(app.service(), *client));
         const QString expected = expectedText(f, f.signIn, QStringLiteral("en"));
         QCOMPARE(login->property("error").toString(), expected);
@@ -199,7 +201,6 @@ private slots:
         }
         QVERIFY(signedIn(*app));
     }
-
 };
 
 QV_TEST_MAIN(FaultMatrixTest)

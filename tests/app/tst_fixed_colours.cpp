@@ -30,8 +30,7 @@ QColor drawn(QQuickItem *item, const QString &part)
         QObject *border = background ? background->property("border").value<QObject *>() : nullptr;
         return border ? border->property("color").value<QColor>() : QColor();
     }
-    const QString text = part == QLatin1String("label") ? item->property("text").toString()
-                                                        : part.section(QLatin1Char(':'), 1);
+    const QString text = part == QLatin1String("label") ? item->property("text").toString() : part.section(QLatin1Char(':'), 1);
     for (QQuickItem *child : item->findChildren<QQuickItem *>()) {
         if (child->inherits("QQuickText") && child->property("text").toString() == text)
             return child->property("color").value<QColor>();
@@ -78,8 +77,8 @@ private slots:
         for (const bool dark : {false, true}) {
             for (const Row &row : rows) {
                 QTest::addRow("%s, %s", row.name, dark ? "dark" : "light")
-                    << QString::fromLatin1(row.route) << QString::fromLatin1(row.item) << QString::fromLatin1(row.part)
-                    << dark << (dark ? row.dark : row.light);
+                    << QString::fromLatin1(row.route) << QString::fromLatin1(row.item) << QString::fromLatin1(row.part) << dark
+                    << (dark ? row.dark : row.light);
             }
         }
     }

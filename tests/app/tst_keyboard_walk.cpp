@@ -99,7 +99,8 @@ bool inShownRow(QQuickItem *item)
         QQuickItem *view = content->parentItem();
         if (!view || !view->inherits("QQuickListView") || view->property("contentItem").value<QQuickItem *>() != content)
             continue;
-        if (row == view->property("headerItem").value<QQuickItem *>() || row == view->property("footerItem").value<QQuickItem *>())
+        if (row == view->property("headerItem").value<QQuickItem *>()
+            || row == view->property("footerItem").value<QQuickItem *>())
             return true;
         const QPointF middle = row->mapToItem(content, row->boundingRect().center());
         int index = -1;
@@ -151,19 +152,18 @@ class KeyboardWalkTest : public QObject {
 
     QQuickItem *focused() const { return m_app->view().activeFocusItem(); }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(&m_app->view(), k, modifiers);
-    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(&m_app->view(), k, modifiers); }
 
     // Waits until the focus has settled on a control (a new page or a sheet
     // gives it once its entrance has ended).
     bool settled()
     {
-        return QTest::qWaitFor([this] {
-            QQuickItem *item = focused();
-            return item && focusProblem(item).isEmpty();
-        }, qv::test::patienceMs);
+        return QTest::qWaitFor(
+            [this] {
+                QQuickItem *item = focused();
+                return item && focusProblem(item).isEmpty();
+            },
+            qv::test::patienceMs);
     }
 
     // Tab (or Shift+Tab) until `target` has the focus, checking every stop on
@@ -358,8 +358,8 @@ private slots:
     void tabCyclesInReadingOrder_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char *screen : {"sign-in", "new client", "new booking", "settings", "appearance", "more",
-                                   "profile menu", "date picker"})
+        for (const char *screen :
+             {"sign-in", "new client", "new booking", "settings", "appearance", "more", "profile menu", "date picker"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
     }
     void tabCyclesInReadingOrder()
@@ -421,7 +421,8 @@ private slots:
         key(Qt::Key_Tab);
         QQuickItem *start = focused();
         // (The screen's cards may still be fading in.)
-        QVERIFY2(QTest::qWaitFor([&] { return focusProblem(start).isEmpty(); }, qv::test::patienceMs), qPrintable(focusProblem(start)));
+        QVERIFY2(QTest::qWaitFor([&] { return focusProblem(start).isEmpty(); }, qv::test::patienceMs),
+                 qPrintable(focusProblem(start)));
         QList<QQuickItem *> chain{start};
         for (int i = 0; i < 200; ++i) {
             key(Qt::Key_Tab);
@@ -429,7 +430,8 @@ private slots:
             if (item == start)
                 break;
             // (A row scrolled into view may still be fading in.)
-            QVERIFY2(QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }, qv::test::patienceMs), qPrintable(focusProblem(item)));
+            QVERIFY2(QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }, qv::test::patienceMs),
+                     qPrintable(focusProblem(item)));
             if (chain.contains(item)) {
                 QStringList walked;
                 for (QQuickItem *stop : chain)
@@ -450,8 +452,9 @@ private slots:
         // Shift+Tab: the same stops, the other way round.
         for (qsizetype i = chain.size() - 1; i >= 0; --i) {
             key(Qt::Key_Backtab);
-            QVERIFY2(focused() == chain.at(i), qPrintable(QStringLiteral("Shift+Tab reached ") + describe(focused())
-                                                           + QStringLiteral(" instead of ") + stops.at(i)));
+            QVERIFY2(focused() == chain.at(i),
+                     qPrintable(QStringLiteral("Shift+Tab reached ") + describe(focused()) + QStringLiteral(" instead of ")
+                                + stops.at(i)));
         }
 
         // Reading order. The walk may start anywhere in the cycle: rotate it
@@ -472,8 +475,8 @@ private slots:
             std::rotate(content.begin(), first, content.end());
             for (qsizetype i = 1; i < content.size(); ++i)
                 QVERIFY2(before(content.at(i - 1), content.at(i)),
-                         qPrintable(describe(content.at(i)) + QStringLiteral(" comes after ")
-                                    + describe(content.at(i - 1)) + QStringLiteral("\n") + stops.join(u'\n')));
+                         qPrintable(describe(content.at(i)) + QStringLiteral(" comes after ") + describe(content.at(i - 1))
+                                    + QStringLiteral("\n") + stops.join(u'\n')));
         }
         if (!rail.isEmpty()) {
             QCOMPARE(rail.size(), 5);
@@ -496,8 +499,12 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("list");
-        QTest::newRow("bookings") << "/bookings" << "bookingCard_" << "bookingsList";
-        QTest::newRow("clients") << "/customers" << "clientCard_" << "clientsList";
+        QTest::newRow("bookings") << "/bookings"
+                                  << "bookingCard_"
+                                  << "bookingsList";
+        QTest::newRow("clients") << "/customers"
+                                 << "clientCard_"
+                                 << "clientsList";
     }
     void tabScrollsTheListToTheFocusedCard()
     {
@@ -523,7 +530,8 @@ private slots:
             ++cards;
             QTRY_VERIFY2(viewport.contains(item->mapRectToScene(item->boundingRect())),
                          qPrintable(describe(item) + QStringLiteral(" outside the list's view")));
-            QVERIFY2(QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }, qv::test::patienceMs), qPrintable(focusProblem(item)));
+            QVERIFY2(QTest::qWaitFor([&] { return focusProblem(item).isEmpty(); }, qv::test::patienceMs),
+                     qPrintable(focusProblem(item)));
         }
         QCOMPARE(cards, 20);
         QVERIFY(view->property("contentY").toReal() > 0);
@@ -540,8 +548,12 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("card");
         QTest::addColumn<QByteArray>("idRole");
-        QTest::newRow("bookings") << "/bookings?filter=all" << "bookingsScreen" << "bookingCard_" << QByteArray("bookingId");
-        QTest::newRow("clients") << "/customers" << "clientsScreen" << "clientCard_" << QByteArray("clientId");
+        QTest::newRow("bookings") << "/bookings?filter=all"
+                                  << "bookingsScreen"
+                                  << "bookingCard_" << QByteArray("bookingId");
+        QTest::newRow("clients") << "/customers"
+                                 << "clientsScreen"
+                                 << "clientCard_" << QByteArray("clientId");
     }
     void listCardsTakeTabInTheListsOrder()
     {
@@ -624,9 +636,8 @@ private slots:
         QVERIFY(app.start(QSize(1000, 760)));
         QVERIFY(app.waitForRoute(QStringLiteral("/home")));
         const auto &bookings = app.service().seed().bookings;
-        const auto open = std::find_if(bookings.cbegin(), bookings.cend(), [](const auto &b) {
-            return b.branchId == 1 && b.status == QLatin1String("confirmed");
-        });
+        const auto open = std::find_if(bookings.cbegin(), bookings.cend(),
+                                       [](const auto &b) { return b.branchId == 1 && b.status == QLatin1String("confirmed"); });
         QVERIFY(open != bookings.cend());
         const QString route = QStringLiteral("/bookings/%1").arg(open->id);
         QVERIFY(app.router().push(route, QVariant()));
@@ -655,12 +666,12 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("pressed");
         QTest::addColumn<bool>("flips");
-        const std::pair<const char *, bool> controls[] = {{"button", false}, {"iconButton", false}, {"chip", true},
-                                                          {"switcher", true}, {"pill", false}, {"card", false},
+        const std::pair<const char *, bool> controls[] = {{"button", false},  {"iconButton", false}, {"chip", true},
+                                                          {"switcher", true}, {"pill", false},       {"card", false},
                                                           {"dayCell", false}};
         for (const auto &[control, flips] : controls)
-            for (const auto &[keyName, k] : {std::pair{"Space", Qt::Key_Space}, std::pair{"Return", Qt::Key_Return},
-                                             std::pair{"Enter", Qt::Key_Enter}})
+            for (const auto &[keyName, k] :
+                 {std::pair{"Space", Qt::Key_Space}, std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter}})
                 QTest::addRow("%s, %s", control, keyName) << QString::fromLatin1(control) << int(k) << flips;
     }
     void spaceAndEnterActivateControls()
@@ -688,7 +699,8 @@ private slots:
                 QvCard { objectName: "card"; width: 200; height: 60; Accessible.name: "Card"
                          tapAction: () => parent.activations++ }
                 QvDayCell { objectName: "dayCell"; day: 12; onClicked: parent.activations++ }
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> made(component.createWithInitialProperties(
             {{QStringLiteral("parent"), QVariant::fromValue<QObject *>(app.view().contentItem())}}));
         QVERIFY2(made, qPrintable(component.errorString()));

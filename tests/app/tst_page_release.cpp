@@ -169,9 +169,8 @@ private slots:
         QQmlEngine *engine = m_app->view().engine();
         m_trim = engine->singletonInstance<MemoryTrim *>(qmlTypeId("Quilvane", 1, 0, "MemoryTrim"));
         QVERIFY(m_trim);
-        connect(m_trim, &MemoryTrim::trimmed, this, [this] {
-            m_busyAtTrim = m_busyAtTrim || anyStackBusy(m_app->view().contentItem());
-        });
+        connect(m_trim, &MemoryTrim::trimmed, this,
+                [this] { m_busyAtTrim = m_busyAtTrim || anyStackBusy(m_app->view().contentItem()); });
     }
 
     // Back on the first tab whatever a failed row left open.
@@ -229,9 +228,9 @@ private slots:
 
             m_app->router().pop();
             QTRY_VERIFY(m_app->route() != path);
-            QTRY_VERIFY2(alive(guards) == 0, qPrintable(QStringLiteral("%1 of %2 objects of the page are alive")
-                                                            .arg(alive(guards))
-                                                            .arg(guards.size())));
+            QTRY_VERIFY2(
+                alive(guards) == 0,
+                qPrintable(QStringLiteral("%1 of %2 objects of the page are alive").arg(alive(guards)).arg(guards.size())));
             // The first visit may make what lives for the run (a singleton
             // such as the locale's, first used by this screen).
             if (visit == 1)

@@ -33,8 +33,10 @@ private slots:
 
         const QStringList lines = captured.filter(QStringLiteral("Push initialisation skipped"));
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.constFirst().contains(QLatin1String("have not been configured for Linux")), qPrintable(lines.constFirst()));
-        QVERIFY2(lines.constFirst().startsWith(QStringLiteral("%1 qv.app: ").arg(int(QtInfoMsg))), qPrintable(lines.constFirst()));
+        QVERIFY2(lines.constFirst().contains(QLatin1String("have not been configured for Linux")),
+                 qPrintable(lines.constFirst()));
+        QVERIFY2(lines.constFirst().startsWith(QStringLiteral("%1 qv.app: ").arg(int(QtInfoMsg))),
+                 qPrintable(lines.constFirst()));
     }
 
     void currentPlatformAlwaysThrows()

@@ -76,9 +76,9 @@ private slots:
         QStringList members;
         for (const auto &m : profile)
             members << json::toQString(m.key());
-        QCOMPARE(members, (QStringList{"email", "ownerName", "tenantName", "plan", "roles", "businessType",
-                                       "businessTypeLabel", "businessNoun", "salonId", "salonName", "salonBrand",
-                                       "salonBranch", "salonBranchShort"}));
+        QCOMPARE(members,
+                 (QStringList{"email", "ownerName", "tenantName", "plan", "roles", "businessType", "businessTypeLabel",
+                              "businessNoun", "salonId", "salonName", "salonBrand", "salonBranch", "salonBranchShort"}));
     }
 
     // Entries as an earlier run left them are read back: the offline start
@@ -89,11 +89,10 @@ private slots:
         store().entries.insert("qv_brands_token", "42|stored-token");
         store().entries.insert("qv_brands_branch_id", "2");
         store().entries.insert("qv_brands_last_email", "nikos@aura-salon.gr");
-        const char *profile =
-            R"({"email":"nikos@aura-salon.gr","ownerName":"Nikos Georgiou","tenantName":"Aura","plan":"pro",)"
-            R"("roles":["admin"],"businessType":null,"businessTypeLabel":null,"businessNoun":null,)"
-            R"("salonId":"2","salonName":"Aura Blloku","salonBrand":"Aura","salonBranch":"Blloku",)"
-            R"("salonBranchShort":"Blloku"})";
+        const char *profile = R"({"email":"nikos@aura-salon.gr","ownerName":"Nikos Georgiou","tenantName":"Aura","plan":"pro",)"
+                              R"("roles":["admin"],"businessType":null,"businessTypeLabel":null,"businessNoun":null,)"
+                              R"("salonId":"2","salonName":"Aura Blloku","salonBrand":"Aura","salonBranch":"Blloku",)"
+                              R"("salonBranchShort":"Blloku"})";
         store().entries.insert("qv_brands_profile", QString::fromUtf8(profile));
         store().entries.insert("qv_brands_locale", "sq");
         store().entries.insert("qv_brands_theme", "dark");
@@ -146,7 +145,8 @@ private slots:
         writeFile(file, R"({"revenue":{"formatted":"€1,234 from disk"}})");
         // The service answers only once the copy on disk has been shown.
         const auto gate = std::make_shared<ReplyGate>();
-        m_session.service().script("GET", "/dashboard/summary", ScriptedReply{.gate = gate, .edit = [](boost::json::object &) {}});
+        m_session.service().script("GET", "/dashboard/summary",
+                                   ScriptedReply{.gate = gate, .edit = [](boost::json::object &) {}});
         const auto today = dashboardSummaryProvider(QStringLiteral("today"));
         QCOMPARE(await(m_session.container().future(today)).revenueFormatted, QStringLiteral("€1,234 from disk"));
         gate->open();
@@ -178,10 +178,11 @@ private slots:
         const QString path = configHome() + "/quilvane-orv/window-state.ini";
         QCOMPARE(host::MainWindow::defaultStateFile(), path);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        writeFile(path, QStringLiteral("[QuilvaneOrvMain]\nx=%1\ny=%2\nwidth=1000\nheight=700\n")
-                            .arg(area.x() + 40)
-                            .arg(area.y() + 30)
-                            .toUtf8());
+        writeFile(path,
+                  QStringLiteral("[QuilvaneOrvMain]\nx=%1\ny=%2\nwidth=1000\nheight=700\n")
+                      .arg(area.x() + 40)
+                      .arg(area.y() + 30)
+                      .toUtf8());
         host::MainWindow window;
         QCOMPARE(window.geometry(), QRect(area.x() + 40, area.y() + 30, 1000, 700));
         window.resize(1000, 680);

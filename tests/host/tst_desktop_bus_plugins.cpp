@@ -25,8 +25,8 @@ public:
     QVariantList lastCall;
 
 public slots:
-    uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout)
+    uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary, const QString &body,
+                const QStringList &actions, const QVariantMap &hints, int timeout)
     {
         lastCall = {appName, replacesId, appIcon, summary, body, actions, hints, timeout};
         return 7;
@@ -78,7 +78,8 @@ private slots:
 
     void notificationsReachTheServer()
     {
-        QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(qv::test::privateSessionBus().address()), QStringLiteral("fake-server"));
+        QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(qv::test::privateSessionBus().address()),
+                                                               QStringLiteral("fake-server"));
         FakeNotificationServer fake;
         QVERIFY(server.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &fake, QDBusConnection::ExportAllSlots));
         QVERIFY(server.registerService(QStringLiteral("org.freedesktop.Notifications")));
@@ -93,7 +94,8 @@ private slots:
         QCOMPARE(fake.lastCall.at(0).toString(), QStringLiteral("Quilvane Orv"));
         QCOMPARE(fake.lastCall.at(3).toString(), QStringLiteral("Νέα κράτηση"));
         QCOMPARE(fake.lastCall.at(4).toString(), QStringLiteral("Ελένη · 10:30"));
-        QCOMPARE(fake.lastCall.at(6).toMap().value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("app.quilvane.Orv"));
+        QCOMPARE(fake.lastCall.at(6).toMap().value(QStringLiteral("desktop-entry")).toString(),
+                 QStringLiteral("app.quilvane.Orv"));
 
         server.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-server"));

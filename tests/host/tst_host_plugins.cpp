@@ -31,9 +31,8 @@ private slots:
     {
         qv::host::HostPlugins plugins(nullptr);
         plugins.registerAll();
-        const QStringList expected{channels::pushCoreConfiguration, channels::pushMessaging,
-                                   channels::localNotifications, channels::secureStore,
-                                   channels::shareSheet, channels::urlOpener};
+        const QStringList expected{channels::pushCoreConfiguration, channels::pushMessaging, channels::localNotifications,
+                                   channels::secureStore,           channels::shareSheet,    channels::urlOpener};
         QCOMPARE(ChannelRegistry::instance().names(), expected);
     }
 

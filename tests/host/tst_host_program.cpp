@@ -67,10 +67,7 @@ QCoro::Task<void> failWithoutAStandardError(QQuickView &)
     throw 42;
 }
 
-QCoro::Task<void> finishAfterAWait(QQuickView &)
-{
-    co_await wait(50);
-}
+QCoro::Task<void> finishAfterAWait(QQuickView &) { co_await wait(50); }
 
 QStringList g_flushed;
 
@@ -111,9 +108,8 @@ private slots:
         HostProgram program(&recordChannels, stateFile());
         QVERIFY(ChannelRegistry::instance().names().isEmpty());
         program.start();
-        const QStringList expected{channels::pushCoreConfiguration, channels::pushMessaging,
-                                   channels::localNotifications, channels::secureStore,
-                                   channels::shareSheet, channels::urlOpener};
+        const QStringList expected{channels::pushCoreConfiguration, channels::pushMessaging, channels::localNotifications,
+                                   channels::secureStore,           channels::shareSheet,    channels::urlOpener};
         QTRY_COMPARE(g_channelsAtEntry, expected);
     }
 
@@ -131,8 +127,7 @@ private slots:
     {
         QFETCH(int, entry);
         QFETCH(QString, warning);
-        const qv::host::AppEntry entries[] = {&failAtOnce, &failAfterAWait, &failWithoutAStandardError,
-                                              &finishAfterAWait};
+        const qv::host::AppEntry entries[] = {&failAtOnce, &failAfterAWait, &failWithoutAStandardError, &finishAfterAWait};
         if (!warning.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         HostProgram program(entries[entry], stateFile());

@@ -74,15 +74,15 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("token") << QStringLiteral("qv_brands_token") << QStringLiteral("tok-1|abc") << QStringLiteral("tok-2|def");
+        QTest::newRow("token") << QStringLiteral("qv_brands_token") << QStringLiteral("tok-1|abc")
+                               << QStringLiteral("tok-2|def");
         QTest::newRow("greek text") << QStringLiteral("qv_brands_last_email")
                                     << QStringLiteral("Καλημέρα, κομμωτήριο «Ώρα» — ΘΈΜΑ ά ΐ")
                                     << QStringLiteral("Mirëdita ë ç · 😀 χαίρε");
         QTest::newRow("profile json") << QStringLiteral("qv_brands_profile")
-                                      << QStringLiteral(R"({"name":"Ελένη","roles":["owner"],"n":1})")
-                                      << QStringLiteral("{}");
-        QTest::newRow("empty text stays a value") << QStringLiteral("qv_brands_locale") << QString(QLatin1String(""))
-                                                  << QStringLiteral("el");
+                                      << QStringLiteral(R"({"name":"Ελένη","roles":["owner"],"n":1})") << QStringLiteral("{}");
+        QTest::newRow("empty text stays a value")
+            << QStringLiteral("qv_brands_locale") << QString(QLatin1String("")) << QStringLiteral("el");
     }
     void writeReadOverwriteDelete()
     {
@@ -105,10 +105,7 @@ private slots:
         await(SecureStore::remove(key));
     }
 
-    void missingKeyReadsAsNoValue()
-    {
-        QVERIFY(!await(SecureStore::read(QStringLiteral("never_written"))).has_value());
-    }
+    void missingKeyReadsAsNoValue() { QVERIFY(!await(SecureStore::read(QStringLiteral("never_written"))).has_value()); }
 
     void keysAreIndependent()
     {

@@ -56,10 +56,7 @@ QVariantMap shareArguments(const QString &path, const QString &subject, const QS
     return arguments;
 }
 
-QString textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString() : QString();
-}
+QString textOf(QQuickItem *item) { return item ? item->property("text").toString() : QString(); }
 
 QQuickView *openSheetView()
 {
@@ -92,9 +89,11 @@ private slots:
     // shows the file in the file manager until the user closes it.
     void sheetCopiesSavesAndShows()
     {
-        QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(qv::test::privateSessionBus().address()), QStringLiteral("files"));
+        QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(qv::test::privateSessionBus().address()),
+                                                               QStringLiteral("files"));
         FakeFileManager fileManager;
-        QVERIFY(server.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager, QDBusConnection::ExportAllSlots));
+        QVERIFY(server.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager,
+                                      QDBusConnection::ExportAllSlots));
         QVERIFY(server.registerService(QStringLiteral("org.freedesktop.FileManager1")));
 
         const QString link = QStringLiteral("https://book.quilvane.app/s/lina");
@@ -151,7 +150,8 @@ private slots:
     // Closing the window ends its sheet.
     void closingTheWindowEndsTheSheet()
     {
-        auto call = MethodChannel(channels::shareSheet).invokeMethod(shareMethods::share, shareArguments(m_png, QString(), QString()));
+        auto call =
+            MethodChannel(channels::shareSheet).invokeMethod(shareMethods::share, shareArguments(m_png, QString(), QString()));
         await(std::move(call));
         QPointer<ShareSheetController> sheet = m_sheet;
         QVERIFY(sheet);
@@ -208,7 +208,8 @@ private slots:
     void badFilesAreRefused()
     {
         QFETCH(QString, path);
-        QCOMPARE(codeOf(MethodChannel(channels::shareSheet).invokeMethod(shareMethods::share, shareArguments(path, QString(), QString()))),
+        QCOMPARE(codeOf(MethodChannel(channels::shareSheet)
+                            .invokeMethod(shareMethods::share, shareArguments(path, QString(), QString()))),
                  PlatformError::invalidArguments);
         QVERIFY(!m_sheet);
     }
@@ -216,11 +217,14 @@ private slots:
     void freeFileNames()
     {
         QTemporaryDir dir;
-        QCOMPARE(ShareSheetController::freeFileName(dir.path(), QStringLiteral("a.tar.gz")), dir.filePath(QStringLiteral("a.tar.gz")));
+        QCOMPARE(ShareSheetController::freeFileName(dir.path(), QStringLiteral("a.tar.gz")),
+                 dir.filePath(QStringLiteral("a.tar.gz")));
         QFile(dir.filePath(QStringLiteral("a.tar.gz"))).open(QIODevice::WriteOnly);
-        QCOMPARE(ShareSheetController::freeFileName(dir.path(), QStringLiteral("a.tar.gz")), dir.filePath(QStringLiteral("a.tar (1).gz")));
+        QCOMPARE(ShareSheetController::freeFileName(dir.path(), QStringLiteral("a.tar.gz")),
+                 dir.filePath(QStringLiteral("a.tar (1).gz")));
         QFile(dir.filePath(QStringLiteral("notes"))).open(QIODevice::WriteOnly);
-        QCOMPARE(ShareSheetController::freeFileName(dir.path(), QStringLiteral("notes")), dir.filePath(QStringLiteral("notes (1)")));
+        QCOMPARE(ShareSheetController::freeFileName(dir.path(), QStringLiteral("notes")),
+                 dir.filePath(QStringLiteral("notes (1)")));
     }
 
 private:

@@ -16,7 +16,8 @@ private slots:
         QTest::addColumn<QRect>("available");
         QTest::addColumn<bool>("hasScreen");
         QTest::addColumn<QRect>("expected");
-        QTest::newRow("1920x1080 is capped at 1400x900, centred") << QRect(0, 0, 1920, 1080) << true << QRect(260, 90, 1400, 900);
+        QTest::newRow("1920x1080 is capped at 1400x900, centred")
+            << QRect(0, 0, 1920, 1080) << true << QRect(260, 90, 1400, 900);
         QTest::newRow("1280x800 gives 1152x720") << QRect(0, 0, 1280, 800) << true << QRect(64, 40, 1152, 720);
         QTest::newRow("no screen: 1296x810 at (72,45)") << QRect() << false << QRect(72, 45, 1296, 810);
         QTest::newRow("an empty screen counts as none") << QRect(0, 0, 0, 0) << true << QRect(72, 45, 1296, 810);

@@ -49,8 +49,8 @@ struct Message {
     QString source;
     QString comment;
     bool numerus = false;
-    QString type;              // "", "unfinished", "vanished", "obsolete"
-    QStringList translations;  // one, or one per plural form
+    QString type; // "", "unfinished", "vanished", "obsolete"
+    QStringList translations; // one, or one per plural form
     QString file;
 
     QString key() const { return context + QChar(0) + source + QChar(0) + comment; }
@@ -183,8 +183,8 @@ private slots:
                 problems << file + QStringLiteral(": area files are named <area>_el.ts or <area>_sq.ts");
                 continue;
             }
-            const QString partner = match.captured(1) + (match.captured(2) == QLatin1String("el")
-                                                              ? QStringLiteral("_sq.ts") : QStringLiteral("_el.ts"));
+            const QString partner = match.captured(1)
+                + (match.captured(2) == QLatin1String("el") ? QStringLiteral("_sq.ts") : QStringLiteral("_el.ts"));
             if (!files.contains(partner))
                 problems << file + QStringLiteral(": no ") + partner;
             const QString compiled = QStringLiteral(":/i18n/") + QFileInfo(file).completeBaseName() + QStringLiteral(".qm");
@@ -206,9 +206,10 @@ private slots:
         const QString extracted = scratch.filePath(QStringLiteral("extracted_el.ts"));
         QProcess run;
         run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(lupdate, m_sources + QStringList{QStringLiteral("-ts"), extracted, QStringLiteral("-locations"),
-                                                   QStringLiteral("none"), QStringLiteral("-no-obsolete"),
-                                                   QStringLiteral("-silent")});
+        run.start(lupdate,
+                  m_sources
+                      + QStringList{QStringLiteral("-ts"), extracted, QStringLiteral("-locations"), QStringLiteral("none"),
+                                    QStringLiteral("-no-obsolete"), QStringLiteral("-silent")});
         QVERIFY2(run.waitForFinished(120000), "lupdate did not finish");
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
                  qPrintable(QString::fromLocal8Bit(run.readAll())));
@@ -220,8 +221,8 @@ private slots:
         QStringList problems;
         for (const QString &language : languages) {
             std::map<QString, Message> committed;
-            const QStringList files =
-                m_l10n.entryList({QStringLiteral("*_") + language + QStringLiteral(".ts")}, QDir::Files, QDir::Name);
+            const QStringList files = m_l10n.entryList({QStringLiteral("*_") + language + QStringLiteral(".ts")}, QDir::Files,
+                                                       QDir::Name);
             for (const QString &file : files) {
                 const QList<Message> messages = readTs(m_l10n.filePath(file), &error);
                 QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -54,7 +54,7 @@ bool canBeSelected(QAccessible::Role role)
 bool isField(QAccessible::Role role)
 {
     return role == QAccessible::EditableText || role == QAccessible::ComboBox || role == QAccessible::SpinBox
-           || role == QAccessible::Slider;
+        || role == QAccessible::Slider;
 }
 
 bool hasWord(const QString &name)
@@ -85,10 +85,7 @@ void walk(QAccessibleInterface *iface, int depth, int parent, QList<AccessibleNo
 
 } // namespace
 
-bool isInteractiveRole(QAccessible::Role role)
-{
-    return isInteractive(role);
-}
+bool isInteractiveRole(QAccessible::Role role) { return isInteractive(role); }
 
 QString AccessibleNode::describe() const
 {
@@ -98,10 +95,7 @@ QString AccessibleNode::describe() const
     return out;
 }
 
-void activateAccessibility()
-{
-    QAccessible::setActive(true);
-}
+void activateAccessibility() { QAccessible::setActive(true); }
 
 void activateAccessibilityAgain()
 {
@@ -169,12 +163,11 @@ QStringList accessibilityProblems(const QList<AccessibleNode> &tree, const QStri
         if (node.shown() && node.role == QAccessible::PageTab)
             tabs[node.parent].append(&node);
     for (const QList<const AccessibleNode *> &group : std::as_const(tabs)) {
-        const auto selected = std::count_if(group.cbegin(), group.cend(), [](const AccessibleNode *n) {
-            return n->state.selected;
-        });
+        const auto selected = std::count_if(group.cbegin(), group.cend(),
+                                            [](const AccessibleNode *n) { return n->state.selected; });
         if (selected != 1)
             problems << QStringLiteral("%1 of %2 tabs selected, beside ").arg(selected).arg(group.size())
-                            + group.first()->describe();
+                    + group.first()->describe();
     }
     return problems;
 }

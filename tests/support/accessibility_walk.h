@@ -44,8 +44,7 @@ void activateAccessibilityAgain();
 QList<AccessibleNode> accessibleTree(QWindow *window);
 
 // The shown nodes of a role, optionally only those named `name`.
-QList<AccessibleNode> nodesOf(const QList<AccessibleNode> &tree, QAccessible::Role role,
-                              const QString &name = QString());
+QList<AccessibleNode> nodesOf(const QList<AccessibleNode> &tree, QAccessible::Role role, const QString &name = QString());
 const AccessibleNode *nodeFor(const QList<AccessibleNode> &tree, const QObject *object);
 
 // One line per problem: a shown interactive node without a name or named by

@@ -21,10 +21,7 @@
 namespace qv::test {
 
 namespace {
-bool shown(QQuickItem *item)
-{
-    return item->isVisible() && item->opacity() > 0;
-}
+bool shown(QQuickItem *item) { return item->isVisible() && item->opacity() > 0; }
 
 void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
 {
@@ -83,10 +80,7 @@ void collectTexts(QQuickItem *item, QStringList &texts)
 
 } // namespace
 
-QString textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString() : QString();
-}
+QString textOf(QQuickItem *item) { return item ? item->property("text").toString() : QString(); }
 
 AppHarness::AppHarness() : m_service(std::make_unique<FakeService>())
 {
@@ -190,10 +184,7 @@ QStringList AppHarness::visibleTexts(QQuickItem *under) const
     return texts;
 }
 
-QString AppHarness::route() const
-{
-    return m_router ? m_router->path() : QString();
-}
+QString AppHarness::route() const { return m_router ? m_router->path() : QString(); }
 
 bool AppHarness::waitForRoute(const QString &path, int timeoutMs) const
 {
@@ -238,10 +229,7 @@ bool AppHarness::click(QQuickItem *item)
     return true;
 }
 
-bool AppHarness::click(const QString &objectName)
-{
-    return click(waitFor(objectName));
-}
+bool AppHarness::click(const QString &objectName) { return click(waitFor(objectName)); }
 
 bool AppHarness::typeInto(const QString &objectName, const QString &text)
 {
@@ -269,15 +257,9 @@ void AppHarness::typeKeys(const QString &text)
     }
 }
 
-void AppHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QTest::keyClick(m_view.get(), key, modifiers);
-}
+void AppHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(m_view.get(), key, modifiers); }
 
-QQuickItem *AppHarness::focusItem() const
-{
-    return m_view ? m_view->activeFocusItem() : nullptr;
-}
+QQuickItem *AppHarness::focusItem() const { return m_view ? m_view->activeFocusItem() : nullptr; }
 
 void AppHarness::resize(int width, int height)
 {

@@ -126,16 +126,16 @@ ClientFigures figuresOf(const FakeSeed &seed, int clientId)
 boost::json::object clientJson(const FakeSeed &seed, const SeedClient &c)
 {
     const ClientFigures f = figuresOf(seed, c.id);
-    return boost::json::object{{"id", c.id},
-                               {"name", js(c.name)},
-                               {"phone", jsOrNull(c.phone)},
-                               {"email", jsOrNull(c.email)},
-                               {"visits", f.visits},
-                               {"last_visit", f.lastVisit.isValid() ? boost::json::value(js(serviceTime(f.lastVisit)))
-                                                                    : boost::json::value(nullptr)},
-                               {"spent_formatted", js(FakeSeed::money(f.spentCents))},
-                               {"notes", jsOrNull(c.notes)},
-                               {"created_at", js(c.createdOn.toString(Qt::ISODate))}};
+    return boost::json::object{
+        {"id", c.id},
+        {"name", js(c.name)},
+        {"phone", jsOrNull(c.phone)},
+        {"email", jsOrNull(c.email)},
+        {"visits", f.visits},
+        {"last_visit", f.lastVisit.isValid() ? boost::json::value(js(serviceTime(f.lastVisit))) : boost::json::value(nullptr)},
+        {"spent_formatted", js(FakeSeed::money(f.spentCents))},
+        {"notes", jsOrNull(c.notes)},
+        {"created_at", js(c.createdOn.toString(Qt::ISODate))}};
 }
 
 FakeResponse dataReply(boost::json::value data, int status = 200)
@@ -181,15 +181,15 @@ struct Replay {
 using ReplayBook = QHash<QByteArray, Replay>;
 
 // Answers a creation through its idempotency key.
-FakeResponse idempotent(ReplayBook &book, const RecordedRequest &request,
-                        const std::function<FakeResponse()> &create)
+FakeResponse idempotent(ReplayBook &book, const RecordedRequest &request, const std::function<FakeResponse()> &create)
 {
     const QByteArray key = request.header("Idempotency-Key");
     if (!key.isEmpty()) {
         const auto it = book.constFind(key);
         if (it != book.cend()) {
             if (it->body != request.body)
-                return FakeResponse::error(409, QStringLiteral("This idempotency key was already used with a different request."));
+                return FakeResponse::error(409,
+                                           QStringLiteral("This idempotency key was already used with a different request."));
             return it->response;
         }
     }
@@ -258,8 +258,7 @@ void registerBookingEndpoints(FakeService &service)
                 picked << &b;
         }
         // The seed is sorted by start; history-like filters come newest first.
-        if (filter == QLatin1String("all") || filter == QLatin1String("completed") ||
-            filter == QLatin1String("cancelled"))
+        if (filter == QLatin1String("all") || filter == QLatin1String("completed") || filter == QLatin1String("cancelled"))
             std::reverse(picked.begin(), picked.end());
         boost::json::array data;
         data.reserve(size_t(picked.size()));
@@ -277,29 +276,28 @@ void registerBookingEndpoints(FakeService &service)
         return FakeResponse::error(404, QStringLiteral("Appointment not found."));
     });
 
-    service.route("PATCH", QStringLiteral("/appointments/:id/status"), [svc](const RecordedRequest &request,
-                                                                             const QStringList &args) {
-        bool ok = false;
-        const int id = args.value(0).toInt(&ok);
-        SeedBooking *booking = nullptr;
-        for (SeedBooking &b : svc->seed().bookings)
-            if (ok && b.id == id)
-                booking = &b;
-        if (!booking)
-            return FakeResponse::error(404, QStringLiteral("Appointment not found."));
-        const QString status = textMember(request.json(), "status");
-        static const QStringList allowed = {bookingStatus::pending, bookingStatus::confirmed, bookingStatus::completed,
-                                            bookingStatus::cancelled, bookingStatus::noShow};
-        if (!allowed.contains(status))
-            return fieldError("status", QStringLiteral("The selected status is invalid."));
-        if (!isOpen(*booking) && booking->status != status)
-            return fieldError("status", QStringLiteral("This booking is already closed."));
-        booking->status = status;
-        return dataReply(bookingJson(svc->seed(), *booking));
-    });
+    service.route(
+        "PATCH", QStringLiteral("/appointments/:id/status"), [svc](const RecordedRequest &request, const QStringList &args) {
+            bool ok = false;
+            const int id = args.value(0).toInt(&ok);
+            SeedBooking *booking = nullptr;
+            for (SeedBooking &b : svc->seed().bookings)
+                if (ok && b.id == id)
+                    booking = &b;
+            if (!booking)
+                return FakeResponse::error(404, QStringLiteral("Appointment not found."));
+            const QString status = textMember(request.json(), "status");
+            static const QStringList allowed = {bookingStatus::pending, bookingStatus::confirmed, bookingStatus::completed,
+                                                bookingStatus::cancelled, bookingStatus::noShow};
+            if (!allowed.contains(status))
+                return fieldError("status", QStringLiteral("The selected status is invalid."));
+            if (!isOpen(*booking) && booking->status != status)
+                return fieldError("status", QStringLiteral("This booking is already closed."));
+            booking->status = status;
+            return dataReply(bookingJson(svc->seed(), *booking));
+        });
 
-    service.route("POST", QStringLiteral("/appointments"), [svc, replays](const RecordedRequest &request,
-                                                                          const QStringList &) {
+    service.route("POST", QStringLiteral("/appointments"), [svc, replays](const RecordedRequest &request, const QStringList &) {
         return idempotent(*replays, request, [svc, &request]() -> FakeResponse {
             FakeSeed &seed = svc->seed();
             const boost::json::object body = request.json();
@@ -325,8 +323,7 @@ void registerBookingEndpoints(FakeService &service)
                     return fieldError("client_name", QStringLiteral("The client name field is required."));
                 const QString email = textMember(body, "client_email").trimmed();
                 if (!email.isEmpty() && !looksLikeEmail(email))
-                    return fieldError("client_email",
-                                      QStringLiteral("The client email field must be a valid email address."));
+                    return fieldError("client_email", QStringLiteral("The client email field must be a valid email address."));
                 SeedClient client;
                 client.id = nextClientId(seed.clients);
                 client.name = name;
@@ -365,8 +362,8 @@ void registerClientEndpoints(FakeService &service)
         const QString q = request.queryValue(QStringLiteral("q")).trimmed();
         QList<const SeedClient *> picked;
         for (const SeedClient &c : seed.clients)
-            if (q.isEmpty() || c.name.contains(q, Qt::CaseInsensitive) || c.phone.contains(q) ||
-                c.email.contains(q, Qt::CaseInsensitive))
+            if (q.isEmpty() || c.name.contains(q, Qt::CaseInsensitive) || c.phone.contains(q)
+                || c.email.contains(q, Qt::CaseInsensitive))
                 picked << &c;
         std::stable_sort(picked.begin(), picked.end(), [](const SeedClient *a, const SeedClient *b) {
             return a->name.compare(b->name, Qt::CaseInsensitive) < 0;

@@ -39,16 +39,17 @@ boost::json::object serviceJson(const FakeSeed &seed, const SeedService &s)
 {
     const SeedCategory *top = topCategory(seed, s.categoryId);
     const SeedCategory *own = seed.category(s.categoryId);
-    return boost::json::object{{"id", s.id},
-                               {"name", js(s.name)},
-                               {"description", jsOrNull(s.description)},
-                               {"category", top ? boost::json::value(js(top->name)) : boost::json::value(nullptr)},
-                               {"subcategory", own && own != top ? boost::json::value(js(own->name)) : boost::json::value(nullptr)},
-                               {"duration_minutes", s.durationMinutes},
-                               {"duration_label", js(durationLabel(s.durationMinutes))},
-                               {"price", double(s.priceCents) / 100.0},
-                               {"price_formatted", js(FakeSeed::money(s.priceCents))},
-                               {"is_active", s.active}};
+    return boost::json::object{
+        {"id", s.id},
+        {"name", js(s.name)},
+        {"description", jsOrNull(s.description)},
+        {"category", top ? boost::json::value(js(top->name)) : boost::json::value(nullptr)},
+        {"subcategory", own && own != top ? boost::json::value(js(own->name)) : boost::json::value(nullptr)},
+        {"duration_minutes", s.durationMinutes},
+        {"duration_label", js(durationLabel(s.durationMinutes))},
+        {"price", double(s.priceCents) / 100.0},
+        {"price_formatted", js(FakeSeed::money(s.priceCents))},
+        {"is_active", s.active}};
 }
 
 int bookingsToday(const FakeSeed &seed, int staffId)
@@ -107,20 +108,22 @@ void registerCatalogEndpoints(FakeService &service)
         return listReply(std::move(data));
     });
 
-    service.route("GET", QStringLiteral("/service-categories/subcategories"), [svc](const RecordedRequest &, const QStringList &) {
-        const FakeSeed &seed = svc->seed();
-        boost::json::array data;
-        for (const SeedCategory &c : seed.categories) {
-            if (c.parentId == 0)
-                continue;
-            const SeedCategory *parent = seed.category(c.parentId);
-            data.emplace_back(boost::json::object{{"id", c.id},
-                                                  {"parent_id", c.parentId},
-                                                  {"name", js(c.name)},
-                                                  {"parent_name", parent ? boost::json::value(js(parent->name)) : boost::json::value(nullptr)}});
-        }
-        return listReply(std::move(data));
-    });
+    service.route("GET", QStringLiteral("/service-categories/subcategories"),
+                  [svc](const RecordedRequest &, const QStringList &) {
+                      const FakeSeed &seed = svc->seed();
+                      boost::json::array data;
+                      for (const SeedCategory &c : seed.categories) {
+                          if (c.parentId == 0)
+                              continue;
+                          const SeedCategory *parent = seed.category(c.parentId);
+                          data.emplace_back(boost::json::object{
+                              {"id", c.id},
+                              {"parent_id", c.parentId},
+                              {"name", js(c.name)},
+                              {"parent_name", parent ? boost::json::value(js(parent->name)) : boost::json::value(nullptr)}});
+                      }
+                      return listReply(std::move(data));
+                  });
 }
 
 } // namespace qv::test

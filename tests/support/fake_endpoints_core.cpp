@@ -38,8 +38,8 @@ boost::json::object userJson(const FakeSeed &seed, const SeedUser &u)
     boost::json::array roles;
     for (const QString &r : u.roles)
         roles.emplace_back(js(r));
-    return boost::json::object{{"id", u.id},          {"tenant_id", seed.tenant.id}, {"name", js(u.name)},
-                               {"email", js(u.email)}, {"roles", std::move(roles)},  {"tenant", tenantJson(seed.tenant)}};
+    return boost::json::object{{"id", u.id},           {"tenant_id", seed.tenant.id}, {"name", js(u.name)},
+                               {"email", js(u.email)}, {"roles", std::move(roles)},   {"tenant", tenantJson(seed.tenant)}};
 }
 
 boost::json::object branchJson(const SeedBranch &b)
@@ -88,10 +88,7 @@ QString periodLabel(const QString &period)
     return QStringLiteral("Today");
 }
 
-bool isOpen(const SeedBooking &b)
-{
-    return b.status == bookingStatus::pending || b.status == bookingStatus::confirmed;
-}
+bool isOpen(const SeedBooking &b) { return b.status == bookingStatus::pending || b.status == bookingStatus::confirmed; }
 
 bool earns(const SeedBooking &b) { return b.status == bookingStatus::completed; }
 
@@ -212,7 +209,8 @@ boost::json::object homeBlock(const FakeSeed &seed)
     const QDate monthStart(today.year(), today.month(), 1);
     const QDate previousStart = monthStart.addMonths(-1);
     QList<SeedClient> recent = seed.clients;
-    std::stable_sort(recent.begin(), recent.end(), [](const SeedClient &a, const SeedClient &b) { return a.createdOn > b.createdOn; });
+    std::stable_sort(recent.begin(), recent.end(),
+                     [](const SeedClient &a, const SeedClient &b) { return a.createdOn > b.createdOn; });
     boost::json::array recentNames;
     for (qsizetype i = 0; i < recent.size() && i < 5; ++i)
         recentNames.emplace_back(js(recent[i].name));
@@ -221,9 +219,10 @@ boost::json::object homeBlock(const FakeSeed &seed)
         {"upcoming", boost::json::object{{"count", upcomingCount}, {"items", std::move(upcoming)}}},
         {"revenue_overview", std::move(overview)},
         {"top_services", std::move(top)},
-        {"new_customers", boost::json::object{{"month", newClientsBetween(seed, monthStart, today)},
-                                              {"previous_month", newClientsBetween(seed, previousStart, monthStart.addDays(-1))},
-                                              {"recent", std::move(recentNames)}}},
+        {"new_customers",
+         boost::json::object{{"month", newClientsBetween(seed, monthStart, today)},
+                             {"previous_month", newClientsBetween(seed, previousStart, monthStart.addDays(-1))},
+                             {"recent", std::move(recentNames)}}},
     };
 }
 
@@ -232,30 +231,33 @@ boost::json::object homeBlock(const FakeSeed &seed)
 void registerSessionEndpoints(FakeService &service)
 {
     FakeService *svc = &service;
-    service.route("POST", QStringLiteral("/auth/login"), [svc](const RecordedRequest &request, const QStringList &) {
-        const boost::json::object body = request.json();
-        const auto text = [&body](const char *key) {
-            const auto *v = body.if_contains(key);
-            return (v && v->is_string()) ? json::toQString(v->get_string()) : QString();
-        };
-        const QString email = text("email");
-        const QString password = text("password");
-        FieldErrors missing;
-        if (email.trimmed().isEmpty())
-            missing.append({QStringLiteral("email"), {QStringLiteral("The email field is required.")}});
-        if (password.isEmpty())
-            missing.append({QStringLiteral("password"), {QStringLiteral("The password field is required.")}});
-        if (!missing.isEmpty())
-            return FakeResponse::error(422, missing.first().second.first(), missing);
-        const SeedUser *user = svc->seed().userByEmail(email);
-        if (!user || user->password != password) {
-            const QString message = QStringLiteral("These credentials do not match our records.");
-            return FakeResponse::error(422, message, FieldErrors{{QStringLiteral("email"), {message}}});
-        }
-        const QString token = svc->issueToken(user->email);
-        boost::json::object data{{"token", js(token)}, {"user", userJson(svc->seed(), *user)}};
-        return FakeResponse::json(boost::json::object{{"data", std::move(data)}});
-    }, false);
+    service.route(
+        "POST", QStringLiteral("/auth/login"),
+        [svc](const RecordedRequest &request, const QStringList &) {
+            const boost::json::object body = request.json();
+            const auto text = [&body](const char *key) {
+                const auto *v = body.if_contains(key);
+                return (v && v->is_string()) ? json::toQString(v->get_string()) : QString();
+            };
+            const QString email = text("email");
+            const QString password = text("password");
+            FieldErrors missing;
+            if (email.trimmed().isEmpty())
+                missing.append({QStringLiteral("email"), {QStringLiteral("The email field is required.")}});
+            if (password.isEmpty())
+                missing.append({QStringLiteral("password"), {QStringLiteral("The password field is required.")}});
+            if (!missing.isEmpty())
+                return FakeResponse::error(422, missing.first().second.first(), missing);
+            const SeedUser *user = svc->seed().userByEmail(email);
+            if (!user || user->password != password) {
+                const QString message = QStringLiteral("These credentials do not match our records.");
+                return FakeResponse::error(422, message, FieldErrors{{QStringLiteral("email"), {message}}});
+            }
+            const QString token = svc->issueToken(user->email);
+            boost::json::object data{{"token", js(token)}, {"user", userJson(svc->seed(), *user)}};
+            return FakeResponse::json(boost::json::object{{"data", std::move(data)}});
+        },
+        false);
 
     service.route("GET", QStringLiteral("/auth/me"), [svc](const RecordedRequest &request, const QStringList &) {
         return FakeResponse::json(boost::json::object{{"data", userJson(svc->seed(), *svc->userOf(request))}});
@@ -306,16 +308,18 @@ void registerDashboardEndpoints(FakeService &service)
         boost::json::object data{
             {"period", js(period)},
             {"period_label", js(periodLabel(period))},
-            {"revenue", boost::json::object{{"formatted", js(FakeSeed::money(revenueOf(inRange)))},
-                                            {"bookings_count", bookingsCount},
-                                            {"new_customers", newClientsBetween(seed, range.from, range.to)}}},
-            {"stats", boost::json::object{{"today_bookings", todayBookings},
-                                          {"upcoming_today", upcomingToday},
-                                          {"pending_payments_formatted", js(FakeSeed::money(pending))},
-                                          {"total_customers", int(seed.clients.size())},
-                                          {"new_customers_month", newClientsBetween(seed, monthStart, today)},
-                                          {"month_revenue_formatted",
-                                           js(FakeSeed::money(revenueOf(seed.bookingsBetween(monthStart, today))))}}},
+            {"revenue",
+             boost::json::object{{"formatted", js(FakeSeed::money(revenueOf(inRange)))},
+                                 {"bookings_count", bookingsCount},
+                                 {"new_customers", newClientsBetween(seed, range.from, range.to)}}},
+            {"stats",
+             boost::json::object{
+                 {"today_bookings", todayBookings},
+                 {"upcoming_today", upcomingToday},
+                 {"pending_payments_formatted", js(FakeSeed::money(pending))},
+                 {"total_customers", int(seed.clients.size())},
+                 {"new_customers_month", newClientsBetween(seed, monthStart, today)},
+                 {"month_revenue_formatted", js(FakeSeed::money(revenueOf(seed.bookingsBetween(monthStart, today))))}}},
             {"home", homeBlock(seed)},
         };
         return FakeResponse::json(boost::json::object{{"data", std::move(data)}});
@@ -341,7 +345,8 @@ void registerNotificationEndpoints(FakeService &service)
             items.emplace_back(std::move(item));
             unread += n.unread ? 1 : 0;
         }
-        return FakeResponse::json(boost::json::object{{"data", boost::json::object{{"items", std::move(items)}, {"unread_count", unread}}}});
+        return FakeResponse::json(
+            boost::json::object{{"data", boost::json::object{{"items", std::move(items)}, {"unread_count", unread}}}});
     });
 
     service.route("POST", QStringLiteral("/notifications/mark-all-read"), [svc](const RecordedRequest &, const QStringList &) {
@@ -350,15 +355,16 @@ void registerNotificationEndpoints(FakeService &service)
         return FakeResponse::json(boost::json::object{{"message", "All notifications marked as read."}});
     });
 
-    service.route("POST", QStringLiteral("/notifications/unregister-device"), [](const RecordedRequest &request, const QStringList &) {
-        const boost::json::object body = request.json();
-        const auto *token = body.if_contains("fcm_token");
-        if (!token || !token->is_string() || token->get_string().empty()) {
-            const QString message = QStringLiteral("The fcm token field is required.");
-            return FakeResponse::error(422, message, FieldErrors{{QStringLiteral("fcm_token"), {message}}});
-        }
-        return FakeResponse::json(boost::json::object{{"message", "Device unregistered."}});
-    });
+    service.route("POST", QStringLiteral("/notifications/unregister-device"),
+                  [](const RecordedRequest &request, const QStringList &) {
+                      const boost::json::object body = request.json();
+                      const auto *token = body.if_contains("fcm_token");
+                      if (!token || !token->is_string() || token->get_string().empty()) {
+                          const QString message = QStringLiteral("The fcm token field is required.");
+                          return FakeResponse::error(422, message, FieldErrors{{QStringLiteral("fcm_token"), {message}}});
+                      }
+                      return FakeResponse::json(boost::json::object{{"message", "Device unregistered."}});
+                  });
 }
 
 } // namespace qv::test

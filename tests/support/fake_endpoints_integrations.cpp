@@ -59,20 +59,18 @@ FakeResponse invalid(const char *field, const char *text)
                                FieldErrors{{QString::fromLatin1(field), {QString::fromLatin1(text)}}});
 }
 
-boost::json::string nowText(const FakeService &service)
-{
-    return json::fromQString(service.now().toString(Qt::ISODate));
-}
+boost::json::string nowText(const FakeService &service) { return json::fromQString(service.now().toString(Qt::ISODate)); }
 } // namespace
 
 boost::json::object seedIntegrations()
 {
     return boost::json::object{
-        {"booking", boost::json::object{{"title", "Booking link & QR"},
-                                        {"subtitle", "Your public booking page and its QR code"},
-                                        {"status", "Ready"},
-                                        {"status_tone", "ready"},
-                                        {"book_url", bookUrl}}},
+        {"booking",
+         boost::json::object{{"title", "Booking link & QR"},
+                             {"subtitle", "Your public booking page and its QR code"},
+                             {"status", "Ready"},
+                             {"status_tone", "ready"},
+                             {"book_url", bookUrl}}},
         {"embed",
          boost::json::object{
              {"title", "Website embed"},
@@ -81,39 +79,44 @@ boost::json::object seedIntegrations()
              {"status_tone", "ready"},
              {"embed_url", "https://book.quilvane.example/embed/aura-hair-beauty"},
              {"book_url", bookUrl},
-             {"iframe_snippet", "<iframe src=\"https://book.quilvane.example/embed/aura-hair-beauty\"\n"
-                                "        width=\"100%\" height=\"720\" style=\"border:0\" loading=\"lazy\"></iframe>"},
-             {"popup_snippet", "<script src=\"https://book.quilvane.example/embed.js\" data-salon=\"aura-hair-beauty\" async></script>\n"
-                               "<button type=\"button\" data-quilvane-book>Book now</button>"}}},
-        {"whatsapp", boost::json::object{{"title", "WhatsApp Business"},
-                                         {"subtitle", "Confirmations and reminders"},
-                                         {"status", "On"},
-                                         {"status_tone", "on"},
-                                         {"platform_enabled", true},
-                                         {"cloud_enabled", true},
-                                         {"notify_confirmation", true},
-                                         {"notify_reminder", false},
-                                         {"last_error", nullptr}}},
-        {"google", boost::json::object{{"title", "Google Business Profile"},
-                                       {"subtitle", "Appointment link on Maps and Search"},
-                                       {"status", "Setup"},
-                                       {"status_tone", "setup"},
-                                       {"book_url", bookUrl},
-                                       {"gbp_help_url", "https://support.google.com/business/answer/7475773"},
-                                       {"gbp_linked_at", nullptr},
-                                       {"rwg_enabled", true},
-                                       {"rwg_sandbox", true},
-                                       {"place_id", nullptr},
-                                       {"schedule_enabled", false},
-                                       {"merchant_status", nullptr},
-                                       {"last_synced_at", nullptr},
-                                       {"last_error", nullptr}}},
-        {"stripe", boost::json::object{{"title", "Stripe"},
-                                       {"subtitle", "Card deposits and checkout"},
-                                       {"status", "Setup"},
-                                       {"status_tone", "setup"},
-                                       {"connected", false},
-                                       {"hint", "Connect Stripe from the web dashboard to take card deposits."}}},
+             {"iframe_snippet",
+              "<iframe src=\"https://book.quilvane.example/embed/aura-hair-beauty\"\n"
+              "        width=\"100%\" height=\"720\" style=\"border:0\" loading=\"lazy\"></iframe>"},
+             {"popup_snippet",
+              "<script src=\"https://book.quilvane.example/embed.js\" data-salon=\"aura-hair-beauty\" async></script>\n"
+              "<button type=\"button\" data-quilvane-book>Book now</button>"}}},
+        {"whatsapp",
+         boost::json::object{{"title", "WhatsApp Business"},
+                             {"subtitle", "Confirmations and reminders"},
+                             {"status", "On"},
+                             {"status_tone", "on"},
+                             {"platform_enabled", true},
+                             {"cloud_enabled", true},
+                             {"notify_confirmation", true},
+                             {"notify_reminder", false},
+                             {"last_error", nullptr}}},
+        {"google",
+         boost::json::object{{"title", "Google Business Profile"},
+                             {"subtitle", "Appointment link on Maps and Search"},
+                             {"status", "Setup"},
+                             {"status_tone", "setup"},
+                             {"book_url", bookUrl},
+                             {"gbp_help_url", "https://support.google.com/business/answer/7475773"},
+                             {"gbp_linked_at", nullptr},
+                             {"rwg_enabled", true},
+                             {"rwg_sandbox", true},
+                             {"place_id", nullptr},
+                             {"schedule_enabled", false},
+                             {"merchant_status", nullptr},
+                             {"last_synced_at", nullptr},
+                             {"last_error", nullptr}}},
+        {"stripe",
+         boost::json::object{{"title", "Stripe"},
+                             {"subtitle", "Card deposits and checkout"},
+                             {"status", "Setup"},
+                             {"status_tone", "setup"},
+                             {"connected", false},
+                             {"hint", "Connect Stripe from the web dashboard to take card deposits."}}},
     };
 }
 
@@ -121,8 +124,7 @@ void makeIntegrationsHostile(FakeService &service)
 {
     FakeSeed &seed = service.seed();
     block(seed, "booking")["book_url"] = "javascript:alert(document.cookie)//https://book.quilvane.example";
-    block(seed, "booking")["qr_url"] = json::fromQString(
-        QStringLiteral("http://") + service.host() + fakeQrPath);
+    block(seed, "booking")["qr_url"] = json::fromQString(QStringLiteral("http://") + service.host() + fakeQrPath);
     boost::json::object &embed = block(seed, "embed");
     embed["embed_url"] = "file:///etc/passwd";
     embed["book_url"] = "file://localhost/etc/passwd";

@@ -86,10 +86,11 @@ boost::json::object overallData(const FakeSeed &seed)
     }
     return boost::json::object{
         {"range_label", "Last 30 days"},
-        {"summary", boost::json::object{{"total", total},
-                                        {"completed", completed},
-                                        {"cancelled", cancelled},
-                                        {"revenue_formatted", js(FakeSeed::money(revenue))}}},
+        {"summary",
+         boost::json::object{{"total", total},
+                             {"completed", completed},
+                             {"cancelled", cancelled},
+                             {"revenue_formatted", js(FakeSeed::money(revenue))}}},
         {"top_services", rankOf(services)},
         {"top_staff", rankOf(staff)},
         {"per_day", std::move(perDay)},
@@ -122,11 +123,12 @@ boost::json::object dailyData(const FakeSeed &seed, const QDate &day)
     const QLocale english(QLocale::English);
     return boost::json::object{
         {"date_label", js(english.toString(day, QStringLiteral("dddd, d MMMM yyyy")))},
-        {"stats", boost::json::object{{"bookings", bookings},
-                                      {"completed", completed},
-                                      {"cancelled", cancelled},
-                                      {"upcoming", upcoming},
-                                      {"revenue_formatted", js(FakeSeed::money(revenue))}}},
+        {"stats",
+         boost::json::object{{"bookings", bookings},
+                             {"completed", completed},
+                             {"cancelled", cancelled},
+                             {"upcoming", upcoming},
+                             {"revenue_formatted", js(FakeSeed::money(revenue))}}},
         {"appointments", std::move(appointments)},
     };
 }
@@ -192,7 +194,8 @@ FakeResponse idempotent(ReplayBook &book, const RecordedRequest &request, const 
         const auto it = book.constFind(key);
         if (it != book.cend()) {
             if (it->body != request.body)
-                return FakeResponse::error(409, QStringLiteral("This idempotency key was already used with a different request."));
+                return FakeResponse::error(409,
+                                           QStringLiteral("This idempotency key was already used with a different request."));
             return it->response;
         }
     }
@@ -252,11 +255,11 @@ void registerPaymentEndpoints(FakeService &service)
             if (!method || !method->is_string() || !methods.contains(json::toQString(method->get_string())))
                 return fieldError("method", QStringLiteral("The selected method is invalid."));
             booking->paid = true;
-            return FakeResponse::json(
-                boost::json::object{{"data", boost::json::object{{"appointment_id", booking->id},
-                                                                 {"amount", amount->to_number<double>()},
-                                                                 {"method", *method}}}},
-                201);
+            return FakeResponse::json(boost::json::object{{"data",
+                                                           boost::json::object{{"appointment_id", booking->id},
+                                                                               {"amount", amount->to_number<double>()},
+                                                                               {"method", *method}}}},
+                                      201);
         });
     });
 }
@@ -277,8 +280,8 @@ void registerOfferEndpoints(FakeService &service)
                 return fieldError("discount_percent", QStringLiteral("The discount must be between 1 and 100."));
             const boost::json::value *endsOn = body.if_contains("ends_on");
             const QDate end = endsOn && endsOn->is_string()
-                                  ? QDate::fromString(json::toQString(endsOn->get_string()), QStringLiteral("yyyy-MM-dd"))
-                                  : QDate();
+                ? QDate::fromString(json::toQString(endsOn->get_string()), QStringLiteral("yyyy-MM-dd"))
+                : QDate();
             if (!end.isValid() || end < seed.now.date())
                 return fieldError("ends_on", QStringLiteral("The end date must be today or later."));
             int serviceId = 0;
@@ -298,9 +301,8 @@ void registerOfferEndpoints(FakeService &service)
             offer.validFrom = seed.now.date();
             offer.validUntil = end;
             seed.offers << offer;
-            return FakeResponse::json(boost::json::object{{"data", boost::json::object{{"id", offer.id},
-                                                                                     {"title", js(offer.title)}}}},
-                                      201);
+            return FakeResponse::json(
+                boost::json::object{{"data", boost::json::object{{"id", offer.id}, {"title", js(offer.title)}}}}, 201);
         });
     });
 }

@@ -130,8 +130,7 @@ void registerReviewEndpoints(FakeService &service)
         review.visible = visible ? visible->get_bool() : true;
         review.createdAt = seed.now;
         seed.reviews.prepend(review);
-        return FakeResponse::json(
-            boost::json::object{{"data", reviewJson(seed, review)}, {"message", "Review added."}}, 201);
+        return FakeResponse::json(boost::json::object{{"data", reviewJson(seed, review)}, {"message", "Review added."}}, 201);
     });
 
     service.route("DELETE", QStringLiteral("/reviews/:id"), [svc](const RecordedRequest &, const QStringList &args) {

@@ -35,41 +35,65 @@ FakeSeed::FakeSeed(const QDateTime &reference) : now(reference)
     const auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     const QDate today = now.date();
 
-    tenant = SeedTenant{1, QStringLiteral("Aura Hair & Beauty"), QStringLiteral("aura-hair-beauty"), QStringLiteral("pro"),
-                        QStringLiteral("salon"), QStringLiteral("Hair & beauty salon"), QStringLiteral("salon")};
+    tenant = SeedTenant{1,
+                        QStringLiteral("Aura Hair & Beauty"),
+                        QStringLiteral("aura-hair-beauty"),
+                        QStringLiteral("pro"),
+                        QStringLiteral("salon"),
+                        QStringLiteral("Hair & beauty salon"),
+                        QStringLiteral("salon")};
 
     users = {
-        {1, QStringLiteral("Eleni Papadopoulou"), QStringLiteral("eleni@aura-salon.gr"), QStringLiteral("aura-demo-2026"), {QStringLiteral("owner")}},
-        {2, QStringLiteral("Arben Hoxha"), QStringLiteral("arben@aura-salon.al"), QStringLiteral("aura-staff-2026"), {QStringLiteral("staff")}},
-        {3, QStringLiteral("Nikos Georgiou"), QStringLiteral("nikos@aura-salon.gr"), QStringLiteral("aura-admin-2026"), {QStringLiteral("admin")}},
+        {1,
+         QStringLiteral("Eleni Papadopoulou"),
+         QStringLiteral("eleni@aura-salon.gr"),
+         QStringLiteral("aura-demo-2026"),
+         {QStringLiteral("owner")}},
+        {2,
+         QStringLiteral("Arben Hoxha"),
+         QStringLiteral("arben@aura-salon.al"),
+         QStringLiteral("aura-staff-2026"),
+         {QStringLiteral("staff")}},
+        {3,
+         QStringLiteral("Nikos Georgiou"),
+         QStringLiteral("nikos@aura-salon.gr"),
+         QStringLiteral("aura-admin-2026"),
+         {QStringLiteral("admin")}},
     };
 
     branches = {
         {1, QStringLiteral("Kalamaria"), QStringLiteral("Κομνηνών 24"), QStringLiteral("Θεσσαλονίκη"), QStringLiteral("Ελλάδα"),
          QStringLiteral("551 33"), QStringLiteral("+30 2310 441 520"), QStringLiteral("kalamaria@aura-salon.gr"),
          QStringLiteral("https://images.aura-salon.example/branches/kalamaria.jpg"), true, true},
-        {2, QStringLiteral("Blloku"), QStringLiteral("Rruga Pjetër Bogdani 18"), QStringLiteral("Tiranë"), QStringLiteral("Shqipëri"),
-         QStringLiteral("1019"), QStringLiteral("+355 69 204 7781"), QStringLiteral("blloku@aura-salon.al"), QString(), false, true},
-        {3, QStringLiteral("Limassol Marina"), QStringLiteral("Spyrou Araouzou 97"), QStringLiteral("Limassol"), QStringLiteral("Cyprus"),
-         QString(), QStringLiteral("+357 25 871 330"), QString(), QString(), false, true},
+        {2, QStringLiteral("Blloku"), QStringLiteral("Rruga Pjetër Bogdani 18"), QStringLiteral("Tiranë"),
+         QStringLiteral("Shqipëri"), QStringLiteral("1019"), QStringLiteral("+355 69 204 7781"),
+         QStringLiteral("blloku@aura-salon.al"), QString(), false, true},
+        {3, QStringLiteral("Limassol Marina"), QStringLiteral("Spyrou Araouzou 97"), QStringLiteral("Limassol"),
+         QStringLiteral("Cyprus"), QString(), QStringLiteral("+357 25 871 330"), QString(), QString(), false, true},
     };
 
     staff = {
-        {1, 1, QStringLiteral("Μαρία Κωνσταντίνου"), QStringLiteral("Senior stylist"), QStringLiteral("maria@aura-salon.gr"), QStringLiteral("+30 694 112 3344"), true},
-        {2, 1, QStringLiteral("Γιώργος Αλεξίου"), QStringLiteral("Barber"), QStringLiteral("giorgos@aura-salon.gr"), QStringLiteral("+30 697 551 0021"), true},
-        {3, 1, QStringLiteral("Σοφία Δημητρίου"), QStringLiteral("Colourist"), QStringLiteral("sofia@aura-salon.gr"), QStringLiteral("+30 698 870 4410"), true},
-        {4, 2, QStringLiteral("Elira Çela"), QStringLiteral("Stylist"), QStringLiteral("elira@aura-salon.al"), QStringLiteral("+355 68 330 1122"), true},
-        {5, 2, QStringLiteral("Dritan Kola"), QStringLiteral("Barber"), QStringLiteral("dritan@aura-salon.al"), QStringLiteral("+355 69 811 4500"), true},
-        {6, 2, QStringLiteral("Anisa Lleshi"), QStringLiteral("Nail technician"), QString(), QStringLiteral("+355 67 402 9918"), true},
-        {7, 3, QStringLiteral("Andreas Charalambous"), QStringLiteral("Stylist"), QStringLiteral("andreas@aura-salon.example"), QString(), true},
+        {1, 1, QStringLiteral("Μαρία Κωνσταντίνου"), QStringLiteral("Senior stylist"), QStringLiteral("maria@aura-salon.gr"),
+         QStringLiteral("+30 694 112 3344"), true},
+        {2, 1, QStringLiteral("Γιώργος Αλεξίου"), QStringLiteral("Barber"), QStringLiteral("giorgos@aura-salon.gr"),
+         QStringLiteral("+30 697 551 0021"), true},
+        {3, 1, QStringLiteral("Σοφία Δημητρίου"), QStringLiteral("Colourist"), QStringLiteral("sofia@aura-salon.gr"),
+         QStringLiteral("+30 698 870 4410"), true},
+        {4, 2, QStringLiteral("Elira Çela"), QStringLiteral("Stylist"), QStringLiteral("elira@aura-salon.al"),
+         QStringLiteral("+355 68 330 1122"), true},
+        {5, 2, QStringLiteral("Dritan Kola"), QStringLiteral("Barber"), QStringLiteral("dritan@aura-salon.al"),
+         QStringLiteral("+355 69 811 4500"), true},
+        {6, 2, QStringLiteral("Anisa Lleshi"), QStringLiteral("Nail technician"), QString(), QStringLiteral("+355 67 402 9918"),
+         true},
+        {7, 3, QStringLiteral("Andreas Charalambous"), QStringLiteral("Stylist"), QStringLiteral("andreas@aura-salon.example"),
+         QString(), true},
         {8, 3, QStringLiteral("Chloe Ioannou"), QStringLiteral("Beautician"), QString(), QString(), false},
     };
 
     categories = {
-        {1, 0, QStringLiteral("Hair")},    {2, 0, QStringLiteral("Beard")}, {3, 0, QStringLiteral("Nails")},
-        {4, 0, QStringLiteral("Skin & brows")},
-        {5, 1, QStringLiteral("Cuts")},    {6, 1, QStringLiteral("Colour")},    {7, 1, QStringLiteral("Styling")},
-        {8, 3, QStringLiteral("Manicure")}, {9, 3, QStringLiteral("Pedicure")},
+        {1, 0, QStringLiteral("Hair")},         {2, 0, QStringLiteral("Beard")},    {3, 0, QStringLiteral("Nails")},
+        {4, 0, QStringLiteral("Skin & brows")}, {5, 1, QStringLiteral("Cuts")},     {6, 1, QStringLiteral("Colour")},
+        {7, 1, QStringLiteral("Styling")},      {8, 3, QStringLiteral("Manicure")}, {9, 3, QStringLiteral("Pedicure")},
     };
 
     services = {
@@ -87,19 +111,22 @@ FakeSeed::FakeSeed(const QDateTime &reference) : now(reference)
         {12, 4, QStringLiteral("Hydrating facial"), QString(), 75, 6000, false},
     };
 
-    const QStringList greekFirst = {QStringLiteral("Αικατερίνη"), QStringLiteral("Δημήτρης"), QStringLiteral("Ελένη"), QStringLiteral("Κώστας"),
-                                    QStringLiteral("Αναστασία"), QStringLiteral("Γιάννης"), QStringLiteral("Βασιλική"), QStringLiteral("Παναγιώτης"),
-                                    QStringLiteral("Χριστίνα"), QStringLiteral("Θοδωρής"), QStringLiteral("Ζωή"), QStringLiteral("Ηλίας")};
-    const QStringList greekLast = {QStringLiteral("Παπαδάκη"), QStringLiteral("Νικολάου"), QStringLiteral("Οικονόμου"), QStringLiteral("Μακρή"),
-                                   QStringLiteral("Βλάχου"), QStringLiteral("Σταυρίδης"), QStringLiteral("Αθανασίου"), QStringLiteral("Ρήγα")};
-    const QStringList albFirst = {QStringLiteral("Era"), QStringLiteral("Besnik"), QStringLiteral("Jonida"), QStringLiteral("Gëzim"),
-                                  QStringLiteral("Mirela"), QStringLiteral("Ardit"), QStringLiteral("Klea"), QStringLiteral("Ermal")};
-    const QStringList albLast = {QStringLiteral("Shehu"), QStringLiteral("Dervishi"), QStringLiteral("Çuni"), QStringLiteral("Gjoka"),
-                                 QStringLiteral("Mëhilli"), QStringLiteral("Basha")};
-    const QStringList otherFirst = {QStringLiteral("Sarah"), QStringLiteral("James"), QStringLiteral("Chloé"), QStringLiteral("Lukas"),
-                                    QStringLiteral("Anna"), QStringLiteral("Marco")};
-    const QStringList otherLast = {QStringLiteral("Mitchell"), QStringLiteral("O'Brien"), QStringLiteral("Dubois"), QStringLiteral("Müller"),
-                                   QStringLiteral("Rossi"), QStringLiteral("Kyriacou")};
+    const QStringList greekFirst = {QStringLiteral("Αικατερίνη"), QStringLiteral("Δημήτρης"),   QStringLiteral("Ελένη"),
+                                    QStringLiteral("Κώστας"),     QStringLiteral("Αναστασία"),  QStringLiteral("Γιάννης"),
+                                    QStringLiteral("Βασιλική"),   QStringLiteral("Παναγιώτης"), QStringLiteral("Χριστίνα"),
+                                    QStringLiteral("Θοδωρής"),    QStringLiteral("Ζωή"),        QStringLiteral("Ηλίας")};
+    const QStringList greekLast = {QStringLiteral("Παπαδάκη"),  QStringLiteral("Νικολάου"), QStringLiteral("Οικονόμου"),
+                                   QStringLiteral("Μακρή"),     QStringLiteral("Βλάχου"),   QStringLiteral("Σταυρίδης"),
+                                   QStringLiteral("Αθανασίου"), QStringLiteral("Ρήγα")};
+    const QStringList albFirst = {QStringLiteral("Era"),   QStringLiteral("Besnik"), QStringLiteral("Jonida"),
+                                  QStringLiteral("Gëzim"), QStringLiteral("Mirela"), QStringLiteral("Ardit"),
+                                  QStringLiteral("Klea"),  QStringLiteral("Ermal")};
+    const QStringList albLast = {QStringLiteral("Shehu"), QStringLiteral("Dervishi"), QStringLiteral("Çuni"),
+                                 QStringLiteral("Gjoka"), QStringLiteral("Mëhilli"),  QStringLiteral("Basha")};
+    const QStringList otherFirst = {QStringLiteral("Sarah"), QStringLiteral("James"), QStringLiteral("Chloé"),
+                                    QStringLiteral("Lukas"), QStringLiteral("Anna"),  QStringLiteral("Marco")};
+    const QStringList otherLast = {QStringLiteral("Mitchell"), QStringLiteral("O'Brien"), QStringLiteral("Dubois"),
+                                   QStringLiteral("Müller"),   QStringLiteral("Rossi"),   QStringLiteral("Kyriacou")};
     for (int i = 0; i < 72; ++i) {
         SeedClient c;
         c.id = 101 + i;
@@ -149,14 +176,17 @@ FakeSeed::FakeSeed(const QDateTime &reference) : now(reference)
                 const bool past = b.startsAt.addSecs(qint64(b.durationMinutes) * 60) <= now;
                 if (past) {
                     b.status = chance(0.82) ? bookingStatus::completed
-                               : chance(0.6) ? bookingStatus::cancelled
-                                             : bookingStatus::noShow;
+                        : chance(0.6)       ? bookingStatus::cancelled
+                                            : bookingStatus::noShow;
                     b.paid = b.status == bookingStatus::completed && (day < -1 ? !chance(0.04) : chance(0.5));
                 } else {
-                    b.status = chance(0.7) ? bookingStatus::confirmed : chance(0.85) ? bookingStatus::pending : bookingStatus::cancelled;
+                    b.status = chance(0.7) ? bookingStatus::confirmed
+                        : chance(0.85)     ? bookingStatus::pending
+                                           : bookingStatus::cancelled;
                 }
                 if (chance(0.12))
-                    b.notes = chance(0.5) ? QStringLiteral("Θέλει καφέ χωρίς ζάχαρη.") : QStringLiteral("Klientja vjen me vajzën.");
+                    b.notes = chance(0.5) ? QStringLiteral("Θέλει καφέ χωρίς ζάχαρη.")
+                                          : QStringLiteral("Klientja vjen me vajzën.");
                 bookings << b;
             }
         }
@@ -191,22 +221,26 @@ FakeSeed::FakeSeed(const QDateTime &reference) : now(reference)
         {902, 2, QStringLiteral("Blerina Hasani"), QStringLiteral("blerina@mail.example"), QString(), QStringLiteral("Orari"),
          QStringLiteral("Përshëndetje, a jeni të hapur të dielën?"), QDateTime(today.addDays(-2), QTime(9, 5)), false},
         {903, 3, QStringLiteral("Tom Baker"), QStringLiteral("tom.baker@mail.example"), QStringLiteral("+44 7700 900123"),
-         QStringLiteral("Gift card"), QStringLiteral("Do you sell gift cards for the spa pedicure?"), QDateTime(today.addDays(-6), QTime(13, 12)), true},
+         QStringLiteral("Gift card"), QStringLiteral("Do you sell gift cards for the spa pedicure?"),
+         QDateTime(today.addDays(-6), QTime(13, 12)), true},
         {904, 1, QStringLiteral("Σταύρος Μπέης"), QString(), QStringLiteral("+30 694 555 7788"), QString(),
          QStringLiteral("Έχετε διαθεσιμότητα για ξύρισμα το Σάββατο;"), QDateTime(today.addDays(-11), QTime(11, 30)), true},
     };
 
     notifications = {
-        {1, QStringLiteral("booking"), QStringLiteral("Νέα κράτηση"), QStringLiteral("Η Ελένη Οικονόμου έκλεισε Balayage για αύριο στις 11:00."),
-         QStringLiteral("πριν από 5 λεπτά"), QStringLiteral("/bookings/%1").arg(bookings.isEmpty() ? 0 : bookings.last().id), true},
-        {2, QStringLiteral("review"), QStringLiteral("Vlerësim i ri"), QStringLiteral("Era Shehu la 5 yje: \"Shërbim i shkëlqyer!\""),
-         QStringLiteral("1 orë më parë"), QStringLiteral("/reviews"), true},
+        {1, QStringLiteral("booking"), QStringLiteral("Νέα κράτηση"),
+         QStringLiteral("Η Ελένη Οικονόμου έκλεισε Balayage για αύριο στις 11:00."), QStringLiteral("πριν από 5 λεπτά"),
+         QStringLiteral("/bookings/%1").arg(bookings.isEmpty() ? 0 : bookings.last().id), true},
+        {2, QStringLiteral("review"), QStringLiteral("Vlerësim i ri"),
+         QStringLiteral("Era Shehu la 5 yje: \"Shërbim i shkëlqyer!\""), QStringLiteral("1 orë më parë"),
+         QStringLiteral("/reviews"), true},
         {3, QStringLiteral("order"), QStringLiteral("Payment received"), QStringLiteral("€120 for Balayage was paid online."),
          QStringLiteral("Yesterday"), QStringLiteral("/payments/new"), false},
-        {4, QStringLiteral("booking"), QStringLiteral("Ακύρωση"), QStringLiteral("Ο Γιάννης Νικολάου ακύρωσε το ραντεβού της Πέμπτης."),
-         QStringLiteral("Χθες"), QStringLiteral("/bookings"), false},
-        {5, QStringLiteral("system"), QStringLiteral("Njoftim sistemi"), QStringLiteral("Plani juaj Pro rinovohet më 1 të muajit."),
-         QStringLiteral("3 ditë më parë"), QString(), false},
+        {4, QStringLiteral("booking"), QStringLiteral("Ακύρωση"),
+         QStringLiteral("Ο Γιάννης Νικολάου ακύρωσε το ραντεβού της Πέμπτης."), QStringLiteral("Χθες"),
+         QStringLiteral("/bookings"), false},
+        {5, QStringLiteral("system"), QStringLiteral("Njoftim sistemi"),
+         QStringLiteral("Plani juaj Pro rinovohet më 1 të muajit."), QStringLiteral("3 ditë më parë"), QString(), false},
     };
 
     offers = {
@@ -245,11 +279,20 @@ FakeSeed::FakeSeed(const QDateTime &reference) : now(reference)
                              {"cancel_at_period_end", false}}},
         {"invoices",
          boost::json::array{
-             boost::json::object{{"id", 11}, {"invoice_number", "INV-2026-011"}, {"amount_formatted", "€39.00"}, {"status", "Paid"},
+             boost::json::object{{"id", 11},
+                                 {"invoice_number", "INV-2026-011"},
+                                 {"amount_formatted", "€39.00"},
+                                 {"status", "Paid"},
                                  {"issue_label", js(today.addMonths(-1).toString(QStringLiteral("d MMM yyyy")))}},
-             boost::json::object{{"id", 10}, {"invoice_number", "INV-2026-010"}, {"amount_formatted", "€39.00"}, {"status", "Paid"},
+             boost::json::object{{"id", 10},
+                                 {"invoice_number", "INV-2026-010"},
+                                 {"amount_formatted", "€39.00"},
+                                 {"status", "Paid"},
                                  {"issue_label", js(today.addMonths(-2).toString(QStringLiteral("d MMM yyyy")))}},
-             boost::json::object{{"id", 9}, {"invoice_number", "INV-2026-009"}, {"amount_formatted", "€29.00"}, {"status", "Paid"},
+             boost::json::object{{"id", 9},
+                                 {"invoice_number", "INV-2026-009"},
+                                 {"amount_formatted", "€29.00"},
+                                 {"status", "Paid"},
                                  {"issue_label", js(today.addMonths(-3).toString(QStringLiteral("d MMM yyyy")))}},
          }},
         {"plans",

@@ -128,19 +128,19 @@ struct FakeSeed {
 
     QDateTime now;
     SeedTenant tenant;
-    QList<SeedUser> users;         // users[0] is the owner of the demo sign-in
-    QList<SeedBranch> branches;    // branches[0] is the default (Thessaloniki)
+    QList<SeedUser> users; // users[0] is the owner of the demo sign-in
+    QList<SeedBranch> branches; // branches[0] is the default (Thessaloniki)
     QList<SeedStaff> staff;
     QList<SeedCategory> categories;
     QList<SeedService> services;
     QList<SeedClient> clients;
-    QList<SeedBooking> bookings;   // sorted by start
+    QList<SeedBooking> bookings; // sorted by start
     QList<SeedReview> reviews;
     QList<SeedInquiry> inquiries;
     QList<SeedNotification> notifications;
     QList<SeedOffer> offers;
-    boost::json::object settings;     // business settings as the service stores them
-    boost::json::object billing;      // plan, renewal, invoices
+    boost::json::object settings; // business settings as the service stores them
+    boost::json::object billing; // plan, renewal, invoices
     boost::json::object integrations; // booking link, embed, Google, Stripe, WhatsApp (the reply's "data")
 
     const SeedUser &owner() const { return users.first(); }

@@ -26,25 +26,44 @@ const QString apiPrefix = QStringLiteral("/api/v1");
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 409: return "Conflict";
-    case 422: return "Unprocessable Content";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 409:
+        return "Conflict";
+    case 422:
+        return "Unprocessable Content";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -211,8 +230,7 @@ private:
 // ---- the service -------------------------------------------------------------
 
 FakeService::FakeService(const QDateTime &now, QObject *parent)
-    : QObject(parent), m_seed(now), m_appKey(QStringLiteral("qvb_") + randomToken(40)),
-      m_dir(std::make_unique<QTemporaryDir>())
+    : QObject(parent), m_seed(now), m_appKey(QStringLiteral("qvb_") + randomToken(40)), m_dir(std::make_unique<QTemporaryDir>())
 {
     const TestCertificates certs = makeTestCertificates();
     m_caPem = certs.caPem;
@@ -469,11 +487,14 @@ void FakeService::handle(QSslSocket *socket, RecordedRequest request, bool close
         FakeResponse held = response;
         held.gate.reset();
         QPointer<QSslSocket> guard(socket);
-        connect(gate, &ReplyGate::opened, this, [this, guard, gate, held, closeAfter] {
-            --gate->m_held;
-            if (guard && guard->state() == QAbstractSocket::ConnectedState)
-                sendAfterDelay(guard, held, closeAfter);
-        }, Qt::SingleShotConnection);
+        connect(
+            gate, &ReplyGate::opened, this,
+            [this, guard, gate, held, closeAfter] {
+                --gate->m_held;
+                if (guard && guard->state() == QAbstractSocket::ConnectedState)
+                    sendAfterDelay(guard, held, closeAfter);
+            },
+            Qt::SingleShotConnection);
         return;
     }
     sendAfterDelay(socket, response, closeAfter);
@@ -541,8 +562,7 @@ void FakeService::finishSend(QSslSocket *socket, bool closeAfter)
         });
 }
 
-void FakeService::sendInPieces(QSslSocket *socket, const FakeResponse &response, int intervalMs, int pieceBytes,
-                               bool closeAfter)
+void FakeService::sendInPieces(QSslSocket *socket, const FakeResponse &response, int intervalMs, int pieceBytes, bool closeAfter)
 {
     const bool generated = response.generatedSize > 0 && response.generate;
     const QByteArray body = generated ? QByteArray() : response.body;
@@ -570,9 +590,8 @@ void FakeService::sendInPieces(QSslSocket *socket, const FakeResponse &response,
         // Only what the client has taken counts as sent.
         if (guard->encryptedBytesToWrite() + guard->bytesToWrite() > 4 * pieceBytes + 65536)
             return;
-        const QByteArray piece =
-            generated ? generate(progress->written, std::min<qint64>(pieceBytes, size - progress->written))
-                      : body.mid(progress->written, pieceBytes);
+        const QByteArray piece = generated ? generate(progress->written, std::min<qint64>(pieceBytes, size - progress->written))
+                                           : body.mid(progress->written, pieceBytes);
         guard->write(piece);
         progress->written += piece.size();
         report();

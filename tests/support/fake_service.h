@@ -39,12 +39,12 @@ using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
 struct RecordedRequest {
     QByteArray method;
-    QString path;       // the full path as received, still percent-encoded ("/api/v1/branches")
-    QString apiPath;    // the path without "/api/v1", percent-decoded
-    QString query;      // the raw query text after "?" ("" when there is none)
+    QString path; // the full path as received, still percent-encoded ("/api/v1/branches")
+    QString apiPath; // the path without "/api/v1", percent-decoded
+    QString query; // the raw query text after "?" ("" when there is none)
     bool hasQuery = false; // whether the target had a "?" at all
     HeaderList headers; // in the order received, names as sent
-    QByteArray body;    // raw bytes
+    QByteArray body; // raw bytes
 
     // First header of that name (case-insensitive); empty when absent.
     QByteArray header(const QByteArray &name) const;
@@ -87,7 +87,7 @@ struct FakeResponse {
     enum class Drop {
         None,
         BeforeReply, // close the connection without answering
-        InBody,      // send the headers and half of the body, then close
+        InBody, // send the headers and half of the body, then close
         StallInBody, // send the headers and half of the body, then nothing more (left open)
     };
     int status = 200;
@@ -116,19 +116,19 @@ struct FakeResponse {
 // A reply a test puts in place of (or on top of) what the service would answer.
 struct ScriptedReply {
     int status = 200;
-    std::optional<QString> message;             // "message"
-    std::optional<FieldErrors> errors;          // "errors", members in this order
-    std::optional<boost::json::value> json;     // the whole JSON body (wins over message/errors)
-    std::optional<QByteArray> rawBody;          // a body sent as is (wins over json)
+    std::optional<QString> message; // "message"
+    std::optional<FieldErrors> errors; // "errors", members in this order
+    std::optional<boost::json::value> json; // the whole JSON body (wins over message/errors)
+    std::optional<QByteArray> rawBody; // a body sent as is (wins over json)
     QByteArray contentType = QByteArrayLiteral("application/json");
     HeaderList headers;
     int delayMs = 0;
     std::shared_ptr<ReplyGate> gate; // as in FakeResponse
     FakeResponse::Drop drop = FakeResponse::Drop::None;
-    int trickleMs = 0;          // as in FakeResponse
+    int trickleMs = 0; // as in FakeResponse
     int trickleBytes = 1;
     bool declareLength = true;
-    qint64 generatedSize = 0;   // as in FakeResponse (wins over rawBody)
+    qint64 generatedSize = 0; // as in FakeResponse (wins over rawBody)
     std::function<QByteArray(qint64 offset, qint64 length)> generate;
     // When set, the service answers as usual and this edits the JSON body of
     // its reply (to put a wrong-typed member in); the fields above other than
@@ -155,11 +155,11 @@ public:
     ~FakeService() override;
 
     quint16 port() const;
-    QString host() const;          // "127.0.0.1:PORT" (the settings' host)
-    QString baseUrl() const;       // "https://127.0.0.1:PORT/api/v1"
+    QString host() const; // "127.0.0.1:PORT" (the settings' host)
+    QString baseUrl() const; // "https://127.0.0.1:PORT/api/v1"
     QString appKey() const { return m_appKey; }
     QByteArray caPem() const { return m_caPem; }
-    QString caFile() const;        // a PEM file of the authority (inside a private temporary folder)
+    QString caFile() const; // a PEM file of the authority (inside a private temporary folder)
     // Writes the authority's PEM to `path` (for the demo's state folder).
     bool writeCaFile(const QString &path) const;
     // Settings that trust this service: host, app key and ca_file.
@@ -297,8 +297,8 @@ void registerCompanyEndpoints(FakeService &service);
 void registerSettingsEndpoints(FakeService &service);
 // Where the fake serves the business's logo (see fileUrl).
 extern const QString fakeLogoPath;
-void registerReviewEndpoints(FakeService &service);   // fake_endpoints_reviews.cpp
-void registerInquiryEndpoints(FakeService &service);  // fake_endpoints_reviews.cpp
+void registerReviewEndpoints(FakeService &service); // fake_endpoints_reviews.cpp
+void registerInquiryEndpoints(FakeService &service); // fake_endpoints_reviews.cpp
 // "/integrations", its five actions and the QR image (fake_endpoints_integrations.cpp).
 void registerIntegrationEndpoints(FakeService &service);
 // Where the fake serves the booking QR (a PNG of the booking URL) and an image

@@ -7,8 +7,8 @@
 namespace qv::test {
 
 struct TestCertificates {
-    QByteArray caPem;        // the authority's certificate (what a client trusts)
-    QByteArray serverPem;    // the server's certificate
+    QByteArray caPem; // the authority's certificate (what a client trusts)
+    QByteArray serverPem; // the server's certificate
     QByteArray serverKeyPem; // the server's private key (PKCS#8)
 };
 

@@ -49,8 +49,7 @@ const Texts unreachable{
     QStringLiteral("Δεν είναι δυνατή η σύνδεση με το Quilvane. Ελέγξτε τη σύνδεσή σας στο διαδίκτυο και δοκιμάστε ξανά."),
     QStringLiteral("Quilvane nuk mund të arrihet. Kontrolloni lidhjen me internetin dhe provoni përsëri.")};
 const Texts generic{QStringLiteral("Something went wrong. Please try again."),
-                    QStringLiteral("Κάτι πήγε στραβά. Δοκιμάστε ξανά."),
-                    QStringLiteral("Diçka shkoi keq. Provoni përsëri.")};
+                    QStringLiteral("Κάτι πήγε στραβά. Δοκιμάστε ξανά."), QStringLiteral("Diçka shkoi keq. Provoni përsëri.")};
 Texts requestFailed(int status)
 {
     return {QStringLiteral("Request failed (%1)").arg(status), QStringLiteral("Η αίτηση απέτυχε (%1)").arg(status),
@@ -65,14 +64,15 @@ const QString unauthenticated = QStringLiteral("Unauthenticated.");
 // The texts that a person reads (names, titles, messages), not codes, dates or ids.
 void forEachShownText(boost::json::value &value, const std::function<void(boost::json::string &)> &change)
 {
-    static const QStringList shown{"name", "title", "body", "comment", "client_name", "service_name", "staff_name",
-                                   "notes", "note", "message", "label", "description", "city"};
+    static const QStringList shown{"name",  "title", "body",    "comment", "client_name", "service_name", "staff_name",
+                                   "notes", "note",  "message", "label",   "description", "city"};
     if (value.is_array()) {
         for (auto &element : value.get_array())
             forEachShownText(element, change);
     } else if (value.is_object()) {
         for (auto &member : value.get_object()) {
-            if (member.value().is_string() && shown.contains(QString::fromUtf8(member.key().data(), qsizetype(member.key().size()))))
+            if (member.value().is_string()
+                && shown.contains(QString::fromUtf8(member.key().data(), qsizetype(member.key().size()))))
                 change(member.value().get_string());
             else
                 forEachShownText(member.value(), change);
@@ -101,26 +101,41 @@ QList<QPair<QString, QString>> typeAll(AppHarness &app, const QList<QPair<QStrin
 const QList<FaultRow> &faultTable()
 {
     static const QList<FaultRow> rows{
-        {"502 with an HTML body", Fault::Html502, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 502, requestFailed(502)},
-        {"503 with a JSON message", Fault::Json503, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 503, asSent(maintenance)},
-        {"headers, then a stalled body", Fault::StalledBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"connection closed mid-body", Fault::ClosedMidBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"50 MB body without a length", Fault::HugeBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"50 MB body, length declared", Fault::HugeDeclaredBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"JSON nested 100,000 deep", Fault::DeepNesting, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed},
+        {"502 with an HTML body", Fault::Html502, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 502,
+         requestFailed(502)},
+        {"503 with a JSON message", Fault::Json503, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 503,
+         asSent(maintenance)},
+        {"headers, then a stalled body", Fault::StalledBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable,
+         Outcome::Unreachable},
+        {"connection closed mid-body", Fault::ClosedMidBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable,
+         Outcome::Unreachable},
+        {"50 MB body without a length", Fault::HugeBody, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable,
+         Outcome::Unreachable},
+        {"50 MB body, length declared", Fault::HugeDeclaredBody, Outcome::Unreachable, Outcome::Unreachable,
+         Outcome::Unreachable, Outcome::Unreachable},
+        {"JSON nested 100,000 deep", Fault::DeepNesting, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed,
+         Outcome::Malformed},
         // The client hands the object on; the readers refuse it, and a write
         // that succeeded stays a success (a sign-in without a readable token
         // is none).
-        {"wrong member kinds", Fault::WrongKinds, Outcome::Delivered, Outcome::Malformed, Outcome::Delivered, Outcome::Malformed},
-        {"wrong member kinds in an error reply", Fault::WrongKindsInError, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 422, requestFailed(422)},
+        {"wrong member kinds", Fault::WrongKinds, Outcome::Delivered, Outcome::Malformed, Outcome::Delivered,
+         Outcome::Malformed},
+        {"wrong member kinds in an error reply", Fault::WrongKindsInError, Outcome::Status, Outcome::Status, Outcome::Status,
+         Outcome::Status, 422, requestFailed(422)},
         // Not followed: the token and the key never reach another host.
-        {"redirect to another host", Fault::RedirectToOtherHost, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 302, requestFailed(302)},
-        {"redirect loop", Fault::RedirectLoop, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"certificate from the wrong authority", Fault::WrongAuthority, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"invalid UTF-8 in texts", Fault::InvalidUtf8, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed},
+        {"redirect to another host", Fault::RedirectToOtherHost, Outcome::Status, Outcome::Status, Outcome::Status,
+         Outcome::Status, 302, requestFailed(302)},
+        {"redirect loop", Fault::RedirectLoop, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable,
+         Outcome::Unreachable},
+        {"certificate from the wrong authority", Fault::WrongAuthority, Outcome::Unreachable, Outcome::Unreachable,
+         Outcome::Unreachable, Outcome::Unreachable},
+        {"invalid UTF-8 in texts", Fault::InvalidUtf8, Outcome::Malformed, Outcome::Malformed, Outcome::Malformed,
+         Outcome::Malformed},
         {"NUL in texts", Fault::NulInTexts, Outcome::Delivered, Outcome::Delivered, Outcome::Delivered, Outcome::Delivered},
-        {"connection refused", Fault::Refused, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable},
-        {"401 unauthenticated", Fault::Unauthorized, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 401, asSent(unauthenticated), true},
+        {"connection refused", Fault::Refused, Outcome::Unreachable, Outcome::Unreachable, Outcome::Unreachable,
+         Outcome::Unreachable},
+        {"401 unauthenticated", Fault::Unauthorized, Outcome::Status, Outcome::Status, Outcome::Status, Outcome::Status, 401,
+         asSent(unauthenticated), true},
     };
     return rows;
 }
@@ -230,10 +245,14 @@ bool clearFaults(FakeService &service, ApiClient &client)
 QString expectedText(const FaultRow &row, Outcome outcome, const QString &language)
 {
     switch (outcome) {
-    case Outcome::Unreachable: return unreachable.in(language);
-    case Outcome::Status: return row.message.in(language);
-    case Outcome::Malformed: return generic.in(language);
-    case Outcome::Delivered: return {};
+    case Outcome::Unreachable:
+        return unreachable.in(language);
+    case Outcome::Status:
+        return row.message.in(language);
+    case Outcome::Malformed:
+        return generic.in(language);
+    case Outcome::Delivered:
+        return {};
     }
     return {};
 }
@@ -258,11 +277,12 @@ bool anyIn(const QList<state::ProviderWatcher *> &watchers, state::ProviderWatch
 bool settled(const QList<state::ProviderWatcher *> &watchers)
 {
     QCoreApplication::processEvents();
-    return QTest::qWaitFor([&watchers] {
-        return std::none_of(watchers.cbegin(), watchers.cend(), [](auto *w) {
-            return w->refreshing() || w->state() == state::ProviderWatcher::Loading;
-        });
-    }, patienceMs);
+    return QTest::qWaitFor(
+        [&watchers] {
+            return std::none_of(watchers.cbegin(), watchers.cend(),
+                                [](auto *w) { return w->refreshing() || w->state() == state::ProviderWatcher::Loading; });
+        },
+        patienceMs);
 }
 
 
@@ -293,7 +313,11 @@ const QList<LoadProbe> recordProbes{
 const QList<FormProbe> &formProbes()
 {
     static const QList<FormProbe> probes{
-        {"new booking", "/bookings/new", "newBookingScreen", "POST", QStringLiteral("/appointments"),
+        {"new booking",
+         "/bookings/new",
+         "newBookingScreen",
+         "POST",
+         QStringLiteral("/appointments"),
          {"clientIndex", "serviceIndex", "notes", "slot", "date", "canSave"},
          [](AppHarness &app, QObject *form) {
              const auto &seed = app.service().seed();
@@ -303,14 +327,23 @@ const QList<FormProbe> &formProbes()
              return typeAll(app, {{QStringLiteral("notesField"), QStringLiteral("Παράθυρο, όχι καφές · çaj jeshil")}});
          },
          [](AppHarness &app, QObject *) { app.click(QStringLiteral("createBookingButton")); }},
-        {"new client", "/customers/new", "addClientScreen", "POST", QStringLiteral("/clients"),
+        {"new client",
+         "/customers/new",
+         "addClientScreen",
+         "POST",
+         QStringLiteral("/clients"),
          {"name", "email", "phone", "note", "canSave"},
          [](AppHarness &app, QObject *) {
-             return typeAll(app, {{QStringLiteral("clientNameField"), QStringLiteral("Ξανθή Matrix-Koçi")},
-                                  {QStringLiteral("clientEmailField"), QStringLiteral("xanthi@mail.example")}});
+             return typeAll(app,
+                            {{QStringLiteral("clientNameField"), QStringLiteral("Ξανθή Matrix-Koçi")},
+                             {QStringLiteral("clientEmailField"), QStringLiteral("xanthi@mail.example")}});
          },
          [](AppHarness &app, QObject *) { app.click(QStringLiteral("saveClientButton")); }},
-        {"record payment", "/payments/new", "recordPaymentScreen", "POST", QStringLiteral("/payments"),
+        {"record payment",
+         "/payments/new",
+         "recordPaymentScreen",
+         "POST",
+         QStringLiteral("/payments"),
          {"bookingIndex", "amount", "method", "canSave"},
          [](AppHarness &app, QObject *form) {
              QMetaObject::invokeMethod(form, "chooseBooking", Q_ARG(QString, firstUnpaidId(app.service())));
@@ -319,16 +352,26 @@ const QList<FormProbe> &formProbes()
              return typed;
          },
          [](AppHarness &app, QObject *) { app.click(QStringLiteral("savePaymentButton")); }},
-        {"create offer", "/offers/new", "createOfferScreen", "POST", QStringLiteral("/offers"),
+        {"create offer",
+         "/offers/new",
+         "createOfferScreen",
+         "POST",
+         QStringLiteral("/offers"),
          {"title", "discount", "serviceIndex", "endsOn", "canSave"},
          [](AppHarness &app, QObject *form) {
-             QMetaObject::invokeMethod(form, "chooseService", Q_ARG(QString, QString::number(app.service().seed().services.at(2).id)));
-             return typeAll(app, {{QStringLiteral("offerTitleField"), QStringLiteral("Χειμερινή λάμψη")},
-                                  {QStringLiteral("offerDiscountField"), QStringLiteral("20")}});
+             QMetaObject::invokeMethod(form, "chooseService",
+                                       Q_ARG(QString, QString::number(app.service().seed().services.at(2).id)));
+             return typeAll(app,
+                            {{QStringLiteral("offerTitleField"), QStringLiteral("Χειμερινή λάμψη")},
+                             {QStringLiteral("offerDiscountField"), QStringLiteral("20")}});
          },
          [](AppHarness &app, QObject *) { app.click(QStringLiteral("publishOfferButton")); }},
         // A switch saves as it is flipped; a refused change goes back.
-        {"settings switch", "/settings", "settingsScreen", "PATCH", QStringLiteral("/settings"),
+        {"settings switch",
+         "/settings",
+         "settingsScreen",
+         "PATCH",
+         QStringLiteral("/settings"),
          {"onlineBooking", "emailConfirmations", "whatsappReminders", "smsFallback"},
          [](AppHarness &, QObject *) { return QList<QPair<QString, QString>>{}; },
          [](AppHarness &, QObject *settings) {

@@ -44,9 +44,9 @@ enum class Fault {
 // How a request ends, as the user meets it.
 enum class Outcome {
     Unreachable, // the unreachable-service text
-    Status,      // ApiException with a status: the server's message, else "Request failed (N)"
-    Malformed,   // a reply the app cannot read: the generic text
-    Delivered,   // the reply is taken (a write succeeds)
+    Status, // ApiException with a status: the server's message, else "Request failed (N)"
+    Malformed, // a reply the app cannot read: the generic text
+    Delivered, // the reply is taken (a write succeeds)
 };
 
 // A text in English, Greek and Albanian.
@@ -66,11 +66,11 @@ extern const qint64 hugeBodyReplyLimit;
 struct FaultRow {
     const char *name;
     Fault fault;
-    Outcome client;  // a GET through the REST client
-    Outcome load;    // a screen's load (Delivered: the screen shows its content)
-    Outcome save;    // a form's save (Delivered: saved)
-    Outcome signIn;  // the sign-in (Delivered: signed in)
-    int status = 0;  // for Outcome::Status
+    Outcome client; // a GET through the REST client
+    Outcome load; // a screen's load (Delivered: the screen shows its content)
+    Outcome save; // a form's save (Delivered: saved)
+    Outcome signIn; // the sign-in (Delivered: signed in)
+    int status = 0; // for Outcome::Status
     Texts message{}; // for Outcome::Status
     // A restore that meets the fault ends the session (else: the offline start).
     bool restoreSignsOut = false;

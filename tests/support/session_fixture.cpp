@@ -35,15 +35,9 @@ void SessionFixture::tearDown()
     m_service.reset();
 }
 
-AuthSessionNotifier &SessionFixture::holder()
-{
-    return m_container->notifier(authSessionProvider);
-}
+AuthSessionNotifier &SessionFixture::holder() { return m_container->notifier(authSessionProvider); }
 
-AuthSession SessionFixture::session()
-{
-    return m_container->read(authSessionProvider);
-}
+AuthSession SessionFixture::session() { return m_container->read(authSessionProvider); }
 
 void SessionFixture::settleRestore()
 {
@@ -75,10 +69,7 @@ void SessionFixture::signIn(bool chooseBranch)
     await(container().future(branchesProvider));
 }
 
-QString SessionFixture::branchId(int index) const
-{
-    return QString::number(m_service->seed().branches.at(index).id);
-}
+QString SessionFixture::branchId(int index) const { return QString::number(m_service->seed().branches.at(index).id); }
 
 int SessionFixture::requestCount(const QByteArray &method, const QString &path) const
 {

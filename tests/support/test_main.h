@@ -14,7 +14,7 @@
 namespace qv::test {
 
 struct RegisteredTest {
-    const char *file;      // __FILE__ of the test; its base name is the test's name
+    const char *file; // __FILE__ of the test; its base name is the test's name
     const char *className; // two tests of one program must not share a class name
     void (*beforeApplication)(); // or nullptr: runs before the application object exists
     int (*run)(int argc, char **argv);
@@ -29,14 +29,14 @@ bool registerTest(const RegisteredTest &test);
 
 // As QV_TEST_MAIN, with a function that runs before the application object is
 // made (process-wide settings such as the environment).
-#define QV_TEST_MAIN_BEFORE_APPLICATION(TestClass, beforeApplication)                       \
-    namespace {                                                                             \
-    int qvRunTest(int argc, char **argv)                                                    \
-    {                                                                                       \
-        TestClass test;                                                                     \
-        QTEST_SET_MAIN_SOURCE_PATH                                                          \
-        return QTest::qExec(&test, argc, argv);                                             \
-    }                                                                                       \
-    [[maybe_unused]] const bool qvTestRegistered =                                          \
-        qv::test::registerTest({__FILE__, #TestClass, beforeApplication, &qvRunTest});      \
+#define QV_TEST_MAIN_BEFORE_APPLICATION(TestClass, beforeApplication)                                                          \
+    namespace {                                                                                                                \
+    int qvRunTest(int argc, char **argv)                                                                                       \
+    {                                                                                                                          \
+        TestClass test;                                                                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                             \
+        return QTest::qExec(&test, argc, argv);                                                                                \
+    }                                                                                                                          \
+    [[maybe_unused]] const bool qvTestRegistered = qv::test::registerTest(                                                     \
+        {__FILE__, #TestClass, beforeApplication, &qvRunTest});                                                                \
     }

@@ -35,8 +35,8 @@ bool registerTest(const RegisteredTest &test)
         // One class name twice in one program is two definitions of one class:
         // the linker keeps one of them, silently.
         if (nameOf(other.file) == nameOf(test.file) || std::strcmp(other.className, test.className) == 0) {
-            std::fprintf(stderr, "%s and %s register the same test or class (%s): rename one\n", other.file,
-                         test.file, test.className);
+            std::fprintf(stderr, "%s and %s register the same test or class (%s): rename one\n", other.file, test.file,
+                         test.className);
             std::abort();
         }
     }

@@ -131,7 +131,8 @@ int replayChanges(FakeService &service, const QString &path)
             for (const auto &header : qv::json::arrayOf(line, "headers")) {
                 const auto &pair = header.as_array();
                 const QByteArray name = qv::json::toQString(pair.at(0).as_string()).toLatin1();
-                if (name.compare("X-App-Key", Qt::CaseInsensitive) == 0 || name.compare("Authorization", Qt::CaseInsensitive) == 0)
+                if (name.compare("X-App-Key", Qt::CaseInsensitive) == 0
+                    || name.compare("Authorization", Qt::CaseInsensitive) == 0)
                     continue;
                 request.headers.append({name, qv::json::toQString(pair.at(1).as_string()).toLatin1()});
             }
@@ -199,10 +200,10 @@ int main(int argc, char **argv)
         const QByteArray login = (service.ownerEmail() + QStringLiteral(" / ") + service.ownerPassword()).toUtf8();
         // The endpoint goes last: its presence tells the demo script that the rest is there.
         QFile::remove(dir.filePath(QStringLiteral("endpoint")));
-        if (!service.writeCaFile(dir.filePath(QStringLiteral("ca.pem"))) ||
-            !writeText(dir.filePath(QStringLiteral("app_key")), service.appKey().toUtf8() + '\n') ||
-            !writeText(dir.filePath(QStringLiteral("login")), login + '\n') ||
-            !writeText(dir.filePath(QStringLiteral("endpoint")), service.host().toUtf8() + '\n')) {
+        if (!service.writeCaFile(dir.filePath(QStringLiteral("ca.pem")))
+            || !writeText(dir.filePath(QStringLiteral("app_key")), service.appKey().toUtf8() + '\n')
+            || !writeText(dir.filePath(QStringLiteral("login")), login + '\n')
+            || !writeText(dir.filePath(QStringLiteral("endpoint")), service.host().toUtf8() + '\n')) {
             std::fprintf(stderr, "qv-demo-service: cannot write into the state folder\n");
             return 1;
         }

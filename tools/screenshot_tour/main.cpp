@@ -54,8 +54,7 @@ void wait(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-bool render(const qv::shots::Scene &scene, bool dark, const QString &language, const QString &file,
-            QString *error)
+bool render(const qv::shots::Scene &scene, bool dark, const QString &language, const QString &file, QString *error)
 {
     qv::Translations::instance().setLanguage(language);
     SnackHost::instance()->clear();
@@ -110,8 +109,7 @@ bool render(const qv::shots::Scene &scene, bool dark, const QString &language, c
 // root view) per picture, started in the shot's language and theme, with
 // nothing on disk from an earlier scene (a stored summary would stand in for
 // a loading state).
-bool renderApp(const qv::shots::Scene &scene, bool dark, const QString &language, const QString &file,
-               QString *error)
+bool renderApp(const qv::shots::Scene &scene, bool dark, const QString &language, const QString &file, QString *error)
 {
     qv::Translations::instance().setLanguage(language);
     SnackHost::instance()->clear();
@@ -166,8 +164,7 @@ int main(int argc, char **argv)
             qputenv(name, home.filePath(QString::fromLatin1(name)).toLocal8Bit());
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
             const QString runtime = home.filePath(QStringLiteral("run"));
-            if (QDir().mkpath(runtime)
-                && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            if (QDir().mkpath(runtime) && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
                 qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
         }
     }
@@ -227,8 +224,9 @@ int main(int argc, char **argv)
     for (const auto &scene : chosen) {
         for (const bool dark : {false, true}) {
             for (const QString &language : {QStringLiteral("en"), QStringLiteral("el"), QStringLiteral("sq")}) {
-                const QString file = out.filePath(QStringLiteral("%1-%2-%3.png")
-                                                      .arg(scene.name, dark ? QStringLiteral("dark") : QStringLiteral("light"), language));
+                const QString file = out.filePath(
+                    QStringLiteral("%1-%2-%3.png")
+                        .arg(scene.name, dark ? QStringLiteral("dark") : QStringLiteral("light"), language));
                 QString error;
                 bool done = false;
                 if (scene.isApp()) {

@@ -25,10 +25,7 @@ using qv::test::SeedNotification;
 
 // The owner has signed in before; with a branch id the app opens on "/home",
 // without one on the branch choice.
-void signedIn(AppHarness &app, const QString &branchId)
-{
-    app.storeSession(app.service().ownerEmail(), branchId);
-}
+void signedIn(AppHarness &app, const QString &branchId) { app.storeSession(app.service().ownerEmail(), branchId); }
 
 // A reply after `delayMs`, or a failure with the service's message.
 ScriptedReply delayed(int delayMs)
@@ -116,10 +113,7 @@ QList<SeedNotification> notices(const QString &language, int bookingId)
 }
 
 // The pointer leaves what it clicked, so no hover shade shows in the picture.
-void restPointer(AppHarness &app)
-{
-    QTest::mouseMove(&app.view(), QPoint(2, app.view().height() - 2));
-}
+void restPointer(AppHarness &app) { QTest::mouseMove(&app.view(), QPoint(2, app.view().height() - 2)); }
 
 // The Clients tab, its list shown (optionally searched).
 bool openClients(AppHarness &app, const QString &search, QString *error)
@@ -171,7 +165,8 @@ bool openAddClient(AppHarness &app, bool refused, QString *error)
         return false;
     app.typeInto(QStringLiteral("clientNameField"), QStringLiteral("Ελένη Σταυρίδου"));
     app.typeInto(QStringLiteral("clientPhoneField"), QStringLiteral("+30 694 555 0192"));
-    app.typeInto(QStringLiteral("clientEmailField"), refused ? QStringLiteral("eleni-at-mail") : QStringLiteral("eleni@mail.gr"));
+    app.typeInto(QStringLiteral("clientEmailField"),
+                 refused ? QStringLiteral("eleni-at-mail") : QStringLiteral("eleni@mail.gr"));
     app.typeInto(QStringLiteral("clientNoteField"), QStringLiteral("Prefers mornings · Προτιμά πρωινά"));
     if (refused) {
         app.click(QStringLiteral("saveClientButton"));
@@ -362,15 +357,16 @@ const QList<Scene> &scenes()
 
         // The start-up splash while the stored session is checked (the
         // service takes its time to answer).
-        appScene("boot-splash", desktop,
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     app.service().script("GET", QStringLiteral("/auth/me"), delayed(3000));
-                 },
-                 [](AppHarness &app, QString *error) {
-                     QTest::qWait(300);
-                     return reach(app, QStringLiteral("/boot"), QString(), error);
-                 }),
+        appScene(
+            "boot-splash", desktop,
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                app.service().script("GET", QStringLiteral("/auth/me"), delayed(3000));
+            },
+            [](AppHarness &app, QString *error) {
+                QTest::qWait(300);
+                return reach(app, QStringLiteral("/boot"), QString(), error);
+            }),
         // The sign-in screen: empty; after a refused sign-in; with the language picker open.
         appScene("sign-in-empty", desktop, {},
                  [](AppHarness &app, QString *error) {
@@ -422,288 +418,323 @@ const QList<Scene> &scenes()
                      return reach(app, QString(), QStringLiteral("languageRow_sq"), error);
                  }),
         // The branch choice: the owner's three branches; the load failed.
-        appScene("branch-choice", desktop, [](AppHarness &app, const QString &) { signedIn(app, QString()); },
-                 [](AppHarness &app, QString *error) {
-                     return reach(app, QStringLiteral("/salon-select"), QStringLiteral("branchCard_2"), error);
-                 }),
-        appScene("branch-choice-error", desktop,
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QString());
-                     app.service().script("GET", QStringLiteral("/branches"),
-                                          serverError());
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return reach(app, QStringLiteral("/salon-select"), QStringLiteral("salonSelectErrorCard"), error);
-                 }),
+        appScene(
+            "branch-choice", desktop, [](AppHarness &app, const QString &) { signedIn(app, QString()); },
+            [](AppHarness &app, QString *error) {
+                return reach(app, QStringLiteral("/salon-select"), QStringLiteral("branchCard_2"), error);
+            }),
+        appScene(
+            "branch-choice-error", desktop,
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QString());
+                app.service().script("GET", QStringLiteral("/branches"), serverError());
+            },
+            [](AppHarness &app, QString *error) {
+                return reach(app, QStringLiteral("/salon-select"), QStringLiteral("salonSelectErrorCard"), error);
+            }),
         // The tab shell on Home: bottom bar below 900, the rail from 900, extended from 1200.
-        appScene("shell-bottom-bar-899", {899, 760}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return reach(app, QStringLiteral("/home"), QStringLiteral("navigationBar"), error);
-                 }),
-        appScene("shell-rail-900", {900, 760}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error);
-                 }),
-        appScene("shell-extended-rail-1200", {1200, 760},
-                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error);
-                 }),
+        appScene(
+            "shell-bottom-bar-899", {899, 760}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return reach(app, QStringLiteral("/home"), QStringLiteral("navigationBar"), error);
+            }),
+        appScene(
+            "shell-rail-900", {900, 760}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error);
+            }),
+        appScene(
+            "shell-extended-rail-1200", {1200, 760},
+            [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error);
+            }),
         // The compact rail after the window went through the bar and the
         // extended rail: the brand mark is still at its top.
-        appScene("shell-rail-after-resizes", desktop,
-                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     if (!reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error))
-                         return false;
-                     for (const int width : {899, 1300, 899, desktop.width()})
-                         app.resize(width);
-                     return reach(app, QString(), QStringLiteral("railBrandMark"), error);
-                 }),
+        appScene(
+            "shell-rail-after-resizes", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                if (!reach(app, QStringLiteral("/home"), QStringLiteral("navigationRail"), error))
+                    return false;
+                for (const int width : {899, 1300, 899, desktop.width()})
+                    app.resize(width);
+                return reach(app, QString(), QStringLiteral("railBrandMark"), error);
+            }),
         // A tab reached with the Tab key shows its focus ring: in the rail and in the bar.
-        appScene("shell-rail-tab-focus", desktop,
-                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return reach(app, QStringLiteral("/home"), QStringLiteral("railTab0"), error)
-                         && focusTab(app, QStringLiteral("railTab2"), error);
-                 }),
-        appScene("shell-bar-tab-focus", {899, 760},
-                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return reach(app, QStringLiteral("/home"), QStringLiteral("barTab0"), error)
-                         && focusTab(app, QStringLiteral("barTab3"), error);
-                 }),
+        appScene(
+            "shell-rail-tab-focus", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return reach(app, QStringLiteral("/home"), QStringLiteral("railTab0"), error)
+                    && focusTab(app, QStringLiteral("railTab2"), error);
+            }),
+        appScene(
+            "shell-bar-tab-focus", {899, 760}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return reach(app, QStringLiteral("/home"), QStringLiteral("barTab0"), error)
+                    && focusTab(app, QStringLiteral("barTab3"), error);
+            }),
         // The notifications: unread and read notices of every type; none; the feed failed.
-        appScene("notifications-list", {1000, 980},
-                 [](AppHarness &app, const QString &language) {
-                     signedIn(app, QStringLiteral("1"));
-                     const auto &bookings = app.service().seed().bookings;
-                     app.service().seed().notifications = notices(language, bookings.isEmpty() ? 1 : bookings.last().id);
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return openNotifications(app, QStringLiteral("notificationCard"), error);
-                 }),
-        appScene("notifications-empty", desktop,
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     app.service().seed().notifications.clear();
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return openNotifications(app, QStringLiteral("notificationsEmpty"), error);
-                 }),
-        appScene("notifications-failed", desktop,
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     app.service().script("GET", QStringLiteral("/notifications"),
-                                          serverError());
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return openNotifications(app, QStringLiteral("notificationsRetry"), error);
-                 }),
+        appScene(
+            "notifications-list", {1000, 980},
+            [](AppHarness &app, const QString &language) {
+                signedIn(app, QStringLiteral("1"));
+                const auto &bookings = app.service().seed().bookings;
+                app.service().seed().notifications = notices(language, bookings.isEmpty() ? 1 : bookings.last().id);
+            },
+            [](AppHarness &app, QString *error) { return openNotifications(app, QStringLiteral("notificationCard"), error); }),
+        appScene(
+            "notifications-empty", desktop,
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                app.service().seed().notifications.clear();
+            },
+            [](AppHarness &app, QString *error) { return openNotifications(app, QStringLiteral("notificationsEmpty"), error); }),
+        appScene(
+            "notifications-failed", desktop,
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                app.service().script("GET", QStringLiteral("/notifications"), serverError());
+            },
+            [](AppHarness &app, QString *error) { return openNotifications(app, QStringLiteral("notificationsRetry"), error); }),
         // The dashboard with the service's figures: two columns, one list; while
         // the figures load (every card's placeholder); the header's sheets.
-        appScene("dashboard-wide", {1280, 1500}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
-        appScene("dashboard-narrow", {420, 2700}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardNarrow"), error); }),
+        appScene(
+            "dashboard-wide", {1280, 1500}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
+        appScene(
+            "dashboard-narrow", {420, 2700}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardNarrow"), error); }),
         // Two columns at the widths where the right column is narrowest: the
         // bottom bar's last width (body 840), the compact rail, the extended
         // rail's first width.
-        appScene("dashboard-two-columns-840", {840, 1500}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
-        appScene("dashboard-two-columns-1000", {1000, 1500}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
-        appScene("dashboard-two-columns-1200", {1200, 1500}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
-        appScene("dashboard-loading", {1000, 1100},
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     app.service().script("GET", QStringLiteral("/dashboard/summary"), delayed(60000));
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return reach(app, QStringLiteral("/home"), QStringLiteral("scheduleSkeleton"), error);
-                 }),
-        appScene("dashboard-profile-menu", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return showDashboard(app, QStringLiteral("dashboardNarrow"), error)
-                            && app.click(QStringLiteral("dashboardOwner"))
-                            && reach(app, QString(), QStringLiteral("profile_signOut"), error);
-                 }),
-        appScene("dashboard-branch-switcher", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return showDashboard(app, QStringLiteral("dashboardWide"), error)
-                            && app.click(QStringLiteral("dashboardBusiness"))
-                            && reach(app, QString(), QStringLiteral("branchTile2"), error);
-                 }),
-        appScene("dashboard-period-sheet", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return showDashboard(app, QStringLiteral("dashboardWide"), error)
-                            && app.click(QStringLiteral("heroPeriod"))
-                            && reach(app, QString(), QStringLiteral("periodRow3"), error);
-                 }),
+        appScene(
+            "dashboard-two-columns-840", {840, 1500},
+            [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
+        appScene(
+            "dashboard-two-columns-1000", {1000, 1500},
+            [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
+        appScene(
+            "dashboard-two-columns-1200", {1200, 1500},
+            [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return showDashboard(app, QStringLiteral("dashboardWide"), error); }),
+        appScene(
+            "dashboard-loading", {1000, 1100},
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                app.service().script("GET", QStringLiteral("/dashboard/summary"), delayed(60000));
+            },
+            [](AppHarness &app, QString *error) {
+                return reach(app, QStringLiteral("/home"), QStringLiteral("scheduleSkeleton"), error);
+            }),
+        appScene(
+            "dashboard-profile-menu", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return showDashboard(app, QStringLiteral("dashboardNarrow"), error)
+                    && app.click(QStringLiteral("dashboardOwner"))
+                    && reach(app, QString(), QStringLiteral("profile_signOut"), error);
+            }),
+        appScene(
+            "dashboard-branch-switcher", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return showDashboard(app, QStringLiteral("dashboardWide"), error)
+                    && app.click(QStringLiteral("dashboardBusiness"))
+                    && reach(app, QString(), QStringLiteral("branchTile2"), error);
+            }),
+        appScene(
+            "dashboard-period-sheet", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return showDashboard(app, QStringLiteral("dashboardWide"), error) && app.click(QStringLiteral("heroPeriod"))
+                    && reach(app, QString(), QStringLiteral("periodRow3"), error);
+            }),
         // The invitation to turn notifications on, over Home.
-        appScene("notification-prompt", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     if (!reach(app, QStringLiteral("/home"), QStringLiteral("shellContent"), error))
-                         return false;
-                     auto *presenter = new NotificationPromptPresenter(app.view().rootObject());
-                     detach(showPrompt(presenter, app.find(QStringLiteral("shellContent"))), "Screenshot prompt");
-                     return reach(app, QString(), QStringLiteral("notificationPromptAccept"), error);
-                 }),
+        appScene(
+            "notification-prompt", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                if (!reach(app, QStringLiteral("/home"), QStringLiteral("shellContent"), error))
+                    return false;
+                auto *presenter = new NotificationPromptPresenter(app.view().rootObject());
+                detach(showPrompt(presenter, app.find(QStringLiteral("shellContent"))), "Screenshot prompt");
+                return reach(app, QString(), QStringLiteral("notificationPromptAccept"), error);
+            }),
         // Account: business settings, subscription, appearance at every text size, the More tab.
-        appScene("settings", {1000, 1250}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/settings"), QStringLiteral("smsFallbackSwitch"), error);
-                 }),
-        appScene("settings-narrow", {420, 1320}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/settings"), QStringLiteral("smsFallbackSwitch"), error);
-                 }),
-        appScene("subscription", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error);
-                 }),
-        appScene("subscription-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error);
-                 }),
-        appScene("subscription-cancel-dialog", desktop,
-                 [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     if (!openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error))
-                         return false;
-                     app.click(QStringLiteral("cancelSubscription"));
-                     const bool ok = reach(app, QString(), QStringLiteral("confirmCancel"), error);
-                     restPointer(app);
-                     QTest::qWait(300);
-                     return ok;
-                 }),
-        appScene("subscription-canceled", desktop,
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     auto &billing = app.service().seed().billing;
-                     billing["subscription"] = boost::json::object{{"status_label", "Active"}, {"cancel_at_period_end", true}};
-                     billing["invoices"] = boost::json::array{};
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("noInvoices"), error);
-                 }),
-        appScene("appearance-small", {1000, 1000},
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("small"));
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
-                 }),
-        appScene("appearance-standard", {1000, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
-                 }),
-        appScene("appearance-large", {1000, 1000},
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("large"));
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
-                 }),
-        appScene("appearance-extra-large", {1000, 1100},
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("extraLarge"));
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
-                 }),
-        appScene("appearance-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
-                 }),
-        appScene("more-owner", {1000, 1900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/more"), QStringLiteral("signOut"), error);
-                 }),
-        appScene("more-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/more"), QStringLiteral("ownerCard"), error);
-                 }),
-        appScene("more-team-member", {1000, 1800},
-                 [](AppHarness &app, const QString &) {
-                     app.storeSession(QStringLiteral("arben@aura-salon.al"), QStringLiteral("2"));
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return openAccount(app, QStringLiteral("/more"), QStringLiteral("signOut"), error);
-                 }),
-        appScene("more-item-stub", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     if (!openAccount(app, QStringLiteral("/more"), QStringLiteral("ownerCard"), error))
-                         return false;
-                     app.router().push(QStringLiteral("/more/item"),
-                                       QVariantMap{{QStringLiteral("label"), QStringLiteral("Gift cards")},
-                                                   {QStringLiteral("icon"), QStringLiteral("redeem")}});
-                     return reach(app, QStringLiteral("/more/item"), QString(), error);
-                 }),
+        appScene(
+            "settings", {1000, 1250}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/settings"), QStringLiteral("smsFallbackSwitch"), error);
+            }),
+        appScene(
+            "settings-narrow", {420, 1320}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/settings"), QStringLiteral("smsFallbackSwitch"), error);
+            }),
+        appScene(
+            "subscription", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error);
+            }),
+        appScene(
+            "subscription-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error);
+            }),
+        appScene(
+            "subscription-cancel-dialog", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                if (!openAccount(app, QStringLiteral("/subscription"), QStringLiteral("cancelSubscription"), error))
+                    return false;
+                app.click(QStringLiteral("cancelSubscription"));
+                const bool ok = reach(app, QString(), QStringLiteral("confirmCancel"), error);
+                restPointer(app);
+                QTest::qWait(300);
+                return ok;
+            }),
+        appScene(
+            "subscription-canceled", desktop,
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                auto &billing = app.service().seed().billing;
+                billing["subscription"] = boost::json::object{{"status_label", "Active"}, {"cancel_at_period_end", true}};
+                billing["invoices"] = boost::json::array{};
+            },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/subscription"), QStringLiteral("noInvoices"), error);
+            }),
+        appScene(
+            "appearance-small", {1000, 1000},
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("small"));
+            },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+            }),
+        appScene(
+            "appearance-standard", {1000, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+            }),
+        appScene(
+            "appearance-large", {1000, 1000},
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("large"));
+            },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+            }),
+        appScene(
+            "appearance-extra-large", {1000, 1100},
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                app.store().entries.insert(QStringLiteral("qv_brands_text_size"), QStringLiteral("extraLarge"));
+            },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+            }),
+        appScene(
+            "appearance-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/settings/appearance"), QStringLiteral("sizeRow3"), error);
+            }),
+        appScene(
+            "more-owner", {1000, 1900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/more"), QStringLiteral("signOut"), error);
+            }),
+        appScene(
+            "more-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/more"), QStringLiteral("ownerCard"), error);
+            }),
+        appScene(
+            "more-team-member", {1000, 1800},
+            [](AppHarness &app, const QString &) {
+                app.storeSession(QStringLiteral("arben@aura-salon.al"), QStringLiteral("2"));
+            },
+            [](AppHarness &app, QString *error) {
+                return openAccount(app, QStringLiteral("/more"), QStringLiteral("signOut"), error);
+            }),
+        appScene(
+            "more-item-stub", desktop, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                if (!openAccount(app, QStringLiteral("/more"), QStringLiteral("ownerCard"), error))
+                    return false;
+                app.router().push(QStringLiteral("/more/item"),
+                                  QVariantMap{{QStringLiteral("label"), QStringLiteral("Gift cards")},
+                                              {QStringLiteral("icon"), QStringLiteral("redeem")}});
+                return reach(app, QStringLiteral("/more/item"), QString(), error);
+            }),
 
         // Bookings: the list of all bookings under their date headers with
         // today's figures; narrow (bottom bar) and wide (rail).
-        appScene("bookings-list-narrow", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return openBookings(app, QStringLiteral("all"), error); }),
-        appScene("bookings-list-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return openBookings(app, QStringLiteral("today"), error); }),
+        appScene(
+            "bookings-list-narrow", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return openBookings(app, QStringLiteral("all"), error); }),
+        appScene(
+            "bookings-list-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return openBookings(app, QStringLiteral("today"), error); }),
         // The list failed to load.
-        appScene("bookings-list-failed", {420, 900},
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     app.service().script("GET", QStringLiteral("/appointments"), serverError());
-                 },
-                 [](AppHarness &app, QString *error) {
-                     if (!reach(app, QStringLiteral("/home"), QString(), error))
-                         return false;
-                     app.router().go(QStringLiteral("/bookings"));
-                     return reach(app, QStringLiteral("/bookings"), QStringLiteral("bookingsRetry"), error);
-                 }),
+        appScene(
+            "bookings-list-failed", {420, 900},
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                app.service().script("GET", QStringLiteral("/appointments"), serverError());
+            },
+            [](AppHarness &app, QString *error) {
+                if (!reach(app, QStringLiteral("/home"), QString(), error))
+                    return false;
+                app.router().go(QStringLiteral("/bookings"));
+                return reach(app, QStringLiteral("/bookings"), QStringLiteral("bookingsRetry"), error);
+            }),
         // A search that keeps no booking: the empty view.
-        appScene("bookings-list-empty", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     if (!openBookings(app, QStringLiteral("all"), error))
-                         return false;
-                     app.typeInto(QStringLiteral("bookingsSearch"), QStringLiteral("zzzz"));
-                     if (!reach(app, QString(), QStringLiteral("bookingsEmpty"), error))
-                         return false;
-                     QTest::qWait(400);
-                     restPointer(app);
-                     return true;
-                 }),
+        appScene(
+            "bookings-list-empty", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                if (!openBookings(app, QStringLiteral("all"), error))
+                    return false;
+                app.typeInto(QStringLiteral("bookingsSearch"), QStringLiteral("zzzz"));
+                if (!reach(app, QString(), QStringLiteral("bookingsEmpty"), error))
+                    return false;
+                QTest::qWait(400);
+                restPointer(app);
+                return true;
+            }),
         // One open booking with its note and actions; narrow and wide (framed).
-        appScene("booking-detail-narrow", {420, 860},
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     auto &bookings = app.service().seed().bookings;
-                     for (auto it = bookings.rbegin(); it != bookings.rend(); ++it)
-                         if (it->status == qv::test::bookingStatus::confirmed) {
-                             it->notes = QStringLiteral("Αλλεργία σε αμμωνία · Alergji ndaj amoniakut");
-                             break;
-                         }
-                 },
-                 &openBookingDetail),
-        appScene("booking-detail-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 &openBookingDetail),
+        appScene(
+            "booking-detail-narrow", {420, 860},
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                auto &bookings = app.service().seed().bookings;
+                for (auto it = bookings.rbegin(); it != bookings.rend(); ++it)
+                    if (it->status == qv::test::bookingStatus::confirmed) {
+                        it->notes = QStringLiteral("Αλλεργία σε αμμωνία · Alergji ndaj amoniakut");
+                        break;
+                    }
+            },
+            &openBookingDetail),
+        appScene(
+            "booking-detail-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            &openBookingDetail),
         // The new-booking form filled in for a new client; narrow and wide.
-        appScene("new-booking-narrow", {420, 1100}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return openNewBooking(app, true, error); }),
-        appScene("new-booking-wide", {1200, 980}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return openNewBooking(app, false, error); }),
+        appScene(
+            "new-booking-narrow", {420, 1100}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return openNewBooking(app, true, error); }),
+        appScene(
+            "new-booking-wide", {1200, 980}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return openNewBooking(app, false, error); }),
         // Its date picker: yesterday to 180 days ahead.
-        appScene("new-booking-date-picker", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     if (!openNewBooking(app, false, error))
-                         return false;
-                     app.click(QStringLiteral("dayCard"));
-                     QTest::qWait(300);
-                     restPointer(app);
-                     return reach(app, QString(), QStringLiteral("bookingDatePickerGrid"), error);
-                 }),
+        appScene(
+            "new-booking-date-picker", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                if (!openNewBooking(app, false, error))
+                    return false;
+                app.click(QStringLiteral("dayCard"));
+                QTest::qWait(300);
+                restPointer(app);
+                return reach(app, QString(), QStringLiteral("bookingDatePickerGrid"), error);
+            }),
         // Reviews: the list, wide and narrow; the add sheet open; Undo after a deletion; none.
         reviewsListScene("reviews-list", {1280, 900}),
         reviewsListScene("reviews-list-narrow", {480, 900}),
@@ -716,63 +747,72 @@ const QList<Scene> &scenes()
         inquiriesListScene("inquiries-list-narrow", {480, 900}),
         inquiriesEmptyScene("inquiries-empty", desktop),
         // Clients: the list under its letters; narrow and wide; searched; failed.
-        appScene("clients-list-narrow", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return openClients(app, QString(), error); }),
-        appScene("clients-list-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return openClients(app, QString(), error); }),
-        appScene("clients-list-search", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return openClients(app, QStringLiteral("ma"), error); }),
-        appScene("clients-list-failed", {420, 900},
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     app.service().script("GET", QStringLiteral("/clients"), serverError());
-                 },
-                 [](AppHarness &app, QString *error) {
-                     if (!reach(app, QStringLiteral("/home"), QString(), error))
-                         return false;
-                     app.router().go(QStringLiteral("/customers"));
-                     return reach(app, QStringLiteral("/customers"), QStringLiteral("clientsRetry"), error);
-                 }),
+        appScene(
+            "clients-list-narrow", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return openClients(app, QString(), error); }),
+        appScene(
+            "clients-list-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return openClients(app, QString(), error); }),
+        appScene(
+            "clients-list-search", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return openClients(app, QStringLiteral("ma"), error); }),
+        appScene(
+            "clients-list-failed", {420, 900},
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                app.service().script("GET", QStringLiteral("/clients"), serverError());
+            },
+            [](AppHarness &app, QString *error) {
+                if (!reach(app, QStringLiteral("/home"), QString(), error))
+                    return false;
+                app.router().go(QStringLiteral("/customers"));
+                return reach(app, QStringLiteral("/customers"), QStringLiteral("clientsRetry"), error);
+            }),
         // A search that finds no client: the empty text.
-        appScene("clients-list-empty", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) {
-                     return openClients(app, QStringLiteral("zzzz"), error)
-                         && reach(app, QString(), QStringLiteral("clientsEmpty"), error);
-                 }),
+        appScene(
+            "clients-list-empty", {420, 900}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) {
+                return openClients(app, QStringLiteral("zzzz"), error)
+                    && reach(app, QString(), QStringLiteral("clientsEmpty"), error);
+            }),
         // One client's profile; narrow and wide (framed).
-        appScene("client-detail-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 &openClientDetail),
-        appScene("client-detail-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 &openClientDetail),
+        appScene(
+            "client-detail-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            &openClientDetail),
+        appScene(
+            "client-detail-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            &openClientDetail),
         // The new-client form: filled in, and with the service's field error.
-        appScene("add-client-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return openAddClient(app, false, error); }),
-        appScene("add-client-refused-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 [](AppHarness &app, QString *error) { return openAddClient(app, true, error); }),
+        appScene(
+            "add-client-narrow", {420, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return openAddClient(app, false, error); }),
+        appScene(
+            "add-client-refused-wide", {1200, 860}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            [](AppHarness &app, QString *error) { return openAddClient(app, true, error); }),
         // The calendar on a busy day (overlapping bookings side by side); narrow and wide.
-        appScene("calendar-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 &openCalendar),
-        appScene("calendar-wide", {1200, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
-                 &openCalendar),
+        appScene(
+            "calendar-narrow", {420, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            &openCalendar),
+        appScene(
+            "calendar-wide", {1200, 1000}, [](AppHarness &app, const QString &) { signedIn(app, QStringLiteral("1")); },
+            &openCalendar),
         // A day without bookings, and a day that failed to load.
-        appScene("calendar-empty-day", {420, 1000},
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     ScriptedReply none;
-                     none.edit = [](boost::json::object &reply) { reply["data"] = boost::json::array(); };
-                     app.service().script("GET", QStringLiteral("/appointments"), none);
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return openCalendarOn(app, QStringLiteral("calendarEmptyDay"), error);
-                 }),
-        appScene("calendar-failed", {1200, 1000},
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app, QStringLiteral("1"));
-                     app.service().script("GET", QStringLiteral("/appointments"), serverError());
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return openCalendarOn(app, QStringLiteral("calendarRetry"), error);
-                 }),
+        appScene(
+            "calendar-empty-day", {420, 1000},
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                ScriptedReply none;
+                none.edit = [](boost::json::object &reply) { reply["data"] = boost::json::array(); };
+                app.service().script("GET", QStringLiteral("/appointments"), none);
+            },
+            [](AppHarness &app, QString *error) { return openCalendarOn(app, QStringLiteral("calendarEmptyDay"), error); }),
+        appScene(
+            "calendar-failed", {1200, 1000},
+            [](AppHarness &app, const QString &) {
+                signedIn(app, QStringLiteral("1"));
+                app.service().script("GET", QStringLiteral("/appointments"), serverError());
+            },
+            [](AppHarness &app, QString *error) { return openCalendarOn(app, QStringLiteral("calendarRetry"), error); }),
     };
     static const QList<Scene> all = list + recordScenes() + integrationScenes() + reportScenes();
     return all;

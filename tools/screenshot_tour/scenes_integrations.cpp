@@ -56,8 +56,8 @@ QList<Scene> integrationScenes()
         integrationScene("integrations-booking-link-wide", {1280, 1100}, "/integrations/booking-link", "downloadQr"),
         integrationScene("integrations-booking-link-no-qr", narrow, "/integrations/booking-link", "downloadQr",
                          [](FakeService &service) {
-                             service.seed().integrations["booking"].as_object()["qr_url"] =
-                                 boost::json::string(("https://" + service.host() + "/media/missing.png").toStdString());
+                             service.seed().integrations["booking"].as_object()["qr_url"] = boost::json::string(
+                                 ("https://" + service.host() + "/media/missing.png").toStdString());
                          }),
         integrationScene("integrations-embed", narrow, "/integrations/embed", "copyPopup"),
         integrationScene("integrations-embed-hostile", narrow, "/integrations/embed", "copyPopup",
@@ -77,10 +77,9 @@ QList<Scene> integrationScenes()
                              service.seed().integrations["whatsapp"].as_object()["last_error"] =
                                  "Template \"booking_reminder\" is awaiting approval.";
                          }),
-        integrationScene("integrations-whatsapp-not-live", narrow, "/integrations/whatsapp", "whatsappNotLive",
-                         [](FakeService &service) {
-                             service.seed().integrations["whatsapp"].as_object()["platform_enabled"] = false;
-                         }),
+        integrationScene(
+            "integrations-whatsapp-not-live", narrow, "/integrations/whatsapp", "whatsappNotLive",
+            [](FakeService &service) { service.seed().integrations["whatsapp"].as_object()["platform_enabled"] = false; }),
         integrationScene("integrations-stripe", narrow, "/integrations/stripe", "stripeOpenSettings"),
         integrationScene("integrations-retry", narrow, "/integrations", "integrationsRetry",
                          [](FakeService &service) {

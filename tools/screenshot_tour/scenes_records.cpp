@@ -22,10 +22,7 @@ using qv::test::ScriptedReply;
 const QSize narrow(420, 860);
 const QSize wide(1300, 860);
 
-void atBranch(AppHarness &app, const QString &)
-{
-    app.storeSession(app.service().ownerEmail(), QStringLiteral("1"));
-}
+void atBranch(AppHarness &app, const QString &) { app.storeSession(app.service().ownerEmail(), QStringLiteral("1")); }
 
 ScriptedReply failing()
 {
@@ -91,47 +88,52 @@ QList<Scene> recordScenes()
                   QTest::mouseMove(&app.view(), QPoint(2, app.view().height() - 2));
                   return app.waitFor(QStringLiteral("serviceCard_7")) != nullptr;
               }),
-        scene("services-empty", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  app.service().script("GET", QStringLiteral("/services"), emptyList());
-              },
-              open("/services", "servicesEmpty")),
-        scene("services-failed", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  app.service().script("GET", QStringLiteral("/services"), failing());
-              },
-              open("/services", "servicesRetry")),
-        scene("services-loading", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  ScriptedReply slow;
-                  slow.delayMs = 5000;
-                  slow.edit = [](boost::json::object &) {};
-                  app.service().script("GET", QStringLiteral("/services"), slow);
-              },
-              open("/services", "servicesSkeleton")),
+        scene(
+            "services-empty", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                app.service().script("GET", QStringLiteral("/services"), emptyList());
+            },
+            open("/services", "servicesEmpty")),
+        scene(
+            "services-failed", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                app.service().script("GET", QStringLiteral("/services"), failing());
+            },
+            open("/services", "servicesRetry")),
+        scene(
+            "services-loading", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                ScriptedReply slow;
+                slow.delayMs = 5000;
+                slow.edit = [](boost::json::object &) {};
+                app.service().script("GET", QStringLiteral("/services"), slow);
+            },
+            open("/services", "servicesSkeleton")),
         // Categories and sub-categories.
         scene("categories-narrow", narrow, atBranch, open("/categories", "categoryCard_0")),
         scene("categories-wide", wide, atBranch, open("/categories", "categoryCard_0")),
-        scene("categories-empty", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  app.service().script("GET", QStringLiteral("/service-categories"), emptyList());
-              },
-              open("/categories", "categoriesEmpty")),
+        scene(
+            "categories-empty", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                app.service().script("GET", QStringLiteral("/service-categories"), emptyList());
+            },
+            open("/categories", "categoriesEmpty")),
         scene("subcategories-narrow", narrow, atBranch, open("/subcategories", "subcategoryCard_0")),
         scene("subcategories-wide", wide, atBranch, open("/subcategories", "subcategoryCard_0")),
         // Staff: narrow, and wide without the width frame; failed.
         scene("staff-narrow", narrow, atBranch, open("/staff", "staffCard_1")),
         scene("staff-wide", wide, atBranch, open("/staff", "staffCard_1")),
-        scene("staff-failed", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  app.service().script("GET", QStringLiteral("/staff"), failing());
-              },
-              open("/staff", "staffRetry")),
+        scene(
+            "staff-failed", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                app.service().script("GET", QStringLiteral("/staff"), failing());
+            },
+            open("/staff", "staffRetry")),
         // Branches: the three locations (one without an e-mail); failed.
         scene("branches-narrow", narrow, atBranch, open("/branches", "branchDetailCard_2")),
         scene("branches-wide", wide, atBranch, open("/branches", "branchDetailCard_2")),
@@ -150,23 +152,26 @@ QList<Scene> recordScenes()
         // the tenant's fallbacks and the storefront tile; failed.
         scene("company-narrow", narrow, atBranch, open("/company", "companyHeader"), 1200),
         scene("company-wide", wide, atBranch, open("/company", "companyHeader"), 1200),
-        scene("company-fallbacks", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  ScriptedReply reply;
-                  reply.json = boost::json::object{
-                      {"data", boost::json::object{{"company", boost::json::object{{"phone", ""}, {"postcode", "1019"}}},
-                                                   {"tenant", boost::json::object{{"name", "Aura Hair & Beauty"}, {"plan", "starter"}}},
-                                                   {"brand", nullptr}}}};
-                  app.service().script("GET", QStringLiteral("/settings"), reply);
-              },
-              open("/company", "companyHeader")),
-        scene("company-failed", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  app.service().script("GET", QStringLiteral("/settings"), failing());
-              },
-              open("/company", "companyRetry")),
+        scene(
+            "company-fallbacks", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                ScriptedReply reply;
+                reply.json = boost::json::object{
+                    {"data",
+                     boost::json::object{{"company", boost::json::object{{"phone", ""}, {"postcode", "1019"}}},
+                                         {"tenant", boost::json::object{{"name", "Aura Hair & Beauty"}, {"plan", "starter"}}},
+                                         {"brand", nullptr}}}};
+                app.service().script("GET", QStringLiteral("/settings"), reply);
+            },
+            open("/company", "companyHeader")),
+        scene(
+            "company-failed", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                app.service().script("GET", QStringLiteral("/settings"), failing());
+            },
+            open("/company", "companyRetry")),
     };
 }
 

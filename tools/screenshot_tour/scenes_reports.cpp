@@ -136,70 +136,77 @@ QList<Scene> reportScenes()
         // The daily report: the demo's day; a day without bookings; failed.
         scene("daily-report-narrow", narrow, atBranch, open("/reports/daily", "dailyAppointment_0")),
         scene("daily-report-wide", wide, atBranch, open("/reports/daily", "dailyAppointment_0")),
-        scene("daily-report-empty", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  app.service().script("GET", QStringLiteral("/reports/daily"),
-                                       json({{"data", {{"date_label", "Sunday, 20 December 2026"}}}}));
-              },
-              open("/reports/daily", "dailyReportEmpty")),
-        scene("daily-report-failed", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  app.service().script("GET", QStringLiteral("/reports/daily"), failing());
-              },
-              open("/reports/daily", "dailyReportRetry")),
+        scene(
+            "daily-report-empty", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                app.service().script("GET", QStringLiteral("/reports/daily"),
+                                     json({{"data", {{"date_label", "Sunday, 20 December 2026"}}}}));
+            },
+            open("/reports/daily", "dailyReportEmpty")),
+        scene(
+            "daily-report-failed", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                app.service().script("GET", QStringLiteral("/reports/daily"), failing());
+            },
+            open("/reports/daily", "dailyReportRetry")),
         // The overall report; with empty top lists.
         scene("overall-report-narrow", narrow, atBranch, open("/reports/overall", "overallRevenueCard")),
         scene("overall-report-wide", wide, atBranch, open("/reports/overall", "overallRevenueCard")),
-        scene("overall-report-empty", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  app.service().script("GET", QStringLiteral("/reports/overall"),
-                                       json({{"data", {{"range_label", "Last 30 days"}, {"summary", {{"total", 1}}}}}}));
-              },
-              open("/reports/overall", "overallNoStaff")),
+        scene(
+            "overall-report-empty", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                app.service().script("GET", QStringLiteral("/reports/overall"),
+                                     json({{"data", {{"range_label", "Last 30 days"}, {"summary", {{"total", 1}}}}}}));
+            },
+            open("/reports/overall", "overallNoStaff")),
         // Record payment: a booking chosen; no unpaid bookings; the list failed.
         scene("record-payment-narrow", narrow, withUnpaid, &paymentFilled),
         scene("record-payment-wide", wide, withUnpaid, &paymentFilled),
-        scene("record-payment-empty", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  app.service().script("GET", QStringLiteral("/payments/unpaid"), json({{"data", boost::json::array{}}}));
-              },
-              open("/payments/new", "noUnpaidBookings")),
-        scene("record-payment-failed", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  app.service().script("GET", QStringLiteral("/payments/unpaid"), failing());
-              },
-              open("/payments/new", "paymentRetry")),
+        scene(
+            "record-payment-empty", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                app.service().script("GET", QStringLiteral("/payments/unpaid"), json({{"data", boost::json::array{}}}));
+            },
+            open("/payments/new", "noUnpaidBookings")),
+        scene(
+            "record-payment-failed", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                app.service().script("GET", QStringLiteral("/payments/unpaid"), failing());
+            },
+            open("/payments/new", "paymentRetry")),
         // Create offer: filled in; refused at the title field.
         scene("create-offer-narrow", narrow, atBranch, [](AppHarness &app, QString *e) { return offerFilled(app, e, false); }),
         scene("create-offer-wide", wide, atBranch, [](AppHarness &app, QString *e) { return offerFilled(app, e, false); }),
-        scene("create-offer-picker", narrow, atBranch,
-              [](AppHarness &app, QString *e) {
-                  if (!offerFilled(app, e, false))
-                      return false;
-                  app.click(QStringLiteral("offerEndCard"));
-                  if (!app.waitFor(QStringLiteral("datePickerNext"), 5000)) {
-                      *e = QStringLiteral("the date picker did not open");
-                      return false;
-                  }
-                  restPointer(app);
-                  return true;
-              },
-              800),
-        scene("create-offer-refused", narrow,
-              [](AppHarness &app, const QString &language) {
-                  atBranch(app, language);
-                  ScriptedReply refused;
-                  refused.status = 422;
-                  refused.message = QStringLiteral("The title has already been taken.");
-                  refused.errors = FieldErrors{{QStringLiteral("title"), {QStringLiteral("The title has already been taken.")}}};
-                  app.service().script("POST", QStringLiteral("/offers"), refused);
-              },
-              [](AppHarness &app, QString *e) { return offerFilled(app, e, true); }, 800),
+        scene(
+            "create-offer-picker", narrow, atBranch,
+            [](AppHarness &app, QString *e) {
+                if (!offerFilled(app, e, false))
+                    return false;
+                app.click(QStringLiteral("offerEndCard"));
+                if (!app.waitFor(QStringLiteral("datePickerNext"), 5000)) {
+                    *e = QStringLiteral("the date picker did not open");
+                    return false;
+                }
+                restPointer(app);
+                return true;
+            },
+            800),
+        scene(
+            "create-offer-refused", narrow,
+            [](AppHarness &app, const QString &language) {
+                atBranch(app, language);
+                ScriptedReply refused;
+                refused.status = 422;
+                refused.message = QStringLiteral("The title has already been taken.");
+                refused.errors = FieldErrors{{QStringLiteral("title"), {QStringLiteral("The title has already been taken.")}}};
+                app.service().script("POST", QStringLiteral("/offers"), refused);
+            },
+            [](AppHarness &app, QString *e) { return offerFilled(app, e, true); }, 800),
     };
 }
 

@@ -90,86 +90,92 @@ void signedIn(AppHarness &app) { app.storeSession(app.service().ownerEmail(), QS
 
 Scene reviewsListScene(const char *name, QSize size)
 {
-    return scene(name, size,
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app);
-                     seedReviews(app);
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return open(app, QStringLiteral("/reviews"), QStringLiteral("reviewCard"), error);
-                 });
+    return scene(
+        name, size,
+        [](AppHarness &app, const QString &) {
+            signedIn(app);
+            seedReviews(app);
+        },
+        [](AppHarness &app, QString *error) {
+            return open(app, QStringLiteral("/reviews"), QStringLiteral("reviewCard"), error);
+        });
 }
 
 Scene reviewsAddSheetScene(const char *name, QSize size)
 {
-    return scene(name, size,
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app);
-                     seedReviews(app);
-                 },
-                 [](AppHarness &app, QString *error) {
-                     if (!open(app, QStringLiteral("/reviews"), QStringLiteral("reviewCard"), error))
-                         return false;
-                     app.click(QStringLiteral("addReviewButton"));
-                     if (!reach(app, QString(), QStringLiteral("addReviewName"), error))
-                         return false;
-                     app.typeInto(QStringLiteral("addReviewName"), QStringLiteral("Nora K"));
-                     app.click(QStringLiteral("addReviewStar4"));
-                     QTest::qWait(400);
-                     QTest::mouseMove(&app.view(), QPoint(2, 2));
-                     return true;
-                 });
+    return scene(
+        name, size,
+        [](AppHarness &app, const QString &) {
+            signedIn(app);
+            seedReviews(app);
+        },
+        [](AppHarness &app, QString *error) {
+            if (!open(app, QStringLiteral("/reviews"), QStringLiteral("reviewCard"), error))
+                return false;
+            app.click(QStringLiteral("addReviewButton"));
+            if (!reach(app, QString(), QStringLiteral("addReviewName"), error))
+                return false;
+            app.typeInto(QStringLiteral("addReviewName"), QStringLiteral("Nora K"));
+            app.click(QStringLiteral("addReviewStar4"));
+            QTest::qWait(400);
+            QTest::mouseMove(&app.view(), QPoint(2, 2));
+            return true;
+        });
 }
 
 Scene reviewsDeletedScene(const char *name, QSize size)
 {
-    return scene(name, size,
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app);
-                     seedReviews(app);
-                 },
-                 [](AppHarness &app, QString *error) {
-                     if (!open(app, QStringLiteral("/reviews"), QStringLiteral("reviewCard"), error))
-                         return false;
-                     app.click(QStringLiteral("reviewDelete_802"));
-                     if (!reach(app, QString(), QStringLiteral("snackAction"), error))
-                         return false;
-                     QTest::qWait(400);
-                     QTest::mouseMove(&app.view(), QPoint(2, 2));
-                     return true;
-                 });
+    return scene(
+        name, size,
+        [](AppHarness &app, const QString &) {
+            signedIn(app);
+            seedReviews(app);
+        },
+        [](AppHarness &app, QString *error) {
+            if (!open(app, QStringLiteral("/reviews"), QStringLiteral("reviewCard"), error))
+                return false;
+            app.click(QStringLiteral("reviewDelete_802"));
+            if (!reach(app, QString(), QStringLiteral("snackAction"), error))
+                return false;
+            QTest::qWait(400);
+            QTest::mouseMove(&app.view(), QPoint(2, 2));
+            return true;
+        });
 }
 
 Scene reviewsEmptyScene(const char *name, QSize size)
 {
-    return scene(name, size,
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app);
-                     app.service().seed().reviews.clear();
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return open(app, QStringLiteral("/reviews"), QStringLiteral("reviewsEmpty"), error);
-                 });
+    return scene(
+        name, size,
+        [](AppHarness &app, const QString &) {
+            signedIn(app);
+            app.service().seed().reviews.clear();
+        },
+        [](AppHarness &app, QString *error) {
+            return open(app, QStringLiteral("/reviews"), QStringLiteral("reviewsEmpty"), error);
+        });
 }
 
 Scene inquiriesListScene(const char *name, QSize size)
 {
-    return scene(name, size, [](AppHarness &app, const QString &) { signedIn(app); },
-                 [](AppHarness &app, QString *error) {
-                     return open(app, QStringLiteral("/inquiries"), QStringLiteral("inquiryCard"), error);
-                 });
+    return scene(
+        name, size, [](AppHarness &app, const QString &) { signedIn(app); },
+        [](AppHarness &app, QString *error) {
+            return open(app, QStringLiteral("/inquiries"), QStringLiteral("inquiryCard"), error);
+        });
 }
 
 Scene inquiriesEmptyScene(const char *name, QSize size)
 {
-    return scene(name, size,
-                 [](AppHarness &app, const QString &) {
-                     signedIn(app);
-                     app.service().seed().inquiries.clear();
-                 },
-                 [](AppHarness &app, QString *error) {
-                     return open(app, QStringLiteral("/inquiries"), QStringLiteral("inquiriesEmpty"), error);
-                 });
+    return scene(
+        name, size,
+        [](AppHarness &app, const QString &) {
+            signedIn(app);
+            app.service().seed().inquiries.clear();
+        },
+        [](AppHarness &app, QString *error) {
+            return open(app, QStringLiteral("/inquiries"), QStringLiteral("inquiriesEmpty"), error);
+        });
 }
 
 } // namespace qv::shots

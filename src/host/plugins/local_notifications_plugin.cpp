@@ -16,7 +16,10 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
-QDBusMessage notificationCall(const QString &member) { return QDBusMessage::createMethodCall(service, path, interface, member); }
+QDBusMessage notificationCall(const QString &member)
+{
+    return QDBusMessage::createMethodCall(service, path, interface, member);
+}
 
 [[noreturn]] void throwUnavailable(const QString &detail)
 {
@@ -38,8 +41,7 @@ QCoro::Task<QVariant> LocalNotificationsPlugin::handle(QString method, QVariant 
         co_return co_await initialize();
     if (method == platform::localNotificationMethods::show) {
         const QVariantMap args = arguments.toMap();
-        co_return co_await show(args.value(QStringLiteral("title")).toString(),
-                                args.value(QStringLiteral("body")).toString());
+        co_return co_await show(args.value(QStringLiteral("title")).toString(), args.value(QStringLiteral("body")).toString());
     }
     throw PlatformError(PlatformError::notImplemented, QStringLiteral("Unknown notifications method ") + method);
 }
@@ -48,7 +50,8 @@ QCoro::Task<QVariant> LocalNotificationsPlugin::initialize()
 {
     if (!QDBusConnection::sessionBus().isConnected())
         co_return QVariant(false);
-    const QDBusMessage reply = co_await QDBusConnection::sessionBus().asyncCall(notificationCall(QStringLiteral("GetCapabilities")));
+    const QDBusMessage reply = co_await QDBusConnection::sessionBus().asyncCall(
+        notificationCall(QStringLiteral("GetCapabilities")));
     co_return QVariant(reply.type() == QDBusMessage::ReplyMessage);
 }
 

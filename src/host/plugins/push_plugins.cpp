@@ -10,8 +10,8 @@ namespace {
 QCoro::Task<QVariant> notConfigured(QString channel, QString method)
 {
     throw PlatformError(PlatformError::notConfigured,
-                        QStringLiteral("Push messaging is not configured on this platform (") + channel
-                            + QStringLiteral(", ") + method + QStringLiteral(")"));
+                        QStringLiteral("Push messaging is not configured on this platform (") + channel + QStringLiteral(", ")
+                            + method + QStringLiteral(")"));
     co_return QVariant();
 }
 } // namespace
@@ -27,9 +27,8 @@ void registerPushCoreConfigurationChannel()
 void registerPushMessagingChannel()
 {
     platform::ChannelRegistry::instance().registerChannel(
-        platform::channels::pushMessaging, [](const QString &method, const QVariant &) {
-            return notConfigured(platform::channels::pushMessaging, method);
-        });
+        platform::channels::pushMessaging,
+        [](const QString &method, const QVariant &) { return notConfigured(platform::channels::pushMessaging, method); });
 }
 
 } // namespace qv::host

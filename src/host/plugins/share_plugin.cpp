@@ -28,7 +28,8 @@ QList<SharedFile> sharedFiles(const QVariant &list)
         const QString path = map.value(QStringLiteral("path")).toString();
         const QFileInfo info(path);
         if (path.isEmpty() || !info.isAbsolute() || !info.isFile())
-            throw PlatformError(PlatformError::invalidArguments, QStringLiteral("A shared file must be an existing file given by its absolute path"));
+            throw PlatformError(PlatformError::invalidArguments,
+                                QStringLiteral("A shared file must be an existing file given by its absolute path"));
         files.append({info.absoluteFilePath(), map.value(QStringLiteral("mimeType")).toString()});
     }
     return files;
@@ -49,8 +50,8 @@ QCoro::Task<QVariant> SharePlugin::handle(QString method, QVariant arguments)
     if (method != platform::shareMethods::share)
         throw PlatformError(PlatformError::notImplemented, QStringLiteral("Unknown share method ") + method);
     const QVariantMap args = arguments.toMap();
-    co_return co_await share(sharedFiles(args.value(QStringLiteral("files"))),
-                             args.value(QStringLiteral("subject")).toString(), args.value(QStringLiteral("text")).toString());
+    co_return co_await share(sharedFiles(args.value(QStringLiteral("files"))), args.value(QStringLiteral("subject")).toString(),
+                             args.value(QStringLiteral("text")).toString());
 }
 
 QCoro::Task<QVariant> SharePlugin::share(QList<SharedFile> files, QString subject, QString text)

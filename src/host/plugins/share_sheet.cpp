@@ -96,8 +96,10 @@ bool ShareSheetController::saveToDownloads()
         saved << target;
     }
     m_savedPaths = saved;
-    setStatus(saved.size() == 1 ? QCoreApplication::translate("ShareSheet", "Saved to Downloads as %1").arg(QFileInfo(saved.constFirst()).fileName())
-                                : QCoreApplication::translate("ShareSheet", "Saved to Downloads"));
+    setStatus(
+        saved.size() == 1
+            ? QCoreApplication::translate("ShareSheet", "Saved to Downloads as %1").arg(QFileInfo(saved.constFirst()).fileName())
+            : QCoreApplication::translate("ShareSheet", "Saved to Downloads"));
     return true;
 }
 

@@ -90,10 +90,14 @@ private slots:
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("iso-8859-1") << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("{\"n\":\"\xC7\x65l\xEB\"}") << QStringLiteral("Çelë");
-        QTest::newRow("latin1 alias") << QByteArray("application/json; charset=latin1") << QByteArray("{\"n\":\"Bj\xF6rk\"}") << QStringLiteral("Björk");
-        QTest::newRow("named utf-8") << QByteArray("application/json; charset=utf-8") << QStringLiteral("{\"n\":\"Ζωή\"}").toUtf8() << QStringLiteral("Ζωή");
-        QTest::newRow("text/plain is latin1") << QByteArray("text/plain") << QByteArray("{\"n\":\"\xE9\"}") << QStringLiteral("é");
+        QTest::newRow("iso-8859-1") << QByteArray("application/json; charset=ISO-8859-1")
+                                    << QByteArray("{\"n\":\"\xC7\x65l\xEB\"}") << QStringLiteral("Çelë");
+        QTest::newRow("latin1 alias") << QByteArray("application/json; charset=latin1") << QByteArray("{\"n\":\"Bj\xF6rk\"}")
+                                      << QStringLiteral("Björk");
+        QTest::newRow("named utf-8") << QByteArray("application/json; charset=utf-8")
+                                     << QStringLiteral("{\"n\":\"Ζωή\"}").toUtf8() << QStringLiteral("Ζωή");
+        QTest::newRow("text/plain is latin1")
+            << QByteArray("text/plain") << QByteArray("{\"n\":\"\xE9\"}") << QStringLiteral("é");
     }
     void namedCharsetsAreHonoured()
     {
@@ -143,7 +147,8 @@ private slots:
 
     void wrongPasswordIsRefusedWithTheServersMessage()
     {
-        boost::json::object body{{"email", json::fromQString(service->ownerEmail())}, {"password", "wrong"}, {"device_name", "quilvane-brands"}};
+        boost::json::object body{
+            {"email", json::fromQString(service->ownerEmail())}, {"password", "wrong"}, {"device_name", "quilvane-brands"}};
         const ApiException e = expectApiException(client->post(QStringLiteral("/auth/login"), body, QString(), false));
         QCOMPARE(e.statusCode(), std::optional<int>(422));
         QCOMPARE(e.displayMessage(), QStringLiteral("These credentials do not match our records."));
@@ -155,7 +160,8 @@ private slots:
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("500 without body") << 500 << QByteArray("application/json") << QByteArray();
-        QTest::newRow("502 html page") << 502 << QByteArray("text/html; charset=utf-8") << QByteArray("<html><h1>502 Bad Gateway</h1></html>");
+        QTest::newRow("502 html page") << 502 << QByteArray("text/html; charset=utf-8")
+                                       << QByteArray("<html><h1>502 Bad Gateway</h1></html>");
         QTest::newRow("503 message not text") << 503 << QByteArray("application/json") << QByteArray(R"({"message":{"x":1}})");
     }
     void serverErrorsWithoutJson()
@@ -186,16 +192,19 @@ private slots:
         const auto request = service->lastRequest();
         QList<QByteArray> ours;
         for (const QByteArray &name : request.headerNames())
-            if (QList<QByteArray>{"Accept", "Content-Type", "X-Client-App", "X-App-Key", "Idempotency-Key", "Authorization"}.contains(name))
+            if (QList<QByteArray>{"Accept", "Content-Type", "X-Client-App", "X-App-Key", "Idempotency-Key", "Authorization"}
+                    .contains(name))
                 ours << name;
-        QCOMPARE(ours, (QList<QByteArray>{"Accept", "Content-Type", "X-Client-App", "X-App-Key", "Idempotency-Key", "Authorization"}));
+        QCOMPARE(ours,
+                 (QList<QByteArray>{"Accept", "Content-Type", "X-Client-App", "X-App-Key", "Idempotency-Key", "Authorization"}));
         QCOMPARE(request.header("Accept"), QByteArray("application/json"));
         QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
         QCOMPARE(request.header("X-Client-App"), QByteArray("quilvane-brands"));
         QCOMPARE(request.header("X-App-Key"), service->appKey().toUtf8());
         QCOMPARE(request.header("Idempotency-Key"), key.toUtf8());
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
-                    .match(QString::fromLatin1(request.header("Idempotency-Key"))).hasMatch());
+                    .match(QString::fromLatin1(request.header("Idempotency-Key")))
+                    .hasMatch());
         QCOMPARE(request.header("Authorization"), "Bearer " + store.entries.value(storageKeys::token).toUtf8());
         QCOMPARE(request.body, json::serialize(body)); // UTF-8, as built
         QCOMPARE(request.method, QByteArray("POST"));
@@ -281,7 +290,8 @@ private slots:
 
     void unsupportedMethod()
     {
-        const ApiException e = expectApiException(client->send("PUT", QStringLiteral("/x"), std::nullopt, std::nullopt, QString(), true));
+        const ApiException e = expectApiException(
+            client->send("PUT", QStringLiteral("/x"), std::nullopt, std::nullopt, QString(), true));
         QCOMPARE(e.message(), QStringLiteral("Unsupported method PUT"));
         QVERIFY(!e.statusCode());
         QVERIFY(service->requests().isEmpty());
@@ -330,9 +340,9 @@ private slots:
         const QString password = QStringLiteral("s3cret-Passw0rd");
         {
             const LogCapture capture;
-            expectUnreachable(client->post(QStringLiteral("/auth/login"),
-                                           boost::json::object{{"email", "owner@example.com"},
-                                                               {"password", password.toStdString()}}));
+            expectUnreachable(
+                client->post(QStringLiteral("/auth/login"),
+                             boost::json::object{{"email", "owner@example.com"}, {"password", password.toStdString()}}));
         }
         QVERIFY(!service->requests().isEmpty()); // the credentials did leave
         int warnings = 0;
@@ -467,7 +477,8 @@ private slots:
         const auto &data = json::dataObject(login);
         const QString token = json::text(data, "token");
         QVERIFY(service->isTokenValid(token));
-        QCOMPARE(json::text(json::objectOf(json::objectOf(data, "user"), "tenant"), "name"), QStringLiteral("Aura Hair & Beauty"));
+        QCOMPARE(json::text(json::objectOf(json::objectOf(data, "user"), "tenant"), "name"),
+                 QStringLiteral("Aura Hair & Beauty"));
         store.entries.insert(storageKeys::token, token);
 
         QueryParams period{{"period", "month"}};

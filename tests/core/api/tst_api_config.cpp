@@ -23,15 +23,15 @@ private slots:
         QTest::newRow("leading slash added") << "branches" << std::optional<QueryParams>() << base + "/branches";
         QTest::newRow("slash kept") << "/branches" << std::optional<QueryParams>() << base + "/branches";
         QTest::newRow("empty map keeps ?") << "/x" << std::optional<QueryParams>(QueryParams{}) << base + "/x?";
-        QTest::newRow("pairs in order")
-            << "/appointments" << std::optional<QueryParams>(QueryParams{{"status", "all"}, {"date", "2026-12-17"}, {"a", ""}})
-            << base + "/appointments?status=all&date=2026-12-17&a=";
+        QTest::newRow("pairs in order") << "/appointments"
+                                        << std::optional<QueryParams>(
+                                               QueryParams{{"status", "all"}, {"date", "2026-12-17"}, {"a", ""}})
+                                        << base + "/appointments?status=all&date=2026-12-17&a=";
         QTest::newRow("unreserved kept, space plus")
             << "/s" << std::optional<QueryParams>(QueryParams{{"q", "a-b_c.d!e~f*g'h(i)j k"}})
             << base + "/s?q=a-b_c.d!e~f*g'h(i)j+k";
-        QTest::newRow("reserved escaped")
-            << "/s" << std::optional<QueryParams>(QueryParams{{"a&b=c", "x/y?z#+%:@,;$"}})
-            << base + "/s?a%26b%3Dc=x%2Fy%3Fz%23%2B%25%3A%40%2C%3B%24";
+        QTest::newRow("reserved escaped") << "/s" << std::optional<QueryParams>(QueryParams{{"a&b=c", "x/y?z#+%:@,;$"}})
+                                          << base + "/s?a%26b%3Dc=x%2Fy%3Fz%23%2B%25%3A%40%2C%3B%24";
         QTest::newRow("greek and albanian as utf-8")
             << "/clients" << std::optional<QueryParams>(QueryParams{{"search", QStringLiteral("Μαρία Çelë")}})
             << base + "/clients?search=%CE%9C%CE%B1%CF%81%CE%AF%CE%B1+%C3%87el%C3%AB";

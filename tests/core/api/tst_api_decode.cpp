@@ -21,16 +21,23 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
         const QByteArray greek = QStringLiteral("Καλημέρα, Çelë").toUtf8();
-        QTest::newRow("json without charset is utf-8") << QByteArray("application/json") << greek << QStringLiteral("Καλημέρα, Çelë");
+        QTest::newRow("json without charset is utf-8")
+            << QByteArray("application/json") << greek << QStringLiteral("Καλημέρα, Çelë");
         QTest::newRow("json in upper case") << QByteArray("Application/JSON") << greek << QStringLiteral("Καλημέρα, Çelë");
         QTest::newRow("named utf-8") << QByteArray("text/plain; charset=UTF-8") << greek << QStringLiteral("Καλημέρα, Çelë");
-        QTest::newRow("quoted charset") << QByteArray("application/json; charset=\"utf-8\"") << greek << QStringLiteral("Καλημέρα, Çelë");
-        QTest::newRow("latin1 by name") << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("\xC7\x65l\xEB") << QStringLiteral("Çelë");
-        QTest::newRow("latin1 alias") << QByteArray("application/json;charset=latin1") << QByteArray("\xEB") << QStringLiteral("ë");
-        QTest::newRow("ascii alias") << QByteArray("application/json; charset=us-ascii") << QByteArray("{}") << QStringLiteral("{}");
-        QTest::newRow("unknown charset is latin1") << QByteArray("application/json; charset=windows-1253") << QByteArray("\xE1") << QStringLiteral("á");
+        QTest::newRow("quoted charset") << QByteArray("application/json; charset=\"utf-8\"") << greek
+                                        << QStringLiteral("Καλημέρα, Çelë");
+        QTest::newRow("latin1 by name") << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("\xC7\x65l\xEB")
+                                        << QStringLiteral("Çelë");
+        QTest::newRow("latin1 alias") << QByteArray("application/json;charset=latin1") << QByteArray("\xEB")
+                                      << QStringLiteral("ë");
+        QTest::newRow("ascii alias") << QByteArray("application/json; charset=us-ascii") << QByteArray("{}")
+                                     << QStringLiteral("{}");
+        QTest::newRow("unknown charset is latin1")
+            << QByteArray("application/json; charset=windows-1253") << QByteArray("\xE1") << QStringLiteral("á");
         QTest::newRow("no content type is latin1") << QByteArray() << greek.left(2) << QString::fromLatin1(greek.left(2));
-        QTest::newRow("other media type is latin1") << QByteArray("application/problem+json") << QByteArray("\xE9") << QStringLiteral("é");
+        QTest::newRow("other media type is latin1")
+            << QByteArray("application/problem+json") << QByteArray("\xE9") << QStringLiteral("é");
     }
     void charsets()
     {
@@ -94,7 +101,8 @@ private slots:
         }
         bookings += "]}";
         QTest::newRow("5,000 bookings") << 200 << bookings << true;
-        QTest::newRow("long texts") << 200 << QByteArray("{\"data\":[\"") + QByteArray(3 << 20, 'a') + QByteArray("\"]}") << true;
+        QTest::newRow("long texts") << 200 << QByteArray("{\"data\":[\"") + QByteArray(3 << 20, 'a') + QByteArray("\"]}")
+                                    << true;
 
         QByteArray zeros = "[0";
         for (int i = 0; i < (1 << 20); ++i)
@@ -117,7 +125,8 @@ private slots:
             const boost::json::object object = ApiClient::decode(status, "application/json", body, &peak);
             QVERIFY(accepted);
             QVERIFY(!object.empty());
-            QVERIFY2(peak <= 3 * std::size_t(body.size()), qPrintable(QStringLiteral("%1 bytes for %2").arg(peak).arg(body.size())));
+            QVERIFY2(peak <= 3 * std::size_t(body.size()),
+                     qPrintable(QStringLiteral("%1 bytes for %2").arg(peak).arg(body.size())));
         } catch (const ApiException &e) {
             QVERIFY2(!accepted || status >= 300, qPrintable(e.toString()));
             if (accepted)
@@ -135,11 +144,14 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("requestFailed");
         QTest::addColumn<QString>("unreachable");
-        QTest::newRow("en") << "en" << "Request failed (500)"
+        QTest::newRow("en") << "en"
+                            << "Request failed (500)"
                             << "Can't reach Quilvane. Check your internet connection and try again.";
-        QTest::newRow("el") << "el" << "Η αίτηση απέτυχε (500)"
+        QTest::newRow("el") << "el"
+                            << "Η αίτηση απέτυχε (500)"
                             << "Δεν είναι δυνατή η σύνδεση με το Quilvane. Ελέγξτε τη σύνδεσή σας στο διαδίκτυο και δοκιμάστε ξανά.";
-        QTest::newRow("sq") << "sq" << "Kërkesa dështoi (500)"
+        QTest::newRow("sq") << "sq"
+                            << "Kërkesa dështoi (500)"
                             << "Quilvane nuk mund të arrihet. Kontrolloni lidhjen me internetin dhe provoni përsëri.";
     }
     void ownTextsFollowTheLanguage()
@@ -176,7 +188,8 @@ private slots:
         const QByteArray json("application/json");
         QTest::newRow("422 ordered errors")
             << 422 << json
-            << QByteArray(R"({"message":"The given data was invalid.","errors":{"password":["Too short.","Needs a digit."],"email":["Taken."]}})")
+            << QByteArray(
+                   R"({"message":"The given data was invalid.","errors":{"password":["Too short.","Needs a digit."],"email":["Taken."]}})")
             << "The given data was invalid." << true
             << FieldErrors{{"password", {"Too short.", "Needs a digit."}}, {"email", {"Taken."}}} << "Too short.";
         QTest::newRow("500 empty") << 500 << json << QByteArray() << "Request failed (500)" << false << FieldErrors{}
@@ -187,8 +200,8 @@ private slots:
         QTest::newRow("element text forms")
             << 422 << json << QByteArray(R"({"errors":{"n":[7,7.0,true,null,"x"]}})") << "Request failed (422)" << true
             << FieldErrors{{"n", {"7", "7.0", "true", "null", "x"}}} << "7";
-        QTest::newRow("errors not an object") << 400 << json << QByteArray(R"({"message":"bad","errors":["x"]})") << "bad"
-                                              << false << FieldErrors{} << "bad";
+        QTest::newRow("errors not an object")
+            << 400 << json << QByteArray(R"({"message":"bad","errors":["x"]})") << "bad" << false << FieldErrors{} << "bad";
         QTest::newRow("null message") << 404 << json << QByteArray(R"({"message":null})") << "Request failed (404)" << false
                                       << FieldErrors{} << "Request failed (404)";
         QTest::newRow("number message") << 409 << json << QByteArray(R"({"message":5})") << "Request failed (409)" << false
@@ -197,8 +210,8 @@ private slots:
                                          << "Request failed (502)" << false << FieldErrors{} << "Request failed (502)";
         QTest::newRow("bad utf-8 error page") << 503 << json << QByteArray("\xFF\xFE") << "Request failed (503)" << false
                                               << FieldErrors{} << "Request failed (503)";
-        QTest::newRow("redirect that reached here") << 302 << json << QByteArray() << "Request failed (302)" << false
-                                                    << FieldErrors{} << "Request failed (302)";
+        QTest::newRow("redirect that reached here")
+            << 302 << json << QByteArray() << "Request failed (302)" << false << FieldErrors{} << "Request failed (302)";
         QTest::newRow("greek message") << 403 << json << QStringLiteral(R"({"message":"Δεν επιτρέπεται"})").toUtf8()
                                        << QStringLiteral("Δεν επιτρέπεται") << false << FieldErrors{}
                                        << QStringLiteral("Δεν επιτρέπεται");

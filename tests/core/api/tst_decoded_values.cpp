@@ -35,12 +35,10 @@ private slots:
         QTest::newRow("empty object") << QByteArray("{}");
         QTest::newRow("nested kinds") << QByteArray(
             "{\"a\":[1,-2,3.5,1e300,18446744073709551615,true,false,null],\"b\":{\"c\":{\"d\":[[],{}]}},\"e\":\"\"}");
-        QTest::newRow("texts of every length")
-            << (QByteArray("{\"short\":\"Ζωή\",\"mid\":\"") + QByteArray(300, 'm') + "\",\"long\":\"" +
-                QByteArray(200000, 'L') + "\",\"after\":\"x\"}");
-        QTest::newRow("many small records")
-            << repeated("{\"id\":%n,\"client\":{\"name\":\"Ελένη Οικονόμου\"},\"price_formatted\":\"€45\",\"notes\":null}",
-                        4000);
+        QTest::newRow("texts of every length") << (QByteArray("{\"short\":\"Ζωή\",\"mid\":\"") + QByteArray(300, 'm')
+                                                   + "\",\"long\":\"" + QByteArray(200000, 'L') + "\",\"after\":\"x\"}");
+        QTest::newRow("many small records") << repeated(
+            "{\"id\":%n,\"client\":{\"name\":\"Ελένη Οικονόμου\"},\"price_formatted\":\"€45\",\"notes\":null}", 4000);
         QTest::newRow("large texts between small values")
             << repeated((QByteArray("{\"id\":%n,\"note\":\"") + QByteArray(40000, 'n') + "\",\"x\":[%n]}").constData(), 30);
     }

@@ -170,7 +170,8 @@ private slots:
         body["count"] = 3;
         body["note"] = js::fromQString(QStringLiteral("a \"quote\"\n και ë"));
         body["items"] = js::array{js::object{{"price", 1e2}, {"paid", true}}, nullptr};
-        const char *expected = "{\"z_amount\":99.9,\"count\":3,\"note\":\"a \\\"quote\\\"\\n και ë\",\"items\":[{\"price\":100.0,\"paid\":true},null]}";
+        const char *expected =
+            "{\"z_amount\":99.9,\"count\":3,\"note\":\"a \\\"quote\\\"\\n και ë\",\"items\":[{\"price\":100.0,\"paid\":true},null]}";
         QCOMPARE(js::serialize(body), QByteArray(expected));
     }
 

@@ -27,11 +27,16 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("file");
-        QTest::newRow("dashboard key") << "dashboard_12_today" << "dashboard_12_today";
-        QTest::newRow("slash and space") << "a/b c" << "a_b_c";
-        QTest::newRow("dots and dashes") << "../x-y.z" << "___x-y_z";
-        QTest::newRow("non-ASCII") << "κ1" << "_1";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("dashboard key") << "dashboard_12_today"
+                                       << "dashboard_12_today";
+        QTest::newRow("slash and space") << "a/b c"
+                                         << "a_b_c";
+        QTest::newRow("dots and dashes") << "../x-y.z"
+                                         << "___x-y_z";
+        QTest::newRow("non-ASCII") << "κ1"
+                                   << "_1";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void safeNames()
     {

@@ -22,7 +22,8 @@ class AppSettingsTest : public QObject {
 private slots:
     void fileLivesUnderTheConfigHome()
     {
-        QCOMPARE(AppSettings::filePath(), qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/quilvane-orv/settings.ini"));
+        QCOMPARE(AppSettings::filePath(),
+                 qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/quilvane-orv/settings.ini"));
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_CONFIG_HOME");
         QCOMPARE(AppSettings::filePath(), QDir::homePath() + QStringLiteral("/.config/quilvane-orv/settings.ini"));

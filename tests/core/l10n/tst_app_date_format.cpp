@@ -127,18 +127,39 @@ private slots:
         QTest::addColumn<QString>("weekdayDayMonth");
         QTest::addColumn<QString>("monthYear");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("en Monday") << "en" << QDate(2024, 1, 1) << "Monday, 1 Jan" << "January 2024" << "M";
-        QTest::newRow("en Sunday") << "en" << QDate(2025, 3, 30) << "Sunday, 30 Mar" << "March 2025" << "S";
-        QTest::newRow("el Monday") << "el" << QDate(2024, 1, 1) << "Δευτέρα, 1 Ιαν" << "Ιανουάριος 2024" << "Δ";
-        QTest::newRow("el May") << "el" << QDate(2025, 5, 9) << "Παρασκευή, 9 Μαΐ" << "Μάιος 2025" << "Π";
-        QTest::newRow("el December") << "el" << QDate(2026, 12, 18) << "Παρασκευή, 18 Δεκ" << "Δεκέμβριος 2026"
+        QTest::newRow("en Monday") << "en" << QDate(2024, 1, 1) << "Monday, 1 Jan"
+                                   << "January 2024"
+                                   << "M";
+        QTest::newRow("en Sunday") << "en" << QDate(2025, 3, 30) << "Sunday, 30 Mar"
+                                   << "March 2025"
+                                   << "S";
+        QTest::newRow("el Monday") << "el" << QDate(2024, 1, 1) << "Δευτέρα, 1 Ιαν"
+                                   << "Ιανουάριος 2024"
+                                   << "Δ";
+        QTest::newRow("el May") << "el" << QDate(2025, 5, 9) << "Παρασκευή, 9 Μαΐ"
+                                << "Μάιος 2025"
+                                << "Π";
+        QTest::newRow("el December") << "el" << QDate(2026, 12, 18) << "Παρασκευή, 18 Δεκ"
+                                     << "Δεκέμβριος 2026"
                                      << "Π";
-        QTest::newRow("el August") << "el" << QDate(2025, 8, 31) << "Κυριακή, 31 Αυγ" << "Αύγουστος 2025" << "Κ";
-        QTest::newRow("sq Monday") << "sq" << QDate(2024, 1, 1) << "E hënë, 1 jan" << "janar 2024" << "H";
-        QTest::newRow("sq Saturday") << "sq" << QDate(2025, 12, 13) << "E shtunë, 13 dhj" << "dhjetor 2025" << "S";
-        QTest::newRow("sq Friday") << "sq" << QDate(2026, 12, 18) << "E premte, 18 dhj" << "dhjetor 2026" << "P";
-        QTest::newRow("sq Sunday") << "sq" << QDate(2025, 7, 6) << "E diel, 6 korr" << "korrik 2025" << "D";
-        QTest::newRow("four-digit year") << "en" << QDate(999, 6, 15) << "Saturday, 15 Jun" << "June 0999" << "S";
+        QTest::newRow("el August") << "el" << QDate(2025, 8, 31) << "Κυριακή, 31 Αυγ"
+                                   << "Αύγουστος 2025"
+                                   << "Κ";
+        QTest::newRow("sq Monday") << "sq" << QDate(2024, 1, 1) << "E hënë, 1 jan"
+                                   << "janar 2024"
+                                   << "H";
+        QTest::newRow("sq Saturday") << "sq" << QDate(2025, 12, 13) << "E shtunë, 13 dhj"
+                                     << "dhjetor 2025"
+                                     << "S";
+        QTest::newRow("sq Friday") << "sq" << QDate(2026, 12, 18) << "E premte, 18 dhj"
+                                   << "dhjetor 2026"
+                                   << "P";
+        QTest::newRow("sq Sunday") << "sq" << QDate(2025, 7, 6) << "E diel, 6 korr"
+                                   << "korrik 2025"
+                                   << "D";
+        QTest::newRow("four-digit year") << "en" << QDate(999, 6, 15) << "Saturday, 15 Jun"
+                                         << "June 0999"
+                                         << "S";
     }
     void dateTexts()
     {
@@ -210,26 +231,66 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("en Today") << "en" << "Today" << "Today";
-        QTest::newRow("el Today padded") << "el" << "  Today  " << "Σήμερα";
-        QTest::newRow("sq Today") << "sq" << "Today" << "Sot";
-        QTest::newRow("el Tomorrow") << "el" << "Tomorrow" << "Αύριο";
-        QTest::newRow("sq Tomorrow") << "sq" << "Tomorrow" << "Nesër";
-        QTest::newRow("el Yesterday") << "el" << "Yesterday" << "Χθες";
-        QTest::newRow("sq Yesterday") << "sq" << "Yesterday" << "Dje";
-        QTest::newRow("el This month") << "el" << "This month" << "Αυτόν τον μήνα";
-        QTest::newRow("sq This month") << "sq" << "This month" << "Këtë muaj";
-        QTest::newRow("lower case is no match") << "el" << " today " << " today ";
-        QTest::newRow("other label unchanged") << "el" << "Mon 3 Mar" << "Mon 3 Mar";
-        QTest::newRow("bullet") << "el" << "Tomorrow • 10:30" << "Αύριο · 10:30";
-        QTest::newRow("bar, no spaces") << "el" << "Yesterday|18:30" << "Χθες · 18:30";
-        QTest::newRow("middle dot, sq") << "sq" << "Today · 10:00" << "Sot · 10:00";
-        QTest::newRow("three parts unchanged") << "el" << "Today · 10:00 · 45m" << "Today · 10:00 · 45m";
-        QTest::newRow("unknown first part") << "el" << " Mon 3 Mar|10:00 " << "Mon 3 Mar · 10:00";
-        QTest::newRow("second part kept") << "sq" << "Today•In 2 h" << "Sot · In 2 h";
-        QTest::newRow("no-break spaces") << "el" << "Today\u00a0·\u202f10:00" << "Σήμερα · 10:00";
-        QTest::newRow("empty second part") << "el" << "Today ·" << "Σήμερα · ";
-        QTest::newRow("empty") << "el" << "" << "";
+        QTest::newRow("en Today") << "en"
+                                  << "Today"
+                                  << "Today";
+        QTest::newRow("el Today padded") << "el"
+                                         << "  Today  "
+                                         << "Σήμερα";
+        QTest::newRow("sq Today") << "sq"
+                                  << "Today"
+                                  << "Sot";
+        QTest::newRow("el Tomorrow") << "el"
+                                     << "Tomorrow"
+                                     << "Αύριο";
+        QTest::newRow("sq Tomorrow") << "sq"
+                                     << "Tomorrow"
+                                     << "Nesër";
+        QTest::newRow("el Yesterday") << "el"
+                                      << "Yesterday"
+                                      << "Χθες";
+        QTest::newRow("sq Yesterday") << "sq"
+                                      << "Yesterday"
+                                      << "Dje";
+        QTest::newRow("el This month") << "el"
+                                       << "This month"
+                                       << "Αυτόν τον μήνα";
+        QTest::newRow("sq This month") << "sq"
+                                       << "This month"
+                                       << "Këtë muaj";
+        QTest::newRow("lower case is no match") << "el"
+                                                << " today "
+                                                << " today ";
+        QTest::newRow("other label unchanged") << "el"
+                                               << "Mon 3 Mar"
+                                               << "Mon 3 Mar";
+        QTest::newRow("bullet") << "el"
+                                << "Tomorrow • 10:30"
+                                << "Αύριο · 10:30";
+        QTest::newRow("bar, no spaces") << "el"
+                                        << "Yesterday|18:30"
+                                        << "Χθες · 18:30";
+        QTest::newRow("middle dot, sq") << "sq"
+                                        << "Today · 10:00"
+                                        << "Sot · 10:00";
+        QTest::newRow("three parts unchanged") << "el"
+                                               << "Today · 10:00 · 45m"
+                                               << "Today · 10:00 · 45m";
+        QTest::newRow("unknown first part") << "el"
+                                            << " Mon 3 Mar|10:00 "
+                                            << "Mon 3 Mar · 10:00";
+        QTest::newRow("second part kept") << "sq"
+                                          << "Today•In 2 h"
+                                          << "Sot · In 2 h";
+        QTest::newRow("no-break spaces") << "el"
+                                         << "Today\u00a0·\u202f10:00"
+                                         << "Σήμερα · 10:00";
+        QTest::newRow("empty second part") << "el"
+                                           << "Today ·"
+                                           << "Σήμερα · ";
+        QTest::newRow("empty") << "el"
+                               << ""
+                               << "";
     }
     void mockRelativeDateLabel()
     {

@@ -25,9 +25,8 @@ public:
     void install()
     {
         ChannelRegistry::instance().registerChannel(
-            channels::secureStore, [this](const QString &method, const QVariant &arguments) {
-                return handle(method, arguments.toMap());
-            });
+            channels::secureStore,
+            [this](const QString &method, const QVariant &arguments) { return handle(method, arguments.toMap()); });
     }
     // Lets every waiting read go on and waits until they have ended (the
     // awaiting coroutines resume from the event loop).
@@ -74,12 +73,18 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("nothing stored") << false << "" << "en";
-        QTest::newRow("el") << true << "el" << "el";
-        QTest::newRow("EL") << true << "EL" << "el";
-        QTest::newRow("sq") << true << "sq" << "sq";
-        QTest::newRow("de") << true << "de" << "en";
-        QTest::newRow("empty") << true << "" << "en";
+        QTest::newRow("nothing stored") << false << ""
+                                        << "en";
+        QTest::newRow("el") << true << "el"
+                            << "el";
+        QTest::newRow("EL") << true << "EL"
+                            << "el";
+        QTest::newRow("sq") << true << "sq"
+                            << "sq";
+        QTest::newRow("de") << true << "de"
+                            << "en";
+        QTest::newRow("empty") << true << ""
+                               << "en";
     }
     void restoresTheStoredChoice()
     {
@@ -98,8 +103,7 @@ private slots:
         QVERIFY(store.open());
         QCOMPARE(notifier.state(), expected);
         // Reading never writes.
-        QCOMPARE(store.entries.value(storageKeys::locale, QStringLiteral("<none>")),
-                 stored ? value : QStringLiteral("<none>"));
+        QCOMPARE(store.entries.value(storageKeys::locale, QStringLiteral("<none>")), stored ? value : QStringLiteral("<none>"));
     }
 
     void aFailedReadLeavesEnglish()
@@ -148,10 +152,14 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("el") << "el" << "el";
-        QTest::newRow("SQ") << "SQ" << "sq";
-        QTest::newRow("fr") << "fr" << "en";
-        QTest::newRow("empty") << "" << "en";
+        QTest::newRow("el") << "el"
+                            << "el";
+        QTest::newRow("SQ") << "SQ"
+                            << "sq";
+        QTest::newRow("fr") << "fr"
+                            << "en";
+        QTest::newRow("empty") << ""
+                               << "en";
     }
     void setLocaleResolvesSetsAtOnceAndStores()
     {

@@ -95,7 +95,8 @@ private slots:
                         ReadableWidth { anchors.fill: parent; Item { id: list } }
                     }
                 }
-            })", QUrl(QStringLiteral("qrc:/test/Frames.qml")));
+            })",
+                          QUrl(QStringLiteral("qrc:/test/Frames.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *root = qobject_cast<QQuickItem *>(object.get());
@@ -158,7 +159,8 @@ private slots:
                         }
                     }
                 }
-            })", QUrl(QStringLiteral("qrc:/test/FrameWheel.qml")));
+            })",
+                          QUrl(QStringLiteral("qrc:/test/FrameWheel.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *frame = qobject_cast<QQuickItem *>(object.get());

@@ -46,7 +46,8 @@ private slots:
                 delegate: Rectangle { width: 200; height: 40 }
                 RestAtTop { view: list }
             }
-        )", QUrl());
+        )",
+                          QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *list = qobject_cast<QQuickItem *>(object.get());

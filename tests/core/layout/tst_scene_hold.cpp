@@ -43,7 +43,8 @@ private slots:
                     Rectangle { objectName: "last"; width: 10; height: 10 }
                 }
             }
-        )", QUrl());
+        )",
+                          QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *root = qobject_cast<QQuickItem *>(object.get());

@@ -25,26 +25,58 @@ private slots:
         QTest::addColumn<QString>("decimalSeparator");
         QTest::addColumn<QString>("groupSeparator");
 
-        QTest::newRow("euro, comma decimals") << "€1.234,56" << true << "€" << "" << 1234.56 << 2 << "," << ".";
-        QTest::newRow("space groups, word after") << "1 234 bookings" << true << "" << " bookings" << 1234.0 << 0 << "" << " ";
-        QTest::newRow("colon ends the run") << "10:30" << true << "" << ":30" << 10.0 << 0 << "" << "";
-        QTest::newRow("no number") << "—" << false << "" << "" << 0.0 << 0 << "" << "";
-        QTest::newRow("empty") << "" << false << "" << "" << 0.0 << 0 << "" << "";
-        QTest::newRow("zero") << "€0" << true << "€" << "" << 0.0 << 0 << "" << "";
-        QTest::newRow("three digits after a stop are a group") << "1.234" << true << "" << "" << 1234.0 << 0 << "" << ".";
-        QTest::newRow("one decimal with a comma") << "1,5" << true << "" << "" << 1.5 << 1 << "," << "";
-        QTest::newRow("single digit") << "Step 7 of 9" << true << "Step " << " of 9" << 7.0 << 0 << "" << "";
+        QTest::newRow("euro, comma decimals") << "€1.234,56" << true << "€"
+                                              << "" << 1234.56 << 2 << ","
+                                              << ".";
+        QTest::newRow("space groups, word after") << "1 234 bookings" << true << ""
+                                                  << " bookings" << 1234.0 << 0 << ""
+                                                  << " ";
+        QTest::newRow("colon ends the run") << "10:30" << true << ""
+                                            << ":30" << 10.0 << 0 << ""
+                                            << "";
+        QTest::newRow("no number") << "—" << false << ""
+                                   << "" << 0.0 << 0 << ""
+                                   << "";
+        QTest::newRow("empty") << "" << false << ""
+                               << "" << 0.0 << 0 << ""
+                               << "";
+        QTest::newRow("zero") << "€0" << true << "€"
+                              << "" << 0.0 << 0 << ""
+                              << "";
+        QTest::newRow("three digits after a stop are a group") << "1.234" << true << ""
+                                                               << "" << 1234.0 << 0 << ""
+                                                               << ".";
+        QTest::newRow("one decimal with a comma") << "1,5" << true << ""
+                                                  << "" << 1.5 << 1 << ","
+                                                  << "";
+        QTest::newRow("single digit") << "Step 7 of 9" << true << "Step "
+                                      << " of 9" << 7.0 << 0 << ""
+                                      << "";
         QTest::newRow("no-break space groups") << QString::fromUtf8("1\u00A0234,5 €") << true << "" << QString::fromUtf8(" €")
-                                                << 1234.5 << 1 << "," << QString(QChar(0x00A0));
-        QTest::newRow("trailing stop is not part of it") << "Total: 42." << true << "Total: " << "." << 42.0 << 0 << "" << "";
+                                               << 1234.5 << 1 << "," << QString(QChar(0x00A0));
+        QTest::newRow("trailing stop is not part of it") << "Total: 42." << true << "Total: "
+                                                         << "." << 42.0 << 0 << ""
+                                                         << "";
         // The group separator is removed wherever it stands, also where it is
         // the decimal separator too.
-        QTest::newRow("stops on both sides") << "12.345.67" << true << "" << "" << 1234567.0 << 2 << "." << ".";
-        QTest::newRow("commas on both sides") << "1,234,56" << true << "" << "" << 123456.0 << 2 << "," << ",";
-        QTest::newRow("comma groups, stop decimals") << "$1,234,567.5" << true << "$" << "" << 1234567.5 << 1 << "." << ",";
-        QTest::newRow("space groups, comma decimals") << "1 234 567,89 Lek" << true << "" << " Lek" << 1234567.89 << 2 << "," << " ";
-        QTest::newRow("mixed separators without decimals") << "1.234,567" << false << "" << "" << 0.0 << 0 << "" << "";
-        QTest::newRow("sign stays in the prefix") << "-5 €" << true << "-" << " €" << 5.0 << 0 << "" << "";
+        QTest::newRow("stops on both sides") << "12.345.67" << true << ""
+                                             << "" << 1234567.0 << 2 << "."
+                                             << ".";
+        QTest::newRow("commas on both sides") << "1,234,56" << true << ""
+                                              << "" << 123456.0 << 2 << ","
+                                              << ",";
+        QTest::newRow("comma groups, stop decimals") << "$1,234,567.5" << true << "$"
+                                                     << "" << 1234567.5 << 1 << "."
+                                                     << ",";
+        QTest::newRow("space groups, comma decimals") << "1 234 567,89 Lek" << true << ""
+                                                      << " Lek" << 1234567.89 << 2 << ","
+                                                      << " ";
+        QTest::newRow("mixed separators without decimals") << "1.234,567" << false << ""
+                                                           << "" << 0.0 << 0 << ""
+                                                           << "";
+        QTest::newRow("sign stays in the prefix") << "-5 €" << true << "-"
+                                                  << " €" << 5.0 << 0 << ""
+                                                  << "";
     }
 
     void parse()

@@ -277,7 +277,7 @@ private slots:
         panel.setPositions({0, 1});
         QImage image = painted(panel, QSize(200, 100));
         QCOMPARE(qAlpha(image.pixel(1, 1)), 0); // the rounded corner is cut
-        QVERIFY(qBlue(image.pixel(20, 20)) > qRed(image.pixel(20, 20)));   // top left: the first stop
+        QVERIFY(qBlue(image.pixel(20, 20)) > qRed(image.pixel(20, 20))); // top left: the first stop
         QVERIFY(qRed(image.pixel(180, 80)) > qBlue(image.pixel(180, 80))); // bottom right: the last
 
         // A band across: the line runs between two points given in fractions of the box.

@@ -53,8 +53,8 @@ QImage paintedInPieces(SheenBandPicture &picture, double centre, QSize device, i
     const qreal dpr = picture.devicePixelRatio();
     *overlaps = 0;
     for (const auto &piece : picture.pieces(centre)) {
-        const QRect target(qRound(piece.target.x() * dpr), qRound(piece.target.y() * dpr),
-                           qRound(piece.target.width() * dpr), qRound(piece.target.height() * dpr));
+        const QRect target(qRound(piece.target.x() * dpr), qRound(piece.target.y() * dpr), qRound(piece.target.width() * dpr),
+                           qRound(piece.target.height() * dpr));
         if (target.size() != piece.source.size())
             return {}; // a piece that would be scaled
         for (int y = target.top(); y <= target.bottom(); ++y)
@@ -80,8 +80,8 @@ int largestDifference(const QImage &a, const QImage &b, QPoint *where = nullptr)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d = std::max({qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)),
-                                    qAbs(qAlpha(p) - qAlpha(q))});
+            const int d = std::max(
+                {qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
             if (d > largest) {
                 largest = d;
                 if (where)
@@ -170,8 +170,10 @@ private slots:
             }
             QPoint where;
             const int difference = largestDifference(expected, shown, &where);
-            QVERIFY2(difference <= 2, qPrintable(QStringLiteral("progress %1: %2 at %3,%4")
-                                                     .arg(progress).arg(difference).arg(where.x()).arg(where.y())));
+            QVERIFY2(
+                difference <= 2,
+                qPrintable(
+                    QStringLiteral("progress %1: %2 at %3,%4").arg(progress).arg(difference).arg(where.x()).arg(where.y())));
         }
     }
 };

@@ -31,9 +31,13 @@ private slots:
         MethodChannel channel(channels::secureStore);
         const QVariantMap write{{QStringLiteral("key"), QStringLiteral("k")}, {QStringLiteral("value"), QStringLiteral("v")}};
         qv::test::await(channel.invokeMethod(secureStoreMethods::write, write));
-        QCOMPARE(qv::test::await(channel.invokeMethod(secureStoreMethods::read, QVariantMap{{QStringLiteral("key"), QStringLiteral("k")}})).toString(),
+        QCOMPARE(qv::test::await(
+                     channel.invokeMethod(secureStoreMethods::read, QVariantMap{{QStringLiteral("key"), QStringLiteral("k")}}))
+                     .toString(),
                  QStringLiteral("v"));
-        QVERIFY(!qv::test::await(channel.invokeMethod(secureStoreMethods::read, QVariantMap{{QStringLiteral("key"), QStringLiteral("none")}})).isValid());
+        QVERIFY(!qv::test::await(channel.invokeMethod(secureStoreMethods::read,
+                                                      QVariantMap{{QStringLiteral("key"), QStringLiteral("none")}}))
+                     .isValid());
         QCOMPARE(ChannelRegistry::instance().names(), QStringList{channels::secureStore});
     }
 };

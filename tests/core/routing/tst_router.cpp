@@ -28,15 +28,9 @@ QStringList paths(const QList<Page> &stack)
     return out;
 }
 
-QVariant role(const PageModel *model, int row, PageModel::Role role)
-{
-    return model->data(model->index(row), role);
-}
+QVariant role(const PageModel *model, int row, PageModel::Role role) { return model->data(model->index(row), role); }
 
-QVariantMap arguments(const PageModel *model, int row)
-{
-    return role(model, row, PageModel::ArgumentsRole).toMap();
-}
+QVariantMap arguments(const PageModel *model, int row) { return role(model, row, PageModel::ArgumentsRole).toMap(); }
 
 // The arguments a page's route gives its screen (also while the screen is not built).
 QVariantMap screenArguments(const Page &page)
@@ -44,10 +38,7 @@ QVariantMap screenArguments(const Page &page)
     return page.route && page.route->properties ? page.route->properties(page.location, page.params) : QVariantMap{};
 }
 
-QString screenFile(const PageModel *model, int row)
-{
-    return role(model, row, PageModel::ScreenRole).toUrl().toString();
-}
+QString screenFile(const PageModel *model, int row) { return role(model, row, PageModel::ScreenRole).toUrl().toString(); }
 
 QCoro::Task<void> awaitResult(Router *router, Location location, QVariant *into, bool *finished)
 {
@@ -86,16 +77,26 @@ private slots:
         QTest::addColumn<bool>("matches");
         QTest::addColumn<QString>("id");
         QTest::addColumn<bool>("unusable");
-        QTest::newRow("literal") << "/settings/appearance" << "/settings/appearance" << true << "" << false;
-        QTest::newRow("literal differs") << "/settings/appearance" << "/settings/Appearance" << false << "" << false;
-        QTest::newRow("longer path") << "/settings" << "/settings/appearance" << false << "" << false;
-        QTest::newRow("parameter") << "/bookings/:id" << "/bookings/42" << true << "42" << false;
-        QTest::newRow("parameter decoded") << "/bookings/:id" << "/bookings/a%2Fb%20c" << true << "a/b c" << false;
-        QTest::newRow("empty id") << "/bookings/:id" << "/bookings/" << false << "" << true;
-        QTest::newRow("null id") << "/bookings/:id" << "/bookings/null" << false << "" << true;
-        QTest::newRow("encoded null id") << "/bookings/:id" << "/bookings/nul%6C" << false << "" << true;
-        QTest::newRow("Null is an id") << "/bookings/:id" << "/bookings/Null" << true << "Null" << false;
-        QTest::newRow("relative path") << "/bookings/:id" << "bookings/42" << false << "" << false;
+        QTest::newRow("literal") << "/settings/appearance"
+                                 << "/settings/appearance" << true << "" << false;
+        QTest::newRow("literal differs") << "/settings/appearance"
+                                         << "/settings/Appearance" << false << "" << false;
+        QTest::newRow("longer path") << "/settings"
+                                     << "/settings/appearance" << false << "" << false;
+        QTest::newRow("parameter") << "/bookings/:id"
+                                   << "/bookings/42" << true << "42" << false;
+        QTest::newRow("parameter decoded") << "/bookings/:id"
+                                           << "/bookings/a%2Fb%20c" << true << "a/b c" << false;
+        QTest::newRow("empty id") << "/bookings/:id"
+                                  << "/bookings/" << false << "" << true;
+        QTest::newRow("null id") << "/bookings/:id"
+                                 << "/bookings/null" << false << "" << true;
+        QTest::newRow("encoded null id") << "/bookings/:id"
+                                         << "/bookings/nul%6C" << false << "" << true;
+        QTest::newRow("Null is an id") << "/bookings/:id"
+                                       << "/bookings/Null" << true << "Null" << false;
+        QTest::newRow("relative path") << "/bookings/:id"
+                                       << "bookings/42" << false << "" << false;
     }
     void patternMatching()
     {
@@ -165,15 +166,19 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QVariantMap>("query");
         QTest::addColumn<QString>("text");
-        QTest::newRow("root is boot") << "/" << "/boot" << QVariantMap{} << "/boot";
-        QTest::newRow("empty is boot") << "" << "/boot" << QVariantMap{} << "/boot";
-        QTest::newRow("query") << "/bookings?filter=today" << "/bookings" << QVariantMap{{"filter", "today"}}
-                               << "/bookings?filter=today";
-        QTest::newRow("decoded query") << "/x?q=a+b%26c&empty=&flag" << "/x"
-                                       << QVariantMap{{"q", "a b&c"}, {"empty", ""}, {"flag", ""}}
+        QTest::newRow("root is boot") << "/"
+                                      << "/boot" << QVariantMap{} << "/boot";
+        QTest::newRow("empty is boot") << ""
+                                       << "/boot" << QVariantMap{} << "/boot";
+        QTest::newRow("query") << "/bookings?filter=today"
+                               << "/bookings" << QVariantMap{{"filter", "today"}} << "/bookings?filter=today";
+        QTest::newRow("decoded query") << "/x?q=a+b%26c&empty=&flag"
+                                       << "/x" << QVariantMap{{"q", "a b&c"}, {"empty", ""}, {"flag", ""}}
                                        << "/x?empty=&flag=&q=a+b%26c";
-        QTest::newRow("fragment dropped") << "/home#top" << "/home" << QVariantMap{} << "/home";
-        QTest::newRow("greek value") << "/x?n=%CE%B1" << "/x" << QVariantMap{{"n", QString::fromUtf8("α")}} << "/x?n=%CE%B1";
+        QTest::newRow("fragment dropped") << "/home#top"
+                                          << "/home" << QVariantMap{} << "/home";
+        QTest::newRow("greek value") << "/x?n=%CE%B1"
+                                     << "/x" << QVariantMap{{"n", QString::fromUtf8("α")}} << "/x?n=%CE%B1";
     }
     void locationText()
     {
@@ -194,12 +199,18 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("path"); // empty: refused
-        QTest::newRow("plain") << "42" << "/bookings/42";
-        QTest::newRow("slash and space") << "a/b c" << "/bookings/a%2Fb%20c";
-        QTest::newRow("query mark") << "1?x=2" << "/bookings/1%3Fx%3D2";
-        QTest::newRow("dots") << ".." << "/bookings/..";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("null text") << "null" << "";
+        QTest::newRow("plain") << "42"
+                               << "/bookings/42";
+        QTest::newRow("slash and space") << "a/b c"
+                                         << "/bookings/a%2Fb%20c";
+        QTest::newRow("query mark") << "1?x=2"
+                                    << "/bookings/1%3Fx%3D2";
+        QTest::newRow("dots") << ".."
+                              << "/bookings/..";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("null text") << "null"
+                                   << "";
     }
     void idPaths()
     {
@@ -222,24 +233,42 @@ private slots:
         QTest::addColumn<RouteSession>("session");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("target"); // empty: stays
-        QTest::newRow("restoring keeps boot") << restoring() << "/boot" << "";
-        QTest::newRow("restoring sends home to boot") << restoring() << "/home" << "/boot";
-        QTest::newRow("restoring sends login to boot") << restoring() << "/login" << "/boot";
-        QTest::newRow("boot signed out") << signedOut() << "/boot" << "/login";
-        QTest::newRow("boot with branch") << withBranch() << "/boot" << "/home";
-        QTest::newRow("boot without branch") << noBranch() << "/boot" << "/salon-select";
-        QTest::newRow("signed out detail") << signedOut() << "/bookings/5" << "/login";
-        QTest::newRow("signed out unknown") << signedOut() << "/nowhere" << "/login";
-        QTest::newRow("signed out login stays") << signedOut() << "/login" << "";
-        QTest::newRow("no branch login") << noBranch() << "/login" << "/salon-select";
-        QTest::newRow("no branch home") << noBranch() << "/home" << "/salon-select";
-        QTest::newRow("no branch stays") << noBranch() << "/salon-select" << "";
-        QTest::newRow("branch login") << withBranch() << "/login" << "/home";
-        QTest::newRow("branch salon select") << withBranch() << "/salon-select" << "/home";
-        QTest::newRow("branch detail stays") << withBranch() << "/bookings/5" << "";
-        QTest::newRow("staff subscription") << withBranch(false) << "/subscription" << "/more";
-        QTest::newRow("billing subscription") << withBranch(true) << "/subscription" << "";
-        QTest::newRow("staff settings") << withBranch(false) << "/settings" << "";
+        QTest::newRow("restoring keeps boot") << restoring() << "/boot"
+                                              << "";
+        QTest::newRow("restoring sends home to boot") << restoring() << "/home"
+                                                      << "/boot";
+        QTest::newRow("restoring sends login to boot") << restoring() << "/login"
+                                                       << "/boot";
+        QTest::newRow("boot signed out") << signedOut() << "/boot"
+                                         << "/login";
+        QTest::newRow("boot with branch") << withBranch() << "/boot"
+                                          << "/home";
+        QTest::newRow("boot without branch") << noBranch() << "/boot"
+                                             << "/salon-select";
+        QTest::newRow("signed out detail") << signedOut() << "/bookings/5"
+                                           << "/login";
+        QTest::newRow("signed out unknown") << signedOut() << "/nowhere"
+                                            << "/login";
+        QTest::newRow("signed out login stays") << signedOut() << "/login"
+                                                << "";
+        QTest::newRow("no branch login") << noBranch() << "/login"
+                                         << "/salon-select";
+        QTest::newRow("no branch home") << noBranch() << "/home"
+                                        << "/salon-select";
+        QTest::newRow("no branch stays") << noBranch() << "/salon-select"
+                                         << "";
+        QTest::newRow("branch login") << withBranch() << "/login"
+                                      << "/home";
+        QTest::newRow("branch salon select") << withBranch() << "/salon-select"
+                                             << "/home";
+        QTest::newRow("branch detail stays") << withBranch() << "/bookings/5"
+                                             << "";
+        QTest::newRow("staff subscription") << withBranch(false) << "/subscription"
+                                            << "/more";
+        QTest::newRow("billing subscription") << withBranch(true) << "/subscription"
+                                              << "";
+        QTest::newRow("staff settings") << withBranch(false) << "/settings"
+                                        << "";
     }
     void redirectRules()
     {
@@ -523,12 +552,14 @@ private slots:
         QTest::addColumn<QString>("screen"); // the file's name
         QTest::addColumn<QVariantMap>("expected");
         QTest::addColumn<bool>("framed");
-        QTest::newRow("built screen") << "/notifications" << "NotificationsScreen.qml" << QVariantMap{} << true;
-        QTest::newRow("built screen, with an id")
-            << "/customers/a%2Fb" << "ClientDetailScreen.qml" << QVariantMap{{"clientId", "a/b"}} << true;
-        QTest::newRow("built screen, unframed") << "/staff" << "StaffScreen.qml" << QVariantMap{} << false;
-        QTest::newRow("unknown path") << "/nowhere?x=1" << "NotFoundScreen.qml" << QVariantMap{{"path", "/nowhere"}}
-                                      << true;
+        QTest::newRow("built screen") << "/notifications"
+                                      << "NotificationsScreen.qml" << QVariantMap{} << true;
+        QTest::newRow("built screen, with an id") << "/customers/a%2Fb"
+                                                  << "ClientDetailScreen.qml" << QVariantMap{{"clientId", "a/b"}} << true;
+        QTest::newRow("built screen, unframed") << "/staff"
+                                                << "StaffScreen.qml" << QVariantMap{} << false;
+        QTest::newRow("unknown path") << "/nowhere?x=1"
+                                      << "NotFoundScreen.qml" << QVariantMap{{"path", "/nowhere"}} << true;
     }
     void rowsDescribeTheirPages()
     {
@@ -562,8 +593,7 @@ private slots:
         QStringList missing;
         QStringList builtButMarkedNot;
         QHash<QString, QString> moduleFiles; // file name -> path in the module
-        QDirIterator it(QStringLiteral(":/Quilvane"), {QStringLiteral("*.qml")}, QDir::Files,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(QStringLiteral(":/Quilvane"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
             moduleFiles.insert(QFileInfo(file).fileName(), file);
@@ -575,7 +605,8 @@ private slots:
                 if (!QFile::exists(QStringLiteral(":/Quilvane/") + route->screenPath))
                     missing << route->pattern + QStringLiteral(" -> ") + route->screenPath;
             } else if (moduleFiles.contains(route->screenName + QStringLiteral(".qml"))) {
-                builtButMarkedNot << route->pattern + QStringLiteral(" -> ") + moduleFiles.value(route->screenName + QStringLiteral(".qml"));
+                builtButMarkedNot << route->pattern + QStringLiteral(" -> ")
+                        + moduleFiles.value(route->screenName + QStringLiteral(".qml"));
             }
         }
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("screen files missing: ") + missing.join(QStringLiteral(", "))));
@@ -597,16 +628,14 @@ private slots:
         QTest::newRow("push two") << QList<int>{1} << QList<int>{1, 2, 3} << QStringList{"insert 1-2"};
         QTest::newRow("pop") << QList<int>{1, 2} << QList<int>{1} << QStringList{"remove 1-1"};
         QTest::newRow("pop to first") << QList<int>{1, 2, 3} << QList<int>{1} << QStringList{"remove 1-2"};
-        QTest::newRow("replace top") << QList<int>{1, 2} << QList<int>{1, 3}
-                                     << QStringList{"remove 1-1", "insert 1-1"};
+        QTest::newRow("replace top") << QList<int>{1, 2} << QList<int>{1, 3} << QStringList{"remove 1-1", "insert 1-1"};
         QTest::newRow("replace all") << QList<int>{1} << QList<int>{2} << QStringList{"remove 0-0", "insert 0-0"};
         QTest::newRow("clear") << QList<int>{1, 2} << QList<int>{} << QStringList{"remove 0-1"};
         QTest::newRow("new arguments in place") << QList<int>{1} << QList<int>{-1} << QStringList{"data 0-0"};
-        QTest::newRow("new arguments, then pop") << QList<int>{1, 2} << QList<int>{-1}
-                                                 << QStringList{"data 0-0", "remove 1-1"};
+        QTest::newRow("new arguments, then pop") << QList<int>{1, 2} << QList<int>{-1} << QStringList{"data 0-0", "remove 1-1"};
         QTest::newRow("nothing changed") << QList<int>{1, 2} << QList<int>{1, 2} << QStringList{};
-        QTest::newRow("a middle page changed") << QList<int>{1, 2, 3} << QList<int>{1, 4, 3}
-                                               << QStringList{"remove 1-2", "insert 1-2"};
+        QTest::newRow("a middle page changed")
+            << QList<int>{1, 2, 3} << QList<int>{1, 4, 3} << QStringList{"remove 1-2", "insert 1-2"};
     }
     void pageModelAppliesTheDifference()
     {
@@ -689,23 +718,40 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("lands");
         QTest::addColumn<bool>("pushed");
-        QTest::newRow("booking") << "/bookings/12" << "/bookings/12" << true;
-        QTest::newRow("new booking") << "/bookings/new" << "/bookings/new" << true;
-        QTest::newRow("payment") << "/payments/new" << "/payments/new" << true;
-        QTest::newRow("reviews") << "/reviews" << "/reviews" << true;
-        QTest::newRow("clients tab") << "/customers" << "/customers" << false;
-        QTest::newRow("bookings tab") << "/bookings" << "/bookings" << false;
-        QTest::newRow("bookings filter") << "/bookings?filter=today" << "/bookings?filter=today" << false;
-        QTest::newRow("inquiries") << "/inquiries" << "/inquiries" << false;
-        QTest::newRow("client detail") << "/customers/3" << "/customers/3" << false;
-        QTest::newRow("unknown") << "/promo/2024" << "/home" << false;
-        QTest::newRow("null booking") << "/bookings/null" << "/home" << false;
-        QTest::newRow("empty booking") << "/bookings/" << "/home" << false;
-        QTest::newRow("other site") << "https://example.com/bookings/1" << "/home" << false;
-        QTest::newRow("no slash") << "bookings/1" << "/home" << false;
-        QTest::newRow("scheme relative") << "//example.com/home" << "/home" << false;
-        QTest::newRow("sign-in screen") << "/login" << "/home" << false;
-        QTest::newRow("empty") << "" << "/home" << false;
+        QTest::newRow("booking") << "/bookings/12"
+                                 << "/bookings/12" << true;
+        QTest::newRow("new booking") << "/bookings/new"
+                                     << "/bookings/new" << true;
+        QTest::newRow("payment") << "/payments/new"
+                                 << "/payments/new" << true;
+        QTest::newRow("reviews") << "/reviews"
+                                 << "/reviews" << true;
+        QTest::newRow("clients tab") << "/customers"
+                                     << "/customers" << false;
+        QTest::newRow("bookings tab") << "/bookings"
+                                      << "/bookings" << false;
+        QTest::newRow("bookings filter") << "/bookings?filter=today"
+                                         << "/bookings?filter=today" << false;
+        QTest::newRow("inquiries") << "/inquiries"
+                                   << "/inquiries" << false;
+        QTest::newRow("client detail") << "/customers/3"
+                                       << "/customers/3" << false;
+        QTest::newRow("unknown") << "/promo/2024"
+                                 << "/home" << false;
+        QTest::newRow("null booking") << "/bookings/null"
+                                      << "/home" << false;
+        QTest::newRow("empty booking") << "/bookings/"
+                                       << "/home" << false;
+        QTest::newRow("other site") << "https://example.com/bookings/1"
+                                    << "/home" << false;
+        QTest::newRow("no slash") << "bookings/1"
+                                  << "/home" << false;
+        QTest::newRow("scheme relative") << "//example.com/home"
+                                         << "/home" << false;
+        QTest::newRow("sign-in screen") << "/login"
+                                        << "/home" << false;
+        QTest::newRow("empty") << ""
+                               << "/home" << false;
     }
     void serverRoutes()
     {

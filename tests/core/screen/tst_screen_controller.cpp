@@ -56,13 +56,13 @@ QCoro::Task<void> endAs(Ending ending, int delayMs)
 class TestController : public ScreenController {
     Q_OBJECT
 public:
-    using ScreenController::ScreenController;
     using ScreenController::container;
-    using ScreenController::router;
     using ScreenController::goBack;
     using ScreenController::goTo;
     using ScreenController::openServerRoute;
     using ScreenController::pushTo;
+    using ScreenController::router;
+    using ScreenController::ScreenController;
 
     int starts = 0;
     int retranslations = 0;
@@ -194,10 +194,10 @@ private slots:
             << FieldErrors{{QStringLiteral("date"), {QStringLiteral("The date is in the past.")}}};
         // Not the service's word: the generic text (never the details), and
         // what the request may have changed is read again.
-        QTest::newRow("malformed reply") << Ending::Malformed << false
-                                         << "Something went wrong. Please try again." << true << FieldErrors{};
-        QTest::newRow("any other error") << Ending::Broken << false << "Something went wrong. Please try again."
-                                         << true << FieldErrors{};
+        QTest::newRow("malformed reply") << Ending::Malformed << false << "Something went wrong. Please try again." << true
+                                         << FieldErrors{};
+        QTest::newRow("any other error") << Ending::Broken << false << "Something went wrong. Please try again." << true
+                                         << FieldErrors{};
     }
 
     void actionsFollowTheOneErrorRule()
@@ -267,8 +267,7 @@ private slots:
         if (fault == Fault::RouterThrows)
             connect(&router, &routing::Router::changed, &controller, [] { throw std::runtime_error("stack broke"); });
 
-        const QRegularExpression line(QStringLiteral("TestController could not ") + QRegularExpression::escape(logged)
-                                      + u'$');
+        const QRegularExpression line(QStringLiteral("TestController could not ") + QRegularExpression::escape(logged) + u'$');
         QTest::ignoreMessage(QtWarningMsg, line);
         bool answer = true;
         {

@@ -176,9 +176,12 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("other");
-        QTest::newRow("bar") << 800 << "barTab" << "railTab";
-        QTest::newRow("compact rail") << 1000 << "railTab" << "barTab";
-        QTest::newRow("extended rail") << 1300 << "railTab" << "barTab";
+        QTest::newRow("bar") << 800 << "barTab"
+                             << "railTab";
+        QTest::newRow("compact rail") << 1000 << "railTab"
+                                      << "barTab";
+        QTest::newRow("extended rail") << 1300 << "railTab"
+                                       << "barTab";
     }
     void onlyTheShownNavigationIsBuilt()
     {
@@ -232,7 +235,8 @@ private slots:
                 function open() {
                     AppRouter.pushForResult("/payments/new").then(function (value) { result = value })
                 }
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> caller(component.create());
         QVERIFY2(caller, qPrintable(component.errorString()));
         QMetaObject::invokeMethod(caller.get(), "open");
@@ -549,7 +553,8 @@ private slots:
                     + std::abs(left.blue() - light.blue());
                 QVERIFY2(distance > 24,
                          qPrintable(QStringLiteral("frame %1: light %2 at the left edge (page background %3)")
-                                        .arg(frames).arg(left.name(), light.name())));
+                                        .arg(frames)
+                                        .arg(left.name(), light.name())));
             }
             QTest::qWait(16);
         }

@@ -126,9 +126,7 @@ private slots:
         QTest::addColumn<int>("moves");
         QTest::addColumn<int>("changes");
 
-        const auto l = [](const char *text) {
-            return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        };
+        const auto l = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
         QTest::newRow("same list") << l("a b c") << l("a b c") << 0 << 0 << 0 << 0;
         QTest::newRow("from empty") << l("") << l("a b c") << 1 << 0 << 0 << 0;
         QTest::newRow("to empty") << l("a b c") << l("") << 0 << 1 << 0 << 0;

@@ -203,9 +203,7 @@ QCoro::Task<int> computeLength(AsyncRef<int> ref)
 const FutureProvider<int> lengthProvider{[](AsyncRef<int> ref) { return computeLength(std::move(ref)); }};
 
 // Fails before it even makes its task.
-const FutureProvider<int> throwingProvider{[](AsyncRef<int>) -> QCoro::Task<int> {
-    throw FormatError(QStringLiteral("bad"));
-}};
+const FutureProvider<int> throwingProvider{[](AsyncRef<int>) -> QCoro::Task<int> { throw FormatError(QStringLiteral("bad")); }};
 
 template<class E>
 bool holds(const std::exception_ptr &error)
@@ -298,7 +296,8 @@ private slots:
 
         // Listened: computes again on the next turn, once for several changes.
         QStringList seen;
-        auto subscription = container.listen(greetingProvider, [&](const std::optional<QString> &, const QString &next) { seen << next; });
+        auto subscription = container.listen(greetingProvider,
+                                             [&](const std::optional<QString> &, const QString &next) { seen << next; });
         container.notifier(sessionProvider).set(session(true, {}, QStringLiteral("Cy")));
         container.notifier(sessionProvider).set(session(true, {}, QStringLiteral("Di")));
         QCOMPARE(g_greetingComputes, 2);
@@ -318,7 +317,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(TypeError, container.read(brokenProvider));
         // A listener is never handed a value that does not exist.
         int calls = 0;
-        auto subscription = container.listen(brokenProvider, [&](const std::optional<int> &, const int &) { ++calls; }, true);
+        auto subscription = container.listen(
+            brokenProvider, [&](const std::optional<int> &, const int &) { ++calls; }, true);
         container.invalidate(brokenProvider);
         nextTurn();
         QCOMPARE(calls, 0);
@@ -342,7 +342,8 @@ private slots:
 
         QList<AsyncValue<QString>> seen;
         auto subscription = container.listen(
-            valueProvider, [&](const std::optional<AsyncValue<QString>> &, const AsyncValue<QString> &next) { seen << next; }, true);
+            valueProvider, [&](const std::optional<AsyncValue<QString>> &, const AsyncValue<QString> &next) { seen << next; },
+            true);
         QCOMPARE(seen.size(), 1);
         QVERIFY(seen[0].isLoading());
         QVERIFY(seen[0].showsLoading());
@@ -388,7 +389,8 @@ private slots:
             calls << QStringLiteral("first");
             throw ApiException(QStringLiteral("listener"));
         });
-        auto second = container.listen(sessionProvider, [&](const auto &, const Session &) { calls << QStringLiteral("second"); });
+        auto second = container.listen(sessionProvider,
+                                       [&](const auto &, const Session &) { calls << QStringLiteral("second"); });
         container.notifier(sessionProvider).set(session(true, {}));
         QCOMPARE(calls, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     }
@@ -442,8 +444,8 @@ private slots:
             // The earlier value belonged to another session: gone, only the new error.
             QVERIFY(!after.hasValue());
             QVERIFY(after.showsError());
-            QCOMPARE(after.errorText(), second == Outcome::Api ? QStringLiteral("ApiException(503): Server down")
-                                                               : QStringLiteral("Not JSON"));
+            QCOMPARE(after.errorText(),
+                     second == Outcome::Api ? QStringLiteral("ApiException(503): Server down") : QStringLiteral("Not JSON"));
         } else {
             // A failed refresh keeps the earlier value, and the error shows.
             QVERIFY(after.hasValue());
@@ -853,8 +855,7 @@ private slots:
         Container container;
         ProviderWatcher watcher;
         QStringList shown;
-        watcher.watch(container, valueProvider,
-                      [&](const QString *value) { shown << (value ? *value : QStringLiteral("-")); });
+        watcher.watch(container, valueProvider, [&](const QString *value) { shown << (value ? *value : QStringLiteral("-")); });
         QCOMPARE(watcher.state(), ProviderWatcher::Content);
         QCOMPARE(shown, (QStringList{QStringLiteral("#1")}));
 

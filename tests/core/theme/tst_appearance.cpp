@@ -63,10 +63,7 @@ struct RestoredAppearance {
     AppearanceNotifier &notifier;
     DesktopSettings desktop{DesktopSettings::Source::none};
 
-    RestoredAppearance() : notifier((store.install(), container.notifier(appearanceProvider)))
-    {
-        waitForRestore(notifier);
-    }
+    RestoredAppearance() : notifier((store.install(), container.notifier(appearanceProvider))) { waitForRestore(notifier); }
 };
 
 } // namespace
@@ -106,10 +103,14 @@ private slots:
         QTest::addColumn<AppThemeChoice>("theme");
         QTest::addColumn<TextSizeChoice>("size");
         QTest::newRow("nothing stored") << QString() << QString() << AppThemeChoice::system << TextSizeChoice::standard;
-        QTest::newRow("dark, extraLarge") << "dark" << "extraLarge" << AppThemeChoice::dark << TextSizeChoice::extraLarge;
-        QTest::newRow("light, small") << "light" << "small" << AppThemeChoice::light << TextSizeChoice::small;
-        QTest::newRow("wrong case") << "Dark" << "extralarge" << AppThemeChoice::system << TextSizeChoice::standard;
-        QTest::newRow("unknown") << "sepia" << "huge" << AppThemeChoice::system << TextSizeChoice::standard;
+        QTest::newRow("dark, extraLarge") << "dark"
+                                          << "extraLarge" << AppThemeChoice::dark << TextSizeChoice::extraLarge;
+        QTest::newRow("light, small") << "light"
+                                      << "small" << AppThemeChoice::light << TextSizeChoice::small;
+        QTest::newRow("wrong case") << "Dark"
+                                    << "extralarge" << AppThemeChoice::system << TextSizeChoice::standard;
+        QTest::newRow("unknown") << "sepia"
+                                 << "huge" << AppThemeChoice::system << TextSizeChoice::standard;
     }
     void storedChoicesAreRestoredByExactName()
     {
@@ -246,8 +247,7 @@ private slots:
                              QVariant(QStringLiteral("big")));
         desktop.applySetting(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("text-scaling-factor"),
                              QVariant(-2.0));
-        desktop.applySetting(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent-color"),
-                             QVariant(1));
+        desktop.applySetting(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent-color"), QVariant(1));
         QCOMPARE(changed.count(), 0);
 
         // A user choice of light overrides the dark desktop; back to system follows it again.

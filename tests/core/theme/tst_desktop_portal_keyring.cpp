@@ -36,8 +36,9 @@ public slots:
         const QString id = group + QLatin1Char(' ') + key;
         if (!values.contains(id)) {
             message.setDelayedReply(true);
-            QDBusConnection(connectionName).send(message.createErrorReply(
-                QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("Requested setting not found")));
+            QDBusConnection(connectionName)
+                .send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                               QStringLiteral("Requested setting not found")));
             return {};
         }
         return QDBusVariant(QVariant::fromValue(QDBusVariant(values.value(id))));

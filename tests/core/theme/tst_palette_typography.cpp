@@ -200,7 +200,10 @@ private slots:
             if (other > 0)
                 QVERIFY2(std::abs(greek - latin) <= std::abs(other - latin) + 1e-6,
                          qPrintable(QStringLiteral("%1 %2 (%3) is closer to %4 than the face used (%5)")
-                                        .arg(system, style).arg(other).arg(latin).arg(greek)));
+                                        .arg(system, style)
+                                        .arg(other)
+                                        .arg(latin)
+                                        .arg(greek)));
         }
     }
 

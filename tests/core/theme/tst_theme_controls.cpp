@@ -208,8 +208,8 @@ Column {
         QFETCH(bool, dark);
         QFETCH(QColor, colour);
         AppColors::setDark(dark);
-        QQuickItem *root = show("import QtQuick\nimport Quilvane\nQvText { text: \"Label\"; textStyle: \""
-                                + style.toUtf8() + "\" }");
+        QQuickItem *root = show("import QtQuick\nimport Quilvane\nQvText { text: \"Label\"; textStyle: \"" + style.toUtf8()
+                                + "\" }");
         QVERIFY(root);
         QCOMPARE(root->property("color").value<QColor>(), colour);
         AppColors::setDark(false);
@@ -241,7 +241,8 @@ Item {
     width: 240; height: 200
     property alias label: label
     QvText { id: natural; visible: false; text: "Ag"; size: 14 }
-    QvText { id: label; width: 240; size: 14; )" + properties + R"( }
+    QvText { id: label; width: 240; size: 14; )"
+                                + properties + R"( }
 })");
         QVERIFY(root);
         auto *label = root->property("label").value<QQuickItem *>();
@@ -291,8 +292,7 @@ Item {
         QVERIFY(track);
         const QColor lightTrack = track->property("color").value<QColor>();
         AppColors::setDark(true);
-        QCOMPARE(root->property("background").value<QQuickItem *>()->property("color").value<QColor>(),
-                 QColor(0xFF0A1220));
+        QCOMPARE(root->property("background").value<QQuickItem *>()->property("color").value<QColor>(), QColor(0xFF0A1220));
         QVERIFY(track->property("color").value<QColor>() != lightTrack);
         QCOMPARE(track->property("color").value<QColor>(), QColor(0xFF33475F));
         // Same objects, same input, sheet still open: nothing was re-created.

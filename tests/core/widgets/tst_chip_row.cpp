@@ -95,8 +95,8 @@ private slots:
         row->setProperty("contentX", start);
 
         const QPointF point = row->mapToScene(QPointF(150, 20));
-        QWheelEvent wheel(point, window.mapToGlobal(point), pixels, angle, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(point, window.mapToGlobal(point), pixels, angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         QGuiApplication::sendEvent(&window, &wheel);
 
         const qreal now = row->property("contentX").toReal();

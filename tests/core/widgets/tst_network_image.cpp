@@ -66,8 +66,7 @@ private slots:
     {
         QFETCH(QString, to);
         QFETCH(int, followed);
-        QTEST(isAllowedImageRedirect(QUrl(QStringLiteral("https://cdn.example.com/a.png")), QUrl(to), followed),
-              "allowed");
+        QTEST(isAllowedImageRedirect(QUrl(QStringLiteral("https://cdn.example.com/a.png")), QUrl(to), followed), "allowed");
     }
 
     void sizeLimit()

@@ -91,16 +91,18 @@ private slots:
         std::unique_ptr<QQuickItem> host(make("Item {\n"
                                               "    id: host\n"
                                               "    width: 120\n"
-                                              "    property bool on: " + on + "\n"
-                                              "    property alias made: maker.item\n"
-                                              "    Rectangle { objectName: \"before\" }\n"
-                                              "    OnDemand {\n"
-                                              "        id: maker\n"
-                                              "        target: host\n"
-                                              "        active: host.on\n"
-                                              "        component: Rectangle { objectName: \"made\"; width: host.width / 2 }\n"
-                                              "    }\n"
-                                              "}"));
+                                              "    property bool on: "
+                                              + on
+                                              + "\n"
+                                                "    property alias made: maker.item\n"
+                                                "    Rectangle { objectName: \"before\" }\n"
+                                                "    OnDemand {\n"
+                                                "        id: maker\n"
+                                                "        target: host\n"
+                                                "        active: host.on\n"
+                                                "        component: Rectangle { objectName: \"made\"; width: host.width / 2 }\n"
+                                                "    }\n"
+                                                "}"));
         QVERIFY(host);
         QCOMPARE(host->childItems().size(), activeAtFirst ? 2 : 1);
 
@@ -153,8 +155,9 @@ private slots:
     // The section header's parts keep their order: title, drop-down, button.
     void sectionHeaderOrder()
     {
-        std::unique_ptr<QQuickItem> header(make("QvSectionHeader { width: 300; title: \"Top\"; actionLabel: \"All\";"
-                                                " action: () => {}; dropdown: QvPillDropdown { objectName: \"pill\"; label: \"M\" } }"));
+        std::unique_ptr<QQuickItem> header(
+            make("QvSectionHeader { width: 300; title: \"Top\"; actionLabel: \"All\";"
+                 " action: () => {}; dropdown: QvPillDropdown { objectName: \"pill\"; label: \"M\" } }"));
         QVERIFY(header);
         const QList<QQuickItem *> parts = header->childItems();
         QCOMPARE(parts.size(), 3);

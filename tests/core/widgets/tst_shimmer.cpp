@@ -20,8 +20,7 @@ namespace {
 bool between(QColor c, QColor a, QColor b)
 {
     auto inside = [](int v, int x, int y) { return v >= std::min(x, y) - 1 && v <= std::max(x, y) + 1; };
-    return inside(c.red(), a.red(), b.red()) && inside(c.green(), a.green(), b.green())
-        && inside(c.blue(), a.blue(), b.blue());
+    return inside(c.red(), a.red(), b.red()) && inside(c.green(), a.green(), b.green()) && inside(c.blue(), a.blue(), b.blue());
 }
 
 // The skeleton cards under `item`.
@@ -61,7 +60,8 @@ Item {
         anchors.fill: parent
         QvSkeletonList { id: skeleton; count: 4; shrinkWrap: true }
     }
-})", QUrl(QStringLiteral("qrc:/Quilvane/tests/SkeletonHidden.qml")));
+})",
+                          QUrl(QStringLiteral("qrc:/Quilvane/tests/SkeletonHidden.qml")));
         std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
         QVERIFY2(root, qPrintable(component.errorString()));
         view.setContent(QUrl(), &component, root.get());
@@ -113,7 +113,8 @@ Rectangle {
     color: AppColors.background
     property alias shimmer: shimmer
     QvSkeletonList { id: shimmer; count: 1; shrinkWrap: true; leftPadding: 0; topPadding: 0; rightPadding: 0; bottomPadding: 0 }
-})", QUrl(QStringLiteral("qrc:/Quilvane/tests/Shimmer.qml")));
+})",
+                          QUrl(QStringLiteral("qrc:/Quilvane/tests/Shimmer.qml")));
         std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
         QVERIFY2(root, qPrintable(component.errorString()));
         view.setContent(QUrl(), &component, root.get());

@@ -22,8 +22,7 @@ struct Outcome {
 
 // Shows a snack bar and records how it closed; a free function, so it goes on
 // after whatever started it is gone.
-QCoro::Task<void> showAndRecord(SnackHost *host, QString message, QString action, int duration,
-                                std::shared_ptr<Outcome> outcome)
+QCoro::Task<void> showAndRecord(SnackHost *host, QString message, QString action, int duration, std::shared_ptr<Outcome> outcome)
 {
     outcome->reason = co_await host->show(message, action, duration);
 }

@@ -32,10 +32,7 @@ QQuickItem *topmostAt(QQuickItem *item, QPointF scenePos)
     return item->contains(item->mapFromScene(scenePos)) ? item : nullptr;
 }
 
-QPointF centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-}
+QPointF centreOf(QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
 
 } // namespace
 
@@ -117,9 +114,11 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("focused"); // where the keyboard focus is once the bar shows
         QTest::newRow("message over a sheet") << true << QString() << "sheetButton";
-        QTest::newRow("undo over a sheet") << true << "Undo" << "sheetButton";
+        QTest::newRow("undo over a sheet") << true << "Undo"
+                                           << "sheetButton";
         QTest::newRow("message, no sheet") << false << QString() << "behind";
-        QTest::newRow("undo, no sheet") << false << "Undo" << "snackAction";
+        QTest::newRow("undo, no sheet") << false << "Undo"
+                                        << "snackAction";
     }
     void overAnOpenSheet()
     {

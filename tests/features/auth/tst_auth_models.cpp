@@ -131,7 +131,8 @@ private slots:
         QTest::newRow("four words, extra spaces") << QVariant("  maria   del  carmen lopez ") << "MD";
         QTest::newRow("one letter") << QVariant("x") << "X";
         QTest::newRow("one word") << QVariant("ana") << "A";
-        QTest::newRow("surrogate pair kept whole") << QVariant(QString::fromUtf8("\xF0\x9D\x90\x80x y")) << QString::fromUtf8("\xF0\x9D\x90\x80Y");
+        QTest::newRow("surrogate pair kept whole")
+            << QVariant(QString::fromUtf8("\xF0\x9D\x90\x80x y")) << QString::fromUtf8("\xF0\x9D\x90\x80Y");
         // Any Unicode space separates words, also at the ends.
         QTest::newRow("no-break space") << QVariant(QStringLiteral("maria\u00A0lopez")) << "ML";
         QTest::newRow("narrow no-break space") << QVariant(QStringLiteral("maria\u202Flopez")) << "ML";
@@ -172,8 +173,8 @@ private slots:
         s.email = QStringLiteral("e");
         s.salonId = QStringLiteral("1");
         s.salonBrand = QStringLiteral("Acme");
-        const AuthSession c = s.copyWith(QStringLiteral("Centre"), QStringLiteral("C"), std::nullopt,
-                                         QStringLiteral("2"), QStringLiteral("Acme Centre"));
+        const AuthSession c = s.copyWith(QStringLiteral("Centre"), QStringLiteral("C"), std::nullopt, QStringLiteral("2"),
+                                         QStringLiteral("Acme Centre"));
         QCOMPARE(c.salonBranch, std::optional<QString>("Centre"));
         QCOMPARE(c.salonBranchShort, std::optional<QString>("C"));
         QCOMPARE(c.salonBrand, std::optional<QString>("Acme"));
@@ -205,9 +206,9 @@ private slots:
         QStringList keys;
         for (const auto &m : cached)
             keys << json::toQString(m.key());
-        QCOMPARE(keys, (QStringList{"email", "ownerName", "tenantName", "plan", "roles", "businessType",
-                                    "businessTypeLabel", "businessNoun", "salonId", "salonName", "salonBrand",
-                                    "salonBranch", "salonBranchShort"}));
+        QCOMPARE(keys,
+                 (QStringList{"email", "ownerName", "tenantName", "plan", "roles", "businessType", "businessTypeLabel",
+                              "businessNoun", "salonId", "salonName", "salonBrand", "salonBranch", "salonBranchShort"}));
         QVERIFY(cached.at("businessTypeLabel").is_null());
 
         // Through its JSON text, as the store keeps it.
@@ -240,14 +241,30 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("badge");
         QTest::newRow("full") << R"({"id": 3, "name": "Centre", "city": "Athens", "country": "Greece", "is_default": true})"
-                              << "3" << "Centre" << "Athens, Greece" << "Main";
+                              << "3"
+                              << "Centre"
+                              << "Athens, Greece"
+                              << "Main";
         QTest::newRow("numeric name, only country") << R"({"id": "b-7", "name": 12, "country": "Greece"})"
-                                                    << "b-7" << "12" << "Greece" << "Branch";
-        QTest::newRow("nothing") << R"({})" << "null" << "Branch" << "—" << "Branch";
+                                                    << "b-7"
+                                                    << "12"
+                                                    << "Greece"
+                                                    << "Branch";
+        QTest::newRow("nothing") << R"({})"
+                                 << "null"
+                                 << "Branch"
+                                 << "—"
+                                 << "Branch";
         QTest::newRow("null name and places") << R"({"id": null, "name": null, "city": null, "country": ""})"
-                                              << "null" << "Branch" << "—" << "Branch";
+                                              << "null"
+                                              << "Branch"
+                                              << "—"
+                                              << "Branch";
         QTest::newRow("is_default not a bool") << R"({"id": 2.0, "city": "Tirana", "is_default": "true"})"
-                                               << "2.0" << "Branch" << "Tirana" << "Branch";
+                                               << "2.0"
+                                               << "Branch"
+                                               << "Tirana"
+                                               << "Branch";
     }
     void salonOption()
     {

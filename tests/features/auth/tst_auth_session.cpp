@@ -70,18 +70,14 @@ QString profileWithBranch(const QString &branchId)
 
 // A value-less provider that counts its computations, scoped like a data provider.
 int g_scopedComputes = 0;
-QCoro::Task<int> computeProbe(state::AsyncRef<int>, AuthSession)
-{
-    co_return ++g_scopedComputes;
-}
-const SessionProvider<int> scopedProbeProvider{SessionCacheRank::appointments, WhenNotReady::emptySignedOut,
-                                               &computeProbe, SessionWatch::salonOnly};
+QCoro::Task<int> computeProbe(state::AsyncRef<int>, AuthSession) { co_return ++g_scopedComputes; }
+const SessionProvider<int> scopedProbeProvider{SessionCacheRank::appointments, WhenNotReady::emptySignedOut, &computeProbe,
+                                               SessionWatch::salonOnly};
 
 // One provider per not-ready rule; each gives 1 when it really computed.
 QCoro::Task<int> computeOne(state::AsyncRef<int>, AuthSession) { co_return 1; }
 const SessionProvider<int> emptyRuleProvider{SessionCacheRank::appointments, WhenNotReady::empty, &computeOne};
-const SessionProvider<int> signedInRuleProvider{SessionCacheRank::appointments, WhenNotReady::emptySignedOut,
-                                                &computeOne};
+const SessionProvider<int> signedInRuleProvider{SessionCacheRank::appointments, WhenNotReady::emptySignedOut, &computeOne};
 const SessionProvider<int> failRuleProvider{SessionCacheRank::appointments, WhenNotReady::fail, &computeOne};
 } // namespace
 
@@ -127,7 +123,7 @@ private slots:
         QTest::addColumn<bool>("withProfile");
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QString>("expectedBranch"); // "" for none
-        QTest::addColumn<bool>("storeKept");         // token and profile still stored
+        QTest::addColumn<bool>("storeKept"); // token and profile still stored
 
         QTest::newRow("ok, stored branch") << "ok" << false << true << "1" << true;
         QTest::newRow("stale branch id") << "stale" << false << true << "" << true;
@@ -151,8 +147,7 @@ private slots:
         QFETCH(QString, expectedBranch);
         QFETCH(bool, storeKept);
 
-        const QString token = scenario == "401" || scenario == "401deleteFails" ? QStringLiteral("revoked")
-                                                                                  : validToken();
+        const QString token = scenario == "401" || scenario == "401deleteFails" ? QStringLiteral("revoked") : validToken();
         m_session.store().entries[storageKeys::token] = token;
         m_session.store().entries[storageKeys::lastEmail] = QStringLiteral("last@example.com");
         m_session.store().entries[storageKeys::branchId] = scenario == "stale" ? QStringLiteral("999") : branchId(1);
@@ -169,8 +164,8 @@ private slots:
             m_session.service().script("GET", "/auth/me", ScriptedReply{.drop = FakeResponse::Drop::BeforeReply});
         if (scenario == "malformed")
             m_session.service().script("GET", "/auth/me", ScriptedReply{.edit = [](boost::json::object &body) {
-                                  body["data"].as_object()["name"] = 5;
-                              }});
+                                           body["data"].as_object()["name"] = 5;
+                                       }});
         if (scenario == "branchReadFails")
             m_session.store().failingReads << storageKeys::branchId;
         if (scenario == "401deleteFails")
@@ -226,7 +221,8 @@ private slots:
         QVERIFY(!m_session.store().entries.contains(storageKeys::branchId));
         QVERIFY(m_session.service().isTokenValid(m_session.store().entries.value(storageKeys::token)));
         QCOMPARE(m_session.store().entries.value(storageKeys::lastEmail), m_session.service().ownerEmail());
-        QCOMPARE(AuthSession::fromCacheJson(json::parseObject(m_session.store().entries.value(storageKeys::profile).toUtf8())), s);
+        QCOMPARE(AuthSession::fromCacheJson(json::parseObject(m_session.store().entries.value(storageKeys::profile).toUtf8())),
+                 s);
         QCOMPARE(g_pushCalls, (QList<bool>{false, true}));
         // Sent without a token, with the device name.
         const RecordedRequest login = m_session.service().requestsTo("POST", "/auth/login").first();
@@ -238,10 +234,14 @@ private slots:
     {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong password") << "password" << "These credentials do not match our records.";
-        QTest::newRow("no token") << "noToken" << "Login succeeded but no token was returned.";
-        QTest::newRow("store fails after the token") << "rollback" << "";
-        QTest::newRow("wrong-typed tenant") << "badTenant" << "";
+        QTest::newRow("wrong password") << "password"
+                                        << "These credentials do not match our records.";
+        QTest::newRow("no token") << "noToken"
+                                  << "Login succeeded but no token was returned.";
+        QTest::newRow("store fails after the token") << "rollback"
+                                                     << "";
+        QTest::newRow("wrong-typed tenant") << "badTenant"
+                                            << "";
     }
     void loginFailures()
     {
@@ -253,12 +253,12 @@ private slots:
             password = QStringLiteral("wrong");
         if (scenario == "noToken")
             m_session.service().script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
-                                  body["data"].as_object().erase("token");
-                              }});
+                                           body["data"].as_object().erase("token");
+                                       }});
         if (scenario == "badTenant")
             m_session.service().script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
-                                  body["data"].as_object()["user"].as_object()["tenant"] = "acme";
-                              }});
+                                           body["data"].as_object()["user"].as_object()["tenant"] = "acme";
+                                       }});
         if (scenario == "rollback")
             m_session.store().failingDeletes << storageKeys::branchId;
 
@@ -287,8 +287,8 @@ private slots:
     {
         startAndSettle();
         m_session.service().script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
-                              body["data"].as_object()["user"].as_object().erase("tenant");
-                          }});
+                                       body["data"].as_object()["user"].as_object().erase("tenant");
+                                   }});
         await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
         QCOMPARE(session().tenantName, std::optional<QString>("Quilvane"));
         QCOMPARE(session().salonBrand, std::optional<QString>("Quilvane"));
@@ -299,8 +299,8 @@ private slots:
     {
         startAndSettle();
         m_session.service().script("POST", "/auth/login", ScriptedReply{.edit = [](boost::json::object &body) {
-                              body["data"].as_object()["user"].as_object()["email"] = "";
-                          }});
+                                       body["data"].as_object()["user"].as_object()["email"] = "";
+                                   }});
         await(holder().login(m_session.service().ownerEmail(), m_session.service().ownerPassword()));
         QCOMPARE(m_session.store().entries.value(storageKeys::lastEmail), m_session.service().ownerEmail());
         QCOMPARE(session().email, std::optional<QString>(QString()));
@@ -376,8 +376,7 @@ private slots:
         // A watched data provider, as a screen keeps one.
         state::Subscription sub = m_session.container().listen(scopedProbeProvider, [](const auto &, const auto &) {});
         m_session.container().read(scopedProbeProvider);
-        state::Subscription branchesWatch =
-            m_session.container().listen(branchesProvider, [](const auto &, const auto &) {});
+        state::Subscription branchesWatch = m_session.container().listen(branchesProvider, [](const auto &, const auto &) {});
         QTRY_COMPARE(g_scopedComputes, 1);
         const int branchRequests = countRequests("GET", "/branches");
 
@@ -475,8 +474,7 @@ private slots:
         QCOMPARE(PendingChanges::count(), 0);
 
         PendingChanges::add([&flushed, this] {
-            flushed << QStringLiteral("logout:token=")
-                           + (m_session.store().entries.contains(storageKeys::token) ? "yes" : "no");
+            flushed << QStringLiteral("logout:token=") + (m_session.store().entries.contains(storageKeys::token) ? "yes" : "no");
             return done();
         });
         await(holder().logout());

@@ -52,9 +52,10 @@ private slots:
         QCOMPARE(textOf(app.find(QStringLiteral("salonSelectOwner"))), QStringLiteral("Eleni Papadopoulou"));
         QCOMPARE(textOf(app.find(QStringLiteral("salonSelectGreeting"))), QStringLiteral("Welcome back"));
         const QStringList texts = app.visibleTexts(app.find(QStringLiteral("salonSelectList")));
-        QCOMPARE(texts, (QStringList{QStringLiteral("Kalamaria"), QStringLiteral("Θεσσαλονίκη, Ελλάδα · Main"),
-                                     QStringLiteral("Blloku"), QStringLiteral("Tiranë, Shqipëri · Branch"),
-                                     QStringLiteral("Limassol Marina"), QStringLiteral("Limassol, Cyprus · Branch")}));
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("Kalamaria"), QStringLiteral("Θεσσαλονίκη, Ελλάδα · Main"),
+                              QStringLiteral("Blloku"), QStringLiteral("Tiranë, Shqipëri · Branch"),
+                              QStringLiteral("Limassol Marina"), QStringLiteral("Limassol, Cyprus · Branch")}));
     }
 
     // Choosing a branch fetches the list again although the screen is gone
@@ -86,8 +87,9 @@ private slots:
         signIn(app);
         QVERIFY(app.waitFor(QStringLiteral("branchCard_1")));
         const QStringList texts = app.visibleTexts(app.find(QStringLiteral("salonSelectList")));
-        QCOMPARE(texts, (QStringList{QStringLiteral("Centre"), QStringLiteral("Main"), QStringLiteral("North"),
-                                     QStringLiteral("Branch")}));
+        QCOMPARE(
+            texts,
+            (QStringList{QStringLiteral("Centre"), QStringLiteral("Main"), QStringLiteral("North"), QStringLiteral("Branch")}));
     }
 
     // One branch: never a list; a one-row skeleton, then "/home".
@@ -211,8 +213,8 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("el") << QStringLiteral("el")
-                            << QStringList{QStringLiteral("Καλώς ήρθατε"), QStringLiteral("Επιλέξτε την τοποθεσία που εργάζεστε"),
-                                           QStringLiteral("Αποσύνδεση")};
+                            << QStringList{QStringLiteral("Καλώς ήρθατε"),
+                                           QStringLiteral("Επιλέξτε την τοποθεσία που εργάζεστε"), QStringLiteral("Αποσύνδεση")};
         QTest::newRow("sq") << QStringLiteral("sq")
                             << QStringList{QStringLiteral("Mirë se vini"), QStringLiteral("Zgjidhni lokacionin ku po punoni"),
                                            QStringLiteral("Dil")};

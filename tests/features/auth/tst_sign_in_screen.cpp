@@ -116,8 +116,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("wrong password") << 422 << QByteArray()
-                                        << QStringLiteral("These credentials do not match our records.");
+        QTest::newRow("wrong password") << 422 << QByteArray() << QStringLiteral("These credentials do not match our records.");
         QTest::newRow("no token") << 200 << QByteArray(R"({"data":{"token":"","user":{}}})")
                                   << QStringLiteral("Login succeeded but no token was returned.");
         // Not the service's message: the reply body is never shown.
@@ -192,10 +191,14 @@ private slots:
                                           "Βεβαιωθείτε ότι λειτουργεί και είναι ξεκλείδωτη και δοκιμάστε ξανά.");
         const QString sq = QStringLiteral("Mbajtësja e çelësave e desktopit nuk mundi ta ruante hyrjen tuaj. "
                                           "Sigurohuni që është në punë dhe e shkyçur, pastaj provoni përsëri.");
-        QTest::newRow("no keyring, English") << "store_unavailable" << "en" << en;
-        QTest::newRow("refused, English") << "store_error" << "en" << en;
-        QTest::newRow("no keyring, Greek") << "store_unavailable" << "el" << el;
-        QTest::newRow("refused, Albanian") << "store_error" << "sq" << sq;
+        QTest::newRow("no keyring, English") << "store_unavailable"
+                                             << "en" << en;
+        QTest::newRow("refused, English") << "store_error"
+                                          << "en" << en;
+        QTest::newRow("no keyring, Greek") << "store_unavailable"
+                                           << "el" << el;
+        QTest::newRow("refused, Albanian") << "store_error"
+                                           << "sq" << sq;
     }
     void keyringFailureSaysSo()
     {
@@ -294,9 +297,8 @@ private slots:
 
         const QStringList greek = app.visibleTexts(screen);
         QCOMPARE(greek.size(), english.size());
-        const QStringList same = {QStringLiteral("Email"), QStringLiteral("Quilvane"),
-                                  QStringLiteral("owner@example.com"), QStringLiteral("••••••••"),
-                                  QStringLiteral("Q")}; // the brand mark's letter tile
+        const QStringList same = {QStringLiteral("Email"), QStringLiteral("Quilvane"), QStringLiteral("owner@example.com"),
+                                  QStringLiteral("••••••••"), QStringLiteral("Q")}; // the brand mark's letter tile
         for (int i = 0; i < english.size(); ++i) {
             if (same.contains(english.at(i)))
                 QCOMPARE(greek.at(i), english.at(i));

@@ -110,15 +110,25 @@ private slots:
         QTest::addColumn<QString>("dateLabel");
         QTest::addColumn<int>("minutes");
         QTest::addColumn<bool>("hasStart");
-        QTest::newRow("date when no label") << R"({"date": "2025-03-14"})" << "2025-03-14" << 45 << false;
-        QTest::newRow("null label falls to date") << R"({"date_label": null, "date": "Mon 3 Mar"})" << "Mon 3 Mar" << 45 << false;
-        QTest::newRow("service duration") << R"({"service": {"duration_minutes": 30}})" << "" << 30 << false;
-        QTest::newRow("top duration wins") << R"({"duration_minutes": 20, "service": {"duration_minutes": 30}})" << "" << 20 << false;
-        QTest::newRow("fraction truncated") << R"({"duration_minutes": 47.9})" << "" << 47 << false;
-        QTest::newRow("null duration falls to service") << R"({"duration_minutes": null, "service": {"duration_minutes": 60.5}})" << "" << 60 << false;
-        QTest::newRow("unreadable start") << R"({"starts_at": "tomorrow-ish"})" << "" << 45 << false;
-        QTest::newRow("empty start") << R"({"starts_at": ""})" << "" << 45 << false;
-        QTest::newRow("offset start") << R"({"starts_at": "2025-03-01T10:00:00+02:00"})" << "" << 45 << true;
+        QTest::newRow("date when no label") << R"({"date": "2025-03-14"})"
+                                            << "2025-03-14" << 45 << false;
+        QTest::newRow("null label falls to date") << R"({"date_label": null, "date": "Mon 3 Mar"})"
+                                                  << "Mon 3 Mar" << 45 << false;
+        QTest::newRow("service duration") << R"({"service": {"duration_minutes": 30}})"
+                                          << "" << 30 << false;
+        QTest::newRow("top duration wins") << R"({"duration_minutes": 20, "service": {"duration_minutes": 30}})"
+                                           << "" << 20 << false;
+        QTest::newRow("fraction truncated") << R"({"duration_minutes": 47.9})"
+                                            << "" << 47 << false;
+        QTest::newRow("null duration falls to service")
+            << R"({"duration_minutes": null, "service": {"duration_minutes": 60.5}})"
+            << "" << 60 << false;
+        QTest::newRow("unreadable start") << R"({"starts_at": "tomorrow-ish"})"
+                                          << "" << 45 << false;
+        QTest::newRow("empty start") << R"({"starts_at": ""})"
+                                     << "" << 45 << false;
+        QTest::newRow("offset start") << R"({"starts_at": "2025-03-01T10:00:00+02:00"})"
+                                      << "" << 45 << true;
     }
     void textMembersWithFallbacks()
     {
@@ -148,7 +158,8 @@ private slots:
         QTest::newRow("element a text") << R"({"data": [{}, "5002"]})" << true;
         QTest::newRow("data an object") << R"({"data": {"id": 1}})" << true;
         QTest::newRow("duration beyond int") << R"({"data": [{"duration_minutes": 1e300}]})" << false;
-        QTest::newRow("service duration beyond int") << R"({"data": [{"service": {"duration_minutes": -9223372036854775808}}]})" << false;
+        QTest::newRow("service duration beyond int")
+            << R"({"data": [{"service": {"duration_minutes": -9223372036854775808}}]})" << false;
     }
     void strictKinds()
     {
@@ -207,12 +218,17 @@ private slots:
         QTest::addColumn<QColor>("foreground");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("open");
-        QTest::newRow("in progress") << BookingStatus::inProgress << AppColors::greenSoft() << AppColors::green() << "In progress" << true;
+        QTest::newRow("in progress") << BookingStatus::inProgress << AppColors::greenSoft() << AppColors::green()
+                                     << "In progress" << true;
         QTest::newRow("upcoming") << BookingStatus::upcoming << AppColors::blueSoft() << AppColors::blue() << "Upcoming" << true;
-        QTest::newRow("confirmed") << BookingStatus::confirmed << AppColors::tealSoft() << AppColors::tealDark() << "Confirmed" << true;
-        QTest::newRow("completed") << BookingStatus::completed << AppColors::muted() << AppColors::textMuted() << "Completed" << false;
-        QTest::newRow("cancelled") << BookingStatus::cancelled << AppColors::redSoft() << AppColors::red() << "Cancelled" << false;
-        QTest::newRow("no-show") << BookingStatus::noShow << AppColors::orangeSoft() << AppColors::orange() << "No-show" << false;
+        QTest::newRow("confirmed") << BookingStatus::confirmed << AppColors::tealSoft() << AppColors::tealDark() << "Confirmed"
+                                   << true;
+        QTest::newRow("completed") << BookingStatus::completed << AppColors::muted() << AppColors::textMuted() << "Completed"
+                                   << false;
+        QTest::newRow("cancelled") << BookingStatus::cancelled << AppColors::redSoft() << AppColors::red() << "Cancelled"
+                                   << false;
+        QTest::newRow("no-show") << BookingStatus::noShow << AppColors::orangeSoft() << AppColors::orange() << "No-show"
+                                 << false;
     }
     void statusColoursAndLabels()
     {
@@ -264,14 +280,17 @@ private slots:
             << R"({"data": [{"starts_at": "2025-03-14T09:00:00"}, {"status": "cancelled", "starts_at": "2025-03-14T10:00:00"},
                             {"status": "completed"}]})"
             << "2025-03-14=1";
-        QTest::newRow("zone dropped, not converted") << R"({"data": [{"starts_at": "2025-03-14T23:30:00Z"}]})" << "2025-03-14=1";
+        QTest::newRow("zone dropped, not converted") << R"({"data": [{"starts_at": "2025-03-14T23:30:00Z"}]})"
+                                                     << "2025-03-14=1";
         QTest::newRow("first-occurrence order")
             << R"({"data": [{"starts_at": "2025-03-15T09:00:00"}, {"starts_at": "2025-03-14T09:00:00", "status": "PENDING"},
                             {"starts_at": "2025-03-15T11:00:00+0200", "status": "Completed"}, {"status": "No_Show", "starts_at": "2025-03-15T12:00:00"}]})"
             << "2025-03-15=2 2025-03-14=1";
         QTest::newRow("non-objects and bad starts skipped")
-            << R"({"data": [5, null, "x", {"starts_at": ""}, {"starts_at": "soon"}, {"starts_at": "2025-03-16"}]})" << "2025-03-16=1";
-        QTest::newRow("no data") << R"({"data": null})" << "";
+            << R"({"data": [5, null, "x", {"starts_at": ""}, {"starts_at": "soon"}, {"starts_at": "2025-03-16"}]})"
+            << "2025-03-16=1";
+        QTest::newRow("no data") << R"({"data": null})"
+                                 << "";
     }
     void dayCounts()
     {
@@ -302,13 +321,15 @@ private slots:
         fresh.notes.clear();
         fresh.time = QTime(9, 0);
         QTest::newRow("new client, no e-mail, no note")
-            << fresh << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-14T09:00:00.000","client_name":"Era Shehu","client_phone":"+355 69 111 2222"})";
+            << fresh
+            << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-14T09:00:00.000","client_name":"Era Shehu","client_phone":"+355 69 111 2222"})";
         NewBookingRequest named = fresh;
         named.clientName = QString();
         named.clientEmail = QStringLiteral("era@mail.example");
         named.clientPhone.reset();
         QTest::newRow("a given empty name is still sent")
-            << named << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-14T09:00:00.000","client_name":"","client_email":"era@mail.example"})";
+            << named
+            << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-14T09:00:00.000","client_name":"","client_email":"era@mail.example"})";
     }
     void createBodyOrder()
     {
@@ -321,13 +342,20 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("path");
-        QTest::newRow("digits") << "5001" << "/appointments/5001";
-        QTest::newRow("slash and query encoded") << "a/b?c" << "/appointments/a%2Fb%3Fc";
-        QTest::newRow("space and non-ASCII") << "α 1" << "/appointments/%CE%B1%201";
-        QTest::newRow("dot segment never sent") << ".." << "";
-        QTest::newRow("dots inside are fine") << "1.5" << "/appointments/1.5";
-        QTest::newRow("null never sent") << "null" << "";
-        QTest::newRow("empty never sent") << "" << "";
+        QTest::newRow("digits") << "5001"
+                                << "/appointments/5001";
+        QTest::newRow("slash and query encoded") << "a/b?c"
+                                                 << "/appointments/a%2Fb%3Fc";
+        QTest::newRow("space and non-ASCII") << "α 1"
+                                             << "/appointments/%CE%B1%201";
+        QTest::newRow("dot segment never sent") << ".."
+                                                << "";
+        QTest::newRow("dots inside are fine") << "1.5"
+                                              << "/appointments/1.5";
+        QTest::newRow("null never sent") << "null"
+                                         << "";
+        QTest::newRow("empty never sent") << ""
+                                          << "";
     }
     void idsInPaths()
     {
@@ -355,13 +383,32 @@ private slots:
         const QByteArray old = qgetenv("TZ");
         qputenv("TZ", zone);
         tzset();
-        const QStringList texts = {
-            "2025-03-14T10:30:00.000000Z", "2025-03-14T10:30:00Z", "2025-03-14T10:30", "2025-03-14T10:30:05.5",
-            "2025-03-14T10:30:00+02:00", "2025-03-14T10:30:00-0530", "2025-03-30T03:30:00Z", "2025-03-30T02:30:00Z",
-            "2025-10-26T03:30:00.000000Z", "2025-04-05T23:30:00Z", "2025-04-06T00:30:00Z", "2025-09-07T00:30:00Z",
-            "2025-09-06T12:00:00Z", "2025-03-14", "2025-03-14 10:30", "2025-03-14T24:00:00", "2025-02-30T10:00:00Z",
-            "2025-03-14T25:00:00", "2025-03-14T10:30:00z", "2025-03-14T10:30:00+02", "2025-03-14T10:30:00.Z",
-            "2025-03-14T10:30:00ZZ", "+2025-03-14T10:30", "tomorrow", "", "2025-03-14T10:30:00.123456789+0200"};
+        const QStringList texts = {"2025-03-14T10:30:00.000000Z",
+                                   "2025-03-14T10:30:00Z",
+                                   "2025-03-14T10:30",
+                                   "2025-03-14T10:30:05.5",
+                                   "2025-03-14T10:30:00+02:00",
+                                   "2025-03-14T10:30:00-0530",
+                                   "2025-03-30T03:30:00Z",
+                                   "2025-03-30T02:30:00Z",
+                                   "2025-10-26T03:30:00.000000Z",
+                                   "2025-04-05T23:30:00Z",
+                                   "2025-04-06T00:30:00Z",
+                                   "2025-09-07T00:30:00Z",
+                                   "2025-09-06T12:00:00Z",
+                                   "2025-03-14",
+                                   "2025-03-14 10:30",
+                                   "2025-03-14T24:00:00",
+                                   "2025-02-30T10:00:00Z",
+                                   "2025-03-14T25:00:00",
+                                   "2025-03-14T10:30:00z",
+                                   "2025-03-14T10:30:00+02",
+                                   "2025-03-14T10:30:00.Z",
+                                   "2025-03-14T10:30:00ZZ",
+                                   "+2025-03-14T10:30",
+                                   "tomorrow",
+                                   "",
+                                   "2025-03-14T10:30:00.123456789+0200"};
         SalonTimeReader reader;
         for (const QString &text : texts) {
             const std::optional<QDateTime> quick = reader.read(std::optional<QString>(text));

@@ -115,8 +115,7 @@ private slots:
         m_session.signIn();
         const QDate today = service().now().date();
         const QList<BookingItem> list = test::await(container().future(dayAppointmentsProvider(dayKey(today))));
-        QCOMPARE(service().lastRequest().query,
-                 QStringLiteral("filter=all&from=%1&to=%1").arg(today.toString(Qt::ISODate)));
+        QCOMPARE(service().lastRequest().query, QStringLiteral("filter=all&from=%1&to=%1").arg(today.toString(Qt::ISODate)));
         QCOMPARE(list.size(), service().seed().bookingsBetween(today, today).size());
     }
 
@@ -154,11 +153,16 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("rawPath"); // as received; empty: nothing may be sent
-        QTest::newRow("slash encoded") << "12/status" << "/api/v1/appointments/12%2Fstatus";
-        QTest::newRow("query mark encoded") << "12?x=1" << "/api/v1/appointments/12%3Fx%3D1";
-        QTest::newRow("dot-dot never sent") << ".." << "";
-        QTest::newRow("null") << "null" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("slash encoded") << "12/status"
+                                       << "/api/v1/appointments/12%2Fstatus";
+        QTest::newRow("query mark encoded") << "12?x=1"
+                                            << "/api/v1/appointments/12%3Fx%3D1";
+        QTest::newRow("dot-dot never sent") << ".."
+                                            << "";
+        QTest::newRow("null") << "null"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void idsInPaths()
     {
@@ -190,11 +194,16 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("display");
-        QTest::newRow("field error") << 422 << QByteArray(R"({"message": "Invalid.", "errors": {"filter": ["Pick a filter."]}})")
-                                     << "api" << "Pick a filter.";
-        QTest::newRow("error page not JSON") << 502 << QByteArray("<html>Bad gateway</html>") << "api" << "Request failed (502)";
-        QTest::newRow("success not JSON") << 200 << QByteArray("<html>") << "format" << "";
-        QTest::newRow("wrong member kind") << 200 << QByteArray(R"({"data": [{"client": {"name": ["Era"]}}]})") << "type" << "";
+        QTest::newRow("field error") << 422
+                                     << QByteArray(R"({"message": "Invalid.", "errors": {"filter": ["Pick a filter."]}})")
+                                     << "api"
+                                     << "Pick a filter.";
+        QTest::newRow("error page not JSON") << 502 << QByteArray("<html>Bad gateway</html>") << "api"
+                                             << "Request failed (502)";
+        QTest::newRow("success not JSON") << 200 << QByteArray("<html>") << "format"
+                                          << "";
+        QTest::newRow("wrong member kind") << 200 << QByteArray(R"({"data": [{"client": {"name": ["Era"]}}]})") << "type"
+                                           << "";
     }
     void failuresPassThrough()
     {
@@ -256,8 +265,7 @@ private slots:
         const auto posts = service().requestsTo("POST", QStringLiteral("/appointments"));
         QCOMPARE(posts.size(), 2);
         QCOMPARE(posts.first().header("Idempotency-Key"), QByteArray("key-1"));
-        QCOMPARE(posts.first().headerNames().indexOf("Idempotency-Key"),
-                 posts.first().headerNames().indexOf("X-App-Key") + 1);
+        QCOMPARE(posts.first().headerNames().indexOf("Idempotency-Key"), posts.first().headerNames().indexOf("X-App-Key") + 1);
         QStringList keys;
         for (const auto &m : posts.first().json())
             keys << json::toQString(m.key());
@@ -308,8 +316,8 @@ private slots:
             test::await(container().read(bookingsApiProvider)->create(request, QStringLiteral("k")));
         } else {
             service().script("POST", QStringLiteral("/clients"), malformed);
-            const CreatedClient created = test::await(container().read(clientsApiProvider)->create(
-                QStringLiteral("Era"), {}, {}, {}, QStringLiteral("k")));
+            const CreatedClient created = test::await(
+                container().read(clientsApiProvider)->create(QStringLiteral("Era"), {}, {}, {}, QStringLiteral("k")));
             QCOMPARE(created.id, QStringLiteral("[]"));
         }
     }
@@ -319,10 +327,14 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("hasQuery");
-        QTest::newRow("all") << "" << "" << false;
-        QTest::newRow("blanks only send no q") << "   " << "" << false;
-        QTest::newRow("trimmed word") << "  era " << "q=era" << true;
-        QTest::newRow("Greek, form-encoded") << "Ελένη Ο" << "q=%CE%95%CE%BB%CE%AD%CE%BD%CE%B7+%CE%9F" << true;
+        QTest::newRow("all") << ""
+                             << "" << false;
+        QTest::newRow("blanks only send no q") << "   "
+                                               << "" << false;
+        QTest::newRow("trimmed word") << "  era "
+                                      << "q=era" << true;
+        QTest::newRow("Greek, form-encoded") << "Ελένη Ο"
+                                             << "q=%CE%95%CE%BB%CE%AD%CE%BD%CE%B7+%CE%9F" << true;
     }
     void clientsQuery()
     {

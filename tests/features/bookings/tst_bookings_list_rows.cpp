@@ -66,11 +66,11 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("isToday");
-        const QStringList statuses = {"confirmed", "COMPLETED", "Cancelled", "no_show", "NO_SHOW", "Pending", "",
-                                      "rescheduled", "compléted", "ÇANCELLED", "\u212Aompleted",
-                                      QString(40, QLatin1Char('x'))};
-        const QStringList labels = {"", "In progress", "now IN PROGRESS!", "in  progress", "İN PROGRESS", "Σε εξέλιξη",
-                                    "in progres"};
+        const QStringList statuses = {
+            "confirmed", "COMPLETED",   "Cancelled", "no_show",   "NO_SHOW",        "Pending",
+            "",          "rescheduled", "compléted", "ÇANCELLED", "\u212Aompleted", QString(40, QLatin1Char('x'))};
+        const QStringList labels = {"",           "In progress", "now IN PROGRESS!", "in  progress", "İN PROGRESS",
+                                    "Σε εξέλιξη", "in progres"};
         for (const QString &s : statuses)
             for (const QString &l : labels)
                 for (bool today : {false, true})
@@ -92,7 +92,7 @@ private slots:
     void wholeReplyReadsAsEachBookingAlone()
     {
         const char *const names[] = {"Ελένη Οικονόμου", "Era Shehu", "Ελένη Οικονόμου", "Ελένη Οικονόμο", "",
-                                     "Era Shehu ", "era shehu"};
+                                     "Era Shehu ",      "era shehu"};
         boost::json::array data;
         for (int i = 0; i < 60; ++i) {
             boost::json::object o;
@@ -215,8 +215,7 @@ private slots:
         view.setQuery(QStringLiteral("ANN"));
         view.setBookings({booking("1", "Anna", 3), booking("2", "Era", 4)}, BookingsFilter::today);
         QCOMPARE(idsOf(view.matching()), QStringLiteral("1"));
-        view.setBookings({booking("3", "Era", 3), booking("4", "Joanna", 4), booking("5", "Anna", 5)},
-                         BookingsFilter::today);
+        view.setBookings({booking("3", "Era", 3), booking("4", "Joanna", 4), booking("5", "Anna", 5)}, BookingsFilter::today);
         QCOMPARE(idsOf(view.matching()), QStringLiteral("4 5"));
         // Names shared by several bookings, and equal names made apart.
         const QString shared = QStringLiteral("Ελένη Οικονόμου");

@@ -79,7 +79,9 @@ class BookingsScreensTest : public QObject {
         m_app->router().push(QStringLiteral("/bookings/new"));
         auto *form = m_app->controllerOf<NewBookingController>(QStringLiteral("newBookingScreen"));
         const auto loaded = [](state::ProviderWatcher *w) { return w->state() == state::ProviderWatcher::Content; };
-        if (!form || !QTest::qWaitFor([&] { return loaded(form->clients()) && loaded(form->services()) && loaded(form->staff()); }, 8000))
+        if (!form
+            || !QTest::qWaitFor([&] { return loaded(form->clients()) && loaded(form->services()) && loaded(form->staff()); },
+                                8000))
             return nullptr;
         return form;
     }
@@ -115,7 +117,8 @@ private slots:
         // Fetched for the tab (or already by the dashboard's warm-up, which loads today's and the upcoming list).
         const auto requested = [&a](const QString &filter) {
             const auto sent = a.service().requestsTo("GET", QStringLiteral("/appointments"));
-            return std::any_of(sent.cbegin(), sent.cend(), [&](const auto &r) { return r.query == QStringLiteral("filter=") + filter; });
+            return std::any_of(sent.cbegin(), sent.cend(),
+                               [&](const auto &r) { return r.query == QStringLiteral("filter=") + filter; });
         };
         QVERIFY(requested(QStringLiteral("today")));
 
@@ -258,7 +261,8 @@ private slots:
         a.service().script("GET", QStringLiteral("/appointments"), down);
         a.router().go(QStringLiteral("/bookings"));
         QVERIFY(a.waitFor(QStringLiteral("bookingsError")));
-        QCOMPARE(test::textOf(a.find(QStringLiteral("bookingsErrorText"))), QStringLiteral("ApiException(503): Request failed (503)"));
+        QCOMPARE(test::textOf(a.find(QStringLiteral("bookingsErrorText"))),
+                 QStringLiteral("ApiException(503): Request failed (503)"));
         QVERIFY(a.find(QStringLiteral("bookingsChip0"))); // the chips stay usable
         QVERIFY(a.click(QStringLiteral("bookingsRetry")));
         QTRY_VERIFY(!a.find(QStringLiteral("bookingsError")));
@@ -389,9 +393,11 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("message");
-        QTest::newRow("field error") << 422
-                                     << QByteArray(R"({"message": "The given data was invalid.", "errors": {"status": ["This booking can no longer be changed."]}})")
-                                     << "This booking can no longer be changed.";
+        QTest::newRow("field error")
+            << 422
+            << QByteArray(
+                   R"({"message": "The given data was invalid.", "errors": {"status": ["This booking can no longer be changed."]}})")
+            << "This booking can no longer be changed.";
         QTest::newRow("success that is not JSON") << 200 << QByteArray("done") << "Something went wrong. Please try again.";
     }
     void failedChangeReverts()
@@ -542,9 +548,8 @@ private slots:
 
         // The service's field names, and where the form shows each.
         const QList<std::pair<QString, QString>> fields = {
-            {"client_id", "clientErrorText"},   {"client_name", "nameErrorText"},
-            {"client_phone", "phoneErrorText"}, {"client_email", "emailErrorText"},
-            {"service_id", "serviceErrorText"}, {"staff_id", "staffErrorText"},
+            {"client_id", "clientErrorText"},   {"client_name", "nameErrorText"},   {"client_phone", "phoneErrorText"},
+            {"client_email", "emailErrorText"}, {"service_id", "serviceErrorText"}, {"staff_id", "staffErrorText"},
             {"starts_at", "dateErrorText"},     {"notes", "notesErrorText"},
         };
         FieldErrors errors;
@@ -562,7 +567,8 @@ private slots:
             QVERIFY(finished.wait(8000));
             QCOMPARE(SnackHost::instance()->message(), QStringLiteral("About client_id."));
             for (const auto &[field, shownAt] : fields)
-                QCOMPARE(shownText(shownAt), hidden.contains(field) ? QString() : QStringLiteral("About ") + field + QStringLiteral("."));
+                QCOMPARE(shownText(shownAt),
+                         hidden.contains(field) ? QString() : QStringLiteral("About ") + field + QStringLiteral("."));
         };
         // The new client's fields are not on screen for a listed client.
         saveAndCheck({"client_name", "client_phone", "client_email"});
@@ -638,8 +644,8 @@ private slots:
         QTRY_VERIFY(row->property("contentWidth").toReal() > row->width() + 100);
         const QPointF point = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
         for (int notch = 0; notch < 40; ++notch) {
-            QWheelEvent wheel(point, a.view().mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(point, a.view().mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
             QGuiApplication::sendEvent(&a.view(), &wheel);
         }
         QCOMPARE(row->property("contentX").toReal(), row->property("contentWidth").toReal() - row->width());
@@ -651,9 +657,12 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("monday");
-        QTest::newRow("en") << "en" << "Mon";
-        QTest::newRow("el") << "el" << "Δευ";
-        QTest::newRow("sq") << "sq" << "hën";
+        QTest::newRow("en") << "en"
+                            << "Mon";
+        QTest::newRow("el") << "el"
+                            << "Δευ";
+        QTest::newRow("sq") << "sq"
+                            << "hën";
     }
     void datePickerWeeksStartOnMonday()
     {
@@ -676,7 +685,8 @@ private slots:
         };
         QQuickItem *cells = grid->property("contentItem").value<QQuickItem *>();
         QVERIFY(cells);
-        QQuickItem *firstCell = topLeft(cells, [](QQuickItem *c) { return c->objectName().startsWith(QLatin1String("dateCell_")); });
+        QQuickItem *firstCell = topLeft(cells,
+                                        [](QQuickItem *c) { return c->objectName().startsWith(QLatin1String("dateCell_")); });
         QVERIFY(firstCell);
         const QStringList parts = firstCell->objectName().split(QLatin1Char('_'));
         const QDate first(parts.value(1).toInt(), parts.value(2).toInt(), parts.value(3).toInt());

@@ -84,8 +84,8 @@ private slots:
         QFETCH(BookingsFilter, filter);
         QFETCH(QString, order);
         // Startless bookings (x, y) come last in reply order, whatever the direction.
-        const QList<BookingItem> reply = {booking("x", std::nullopt), booking("10", at(10)), booking("11a", at(11, 10)),
-                                          booking("12", at(12)), booking("y", std::nullopt), booking("11b", at(11, 11))};
+        const QList<BookingItem> reply = {booking("x", std::nullopt), booking("10", at(10)),      booking("11a", at(11, 10)),
+                                          booking("12", at(12)),      booking("y", std::nullopt), booking("11b", at(11, 11))};
         QCOMPARE(idsOf(sortedBookings(reply, filter)), order);
     }
 
@@ -100,12 +100,18 @@ private slots:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("ids");
-        QTest::newRow("empty keeps all") << "" << "1 2 3 4";
-        QTest::newRow("blanks only keep all") << "   " << "1 2 3 4";
-        QTest::newRow("upper case with blanks: any of the three names") << "  ELE " << "1 2 3";
-        QTest::newRow("Greek in any case") << "ΣΟΦΊΑ" << "2";
-        QTest::newRow("note alone never matches") << "coffee" << "";
-        QTest::newRow("nothing matches") << "zzz" << "";
+        QTest::newRow("empty keeps all") << ""
+                                         << "1 2 3 4";
+        QTest::newRow("blanks only keep all") << "   "
+                                              << "1 2 3 4";
+        QTest::newRow("upper case with blanks: any of the three names") << "  ELE "
+                                                                        << "1 2 3";
+        QTest::newRow("Greek in any case") << "ΣΟΦΊΑ"
+                                           << "2";
+        QTest::newRow("note alone never matches") << "coffee"
+                                                  << "";
+        QTest::newRow("nothing matches") << "zzz"
+                                         << "";
     }
     void search()
     {
@@ -140,13 +146,11 @@ private slots:
         BookingsView view;
         view.setBookings(reply, BookingsFilter::all);
         // Each group restarts its positions at 0; the startless booking joins its label's group.
-        QCOMPARE(rowsText(view.rows()),
-                 QStringLiteral("[Wed 12 Mar 2] 2@0 4@1 [Tue 11 Mar 2] 3@0 5@1 [Mon 10 Mar 1] 1@0"));
+        QCOMPARE(rowsText(view.rows()), QStringLiteral("[Wed 12 Mar 2] 2@0 4@1 [Tue 11 Mar 2] 3@0 5@1 [Mon 10 Mar 1] 1@0"));
         view.setQuery(QStringLiteral("client"));
         QCOMPARE(view.rows().size(), 8); // default names match
         view.setBookings(reply, BookingsFilter::today);
-        QCOMPARE(rowsText(view.rows()),
-                 QStringLiteral("[Mon 10 Mar 1] 1@0 [Tue 11 Mar 2] 3@0 5@1 [Wed 12 Mar 2] 4@0 2@1"));
+        QCOMPARE(rowsText(view.rows()), QStringLiteral("[Mon 10 Mar 1] 1@0 [Tue 11 Mar 2] 3@0 5@1 [Wed 12 Mar 2] 4@0 2@1"));
     }
 
     void keysAreUniqueAndStable()

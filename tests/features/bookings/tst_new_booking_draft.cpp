@@ -81,13 +81,17 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("body");
         QTest::newRow("existing: client id as a number, no name")
-            << "existing" << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-14T10:00:00.000","client_id":117})";
+            << "existing"
+            << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-14T10:00:00.000","client_id":117})";
         QTest::newRow("new client, name only")
-            << "name" << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-14T10:00:00.000","client_name":"Era Shehu"})";
+            << "name"
+            << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-14T10:00:00.000","client_name":"Era Shehu"})";
         QTest::newRow("new client, all trimmed, note")
-            << "all" << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-16T14:30:00.000","client_name":"Era Shehu","client_email":"era@mail.example","client_phone":"+355 69 111","notes":"Allergic to ammonia"})";
+            << "all"
+            << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-16T14:30:00.000","client_name":"Era Shehu","client_email":"era@mail.example","client_phone":"+355 69 111","notes":"Allergic to ammonia"})";
         QTest::newRow("note of blanks sends none")
-            << "blankNote" << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-14T10:00:00.000","client_id":117})";
+            << "blankNote"
+            << R"({"service_id":3,"staff_id":2,"starts_at":"2025-03-14T10:00:00.000","client_id":117})";
     }
     void requestBody()
     {
@@ -116,10 +120,14 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("id");
-        QTest::newRow("service uuid") << "service" << "svc-3";
-        QTest::newRow("staff hex") << "staff" << "0x2";
-        QTest::newRow("client fraction") << "client" << "1.5";
-        QTest::newRow("client beyond 64 bits") << "client" << "99999999999999999999";
+        QTest::newRow("service uuid") << "service"
+                                      << "svc-3";
+        QTest::newRow("staff hex") << "staff"
+                                   << "0x2";
+        QTest::newRow("client fraction") << "client"
+                                         << "1.5";
+        QTest::newRow("client beyond 64 bits") << "client"
+                                               << "99999999999999999999";
     }
     void nonDecimalIdsFail()
     {

@@ -140,7 +140,8 @@ private slots:
         QVERIFY(sent.first().hasHeader("Authorization"));
         const auto all = service().requests();
         const auto patchAt = std::find_if(all.begin(), all.end(), [](const auto &r) { return r.method == "PATCH"; });
-        const auto logoutAt = std::find_if(all.begin(), all.end(), [](const auto &r) { return r.apiPath == QLatin1String("/auth/logout"); });
+        const auto logoutAt = std::find_if(all.begin(), all.end(),
+                                           [](const auto &r) { return r.apiPath == QLatin1String("/auth/logout"); });
         QVERIFY(patchAt < logoutAt);
         QVERIFY(!m_snacks->showing() || m_snacks->message() != QStringLiteral("Marked as no-show"));
         QCOMPARE(m_shown.size(), 1); // sent, not reverted
@@ -182,10 +183,13 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("refreshes");
-        QTest::newRow("field error") << 422 << QByteArray(R"({"message": "Invalid.", "errors": {"status": ["This booking is already closed."]}})")
+        QTest::newRow("field error") << 422
+                                     << QByteArray(
+                                            R"({"message": "Invalid.", "errors": {"status": ["This booking is already closed."]}})")
                                      << "This booking is already closed." << false;
         QTest::newRow("error page") << 503 << QByteArray("<h1>Down</h1>") << "Request failed (503)" << false;
-        QTest::newRow("success that is not JSON") << 200 << QByteArray("OK") << "Something went wrong. Please try again." << true;
+        QTest::newRow("success that is not JSON")
+            << 200 << QByteArray("OK") << "Something went wrong. Please try again." << true;
     }
     void failureReverts()
     {

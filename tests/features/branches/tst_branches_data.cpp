@@ -41,14 +41,29 @@ private slots:
         QTest::addColumn<bool>("isDefault");
         QTest::newRow("full") << R"({"id": 1, "name": "Kalamaria", "address": "Κομνηνών 24", "city": "Θεσσαλονίκη", "country": "Ελλάδα",
                                      "postcode": "551 33", "phone": "+30 2310", "email": "k@x", "is_default": true, "is_active": 7, "is_synthetic": "no", "image_url": null})"
-                              << "Kalamaria" << "Κομνηνών 24 · Θεσσαλονίκη · Ελλάδα" << true << true;
-        QTest::newRow("no name, address and country") << R"({"address": "Rruga 18", "country": "Shqipëri"})" << "Branch" << "Rruga 18 · Shqipëri" << false << false;
-        QTest::newRow("empty city skipped") << R"({"name": "", "address": "A", "city": "", "country": null})" << "" << "A" << false << false;
-        QTest::newRow("none of the three") << R"({"name": "Pop-up"})" << "Pop-up" << "No address set" << false << false;
-        QTest::newRow("all three empty") << R"({"address": "", "city": "", "country": ""})" << "Branch" << "No address set" << false << false;
-        QTest::newRow("default as a text") << R"({"is_default": "true"})" << "Branch" << "No address set" << false << false;
-        QTest::newRow("default as 1") << R"({"is_default": 1})" << "Branch" << "No address set" << false << false;
-        QTest::newRow("empty phone is present") << R"({"phone": ""})" << "Branch" << "No address set" << true << false;
+                              << "Kalamaria"
+                              << "Κομνηνών 24 · Θεσσαλονίκη · Ελλάδα" << true << true;
+        QTest::newRow("no name, address and country") << R"({"address": "Rruga 18", "country": "Shqipëri"})"
+                                                      << "Branch"
+                                                      << "Rruga 18 · Shqipëri" << false << false;
+        QTest::newRow("empty city skipped") << R"({"name": "", "address": "A", "city": "", "country": null})"
+                                            << ""
+                                            << "A" << false << false;
+        QTest::newRow("none of the three") << R"({"name": "Pop-up"})"
+                                           << "Pop-up"
+                                           << "No address set" << false << false;
+        QTest::newRow("all three empty") << R"({"address": "", "city": "", "country": ""})"
+                                         << "Branch"
+                                         << "No address set" << false << false;
+        QTest::newRow("default as a text") << R"({"is_default": "true"})"
+                                           << "Branch"
+                                           << "No address set" << false << false;
+        QTest::newRow("default as 1") << R"({"is_default": 1})"
+                                      << "Branch"
+                                      << "No address set" << false << false;
+        QTest::newRow("empty phone is present") << R"({"phone": ""})"
+                                                << "Branch"
+                                                << "No address set" << true << false;
     }
     void readsABranch()
     {

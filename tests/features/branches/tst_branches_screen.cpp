@@ -46,11 +46,18 @@ private slots:
     {
         m_session.signIn();
         ScriptedReply reply;
-        reply.json = boost::json::object{{"data", boost::json::array{
-            boost::json::object{{"id", 1}, {"name", "Kalamaria"}, {"address", "Κομνηνών 24"}, {"city", nullptr}, {"country", "Ελλάδα"},
-                                {"phone", "+30 2310 441 520"}, {"email", "k@aura.example"}, {"is_default", true}},
-            boost::json::object{{"id", 2}, {"name", "Blloku"}, {"phone", ""}, {"is_default", "true"}},
-            boost::json::object{{"id", 3}, {"address", ""}, {"is_default", true}, {"is_active", false}}}}};
+        reply.json = boost::json::object{
+            {"data",
+             boost::json::array{boost::json::object{{"id", 1},
+                                                    {"name", "Kalamaria"},
+                                                    {"address", "Κομνηνών 24"},
+                                                    {"city", nullptr},
+                                                    {"country", "Ελλάδα"},
+                                                    {"phone", "+30 2310 441 520"},
+                                                    {"email", "k@aura.example"},
+                                                    {"is_default", true}},
+                                boost::json::object{{"id", 2}, {"name", "Blloku"}, {"phone", ""}, {"is_default", "true"}},
+                                boost::json::object{{"id", 3}, {"address", ""}, {"is_default", true}, {"is_active", false}}}}};
         m_session.service().script("GET", QStringLiteral("/branches"), reply);
 
         ScreenView screen(m_session.container(), branchesScreen);

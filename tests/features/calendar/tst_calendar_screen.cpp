@@ -45,9 +45,10 @@ class CalendarScreenTest : public QObject {
         m_app->router().go(QStringLiteral("/calendar"));
         QQuickItem *screen = m_app->waitFor(QStringLiteral("calendarScreen"));
         auto *calendar = screen ? screen->property("controller").value<CalendarController *>() : nullptr;
-        if (!calendar || !QTest::qWaitFor([calendar] {
-                return calendar->pagerReady() && calendar->day()->state() == state::ProviderWatcher::Content;
-            }, qv::test::patienceMs))
+        if (!calendar
+            || !QTest::qWaitFor(
+                [calendar] { return calendar->pagerReady() && calendar->day()->state() == state::ProviderWatcher::Content; },
+                qv::test::patienceMs))
             return nullptr;
         return calendar;
     }
@@ -57,7 +58,8 @@ class CalendarScreenTest : public QObject {
     {
         QStringList days;
         for (const auto &r : m_app->service().requestsTo("GET", QStringLiteral("/appointments")))
-            if (r.queryValue(QStringLiteral("from")) == r.queryValue(QStringLiteral("to")) && !r.queryValue(QStringLiteral("from")).isEmpty())
+            if (r.queryValue(QStringLiteral("from")) == r.queryValue(QStringLiteral("to"))
+                && !r.queryValue(QStringLiteral("from")).isEmpty())
                 days << r.queryValue(QStringLiteral("from"));
         return days;
     }
@@ -177,8 +179,8 @@ private slots:
         QQuickItem *chipItem = nullptr;
         const qreal windowWidth = a.view().width();
         for (const TimelineBlockRow &b : blocks) {
-            const int n = int(std::count_if(blocks.cbegin(), blocks.cend(),
-                                            [&b](const TimelineBlockRow &o) { return o.staff == b.staff; }));
+            const int n = int(
+                std::count_if(blocks.cbegin(), blocks.cend(), [&b](const TimelineBlockRow &o) { return o.staff == b.staff; }));
             if (n == all)
                 continue;
             for (const CalendarStaffChip &c : calendar->chipList()) {

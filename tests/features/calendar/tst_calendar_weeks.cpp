@@ -90,12 +90,18 @@ private slots:
     {
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("start");
-        QTest::newRow("hour and minute") << "14:35" << "14:35";
-        QTest::newRow("no colon") << "half past" << "09:00";
-        QTest::newRow("minutes unreadable") << "11:xx" << "11:00";
-        QTest::newRow("no minutes") << "16" << "16:00";
-        QTest::newRow("hour out of range") << "27:10" << "09:10";
-        QTest::newRow("empty") << "" << "09:00";
+        QTest::newRow("hour and minute") << "14:35"
+                                         << "14:35";
+        QTest::newRow("no colon") << "half past"
+                                  << "09:00";
+        QTest::newRow("minutes unreadable") << "11:xx"
+                                            << "11:00";
+        QTest::newRow("no minutes") << "16"
+                                    << "16:00";
+        QTest::newRow("hour out of range") << "27:10"
+                                           << "09:10";
+        QTest::newRow("empty") << ""
+                               << "09:00";
     }
     void startFallbacks()
     {

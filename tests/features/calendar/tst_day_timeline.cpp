@@ -68,11 +68,10 @@ private slots:
             << QStringList{"10:00-11:00", "10:00-11:00", "10:00-11:00"} << "a0/3 b1/3 c2/3";
         QTest::newRow("input order does not matter")
             << QStringList{"14:00-15:00", "09:00-10:00", "09:30-10:30"} << "b0/2 c1/2 a0/1";
-        QTest::newRow("crowded: five at once") << QStringList{"10:00-11:00", "10:05-11:00", "10:10-11:00", "10:15-11:00",
-                                                             "10:20-11:00"}
-                                               << "a0/5 b1/5 c2/5 d3/5 e4/5";
-        QTest::newRow("across midnight overlaps the late one")
-            << QStringList{"23:30-00:15", "23:45-23:55"} << "a0/2 b1/2";
+        QTest::newRow("crowded: five at once")
+            << QStringList{"10:00-11:00", "10:05-11:00", "10:10-11:00", "10:15-11:00", "10:20-11:00"}
+            << "a0/5 b1/5 c2/5 d3/5 e4/5";
+        QTest::newRow("across midnight overlaps the late one") << QStringList{"23:30-00:15", "23:45-23:55"} << "a0/2 b1/2";
         QTest::newRow("zero length inside another") << QStringList{"10:00-11:00", "10:30-10:30"} << "a0/2 b1/2";
     }
     void overlapLayout()
@@ -96,17 +95,16 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<QList<QList<double>>>("expected"); // x, y, width, height per block
 
-        QTest::newRow("alone") << QStringList{"10:00-11:00"} << 400.0
-                               << QList<QList<double>>{{56, 144, 336, 72}};
+        QTest::newRow("alone") << QStringList{"10:00-11:00"} << 400.0 << QList<QList<double>>{{56, 144, 336, 72}};
         QTest::newRow("two columns") << QStringList{"10:00-11:00", "10:30-11:30"} << 400.0
                                      << QList<QList<double>>{{56, 144, 166, 72}, {226, 180, 166, 72}};
-        QTest::newRow("30 minutes is 48 high") << QStringList{"10:00-10:30"} << 400.0
-                                               << QList<QList<double>>{{56, 144, 336, 48}};
+        QTest::newRow("30 minutes is 48 high")
+            << QStringList{"10:00-10:30"} << 400.0 << QList<QList<double>>{{56, 144, 336, 48}};
         QTest::newRow("07:30 above the top, 20:00 below the last row")
             << QStringList{"07:30-08:30", "20:00-21:00"} << 400.0
             << QList<QList<double>>{{56, -36, 336, 72}, {56, 864, 336, 72}};
-        QTest::newRow("narrower than 64: width 0") << QStringList{"10:00-11:00"} << 50.0
-                                                   << QList<QList<double>>{{56, 144, 0, 72}};
+        QTest::newRow("narrower than 64: width 0")
+            << QStringList{"10:00-11:00"} << 50.0 << QList<QList<double>>{{56, 144, 0, 72}};
         QTest::newRow("crowded and narrow: columns clamp at 0")
             << QStringList{"10:00-11:00", "10:00-11:00", "10:00-11:00", "10:00-11:00"} << 70.0
             << QList<QList<double>>{{56, 144, 0, 72}, {60, 144, 0, 72}, {64, 144, 0, 72}, {68, 144, 0, 72}};
@@ -179,10 +177,14 @@ private slots:
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QString>("range");
         QTest::addColumn<QString>("end");
-        QTest::newRow("plain") << "2026-12-17T09:05" << 40 << "09:05 – 09:45" << "2026-12-17T09:45";
-        QTest::newRow("across midnight") << "2026-12-17T23:30" << 45 << "23:30 – 00:15" << "2026-12-18T00:15";
-        QTest::newRow("across the year") << "2026-12-31T23:00" << 120 << "23:00 – 01:00" << "2027-01-01T01:00";
-        QTest::newRow("zero length") << "2026-12-17T10:00" << 0 << "10:00 – 10:00" << "2026-12-17T10:00";
+        QTest::newRow("plain") << "2026-12-17T09:05" << 40 << "09:05 – 09:45"
+                               << "2026-12-17T09:45";
+        QTest::newRow("across midnight") << "2026-12-17T23:30" << 45 << "23:30 – 00:15"
+                                         << "2026-12-18T00:15";
+        QTest::newRow("across the year") << "2026-12-31T23:00" << 120 << "23:00 – 01:00"
+                                         << "2027-01-01T01:00";
+        QTest::newRow("zero length") << "2026-12-17T10:00" << 0 << "10:00 – 10:00"
+                                     << "2026-12-17T10:00";
     }
     void timeRangeAndEnd()
     {

@@ -96,12 +96,36 @@ private slots:
         QTest::addColumn<QString>("duration");
         QTest::addColumn<QString>("price");
         QTest::newRow("full") << R"({"id": 12, "name": "Balayage", "category": "Hair", "duration_label": "2 h 30 min", "price_formatted": "€120", "is_active": false})"
-                              << "12" << "Balayage" << "Hair" << "2 h 30 min" << "€120";
-        QTest::newRow("missing members") << R"({"id": "svc-1"})" << "svc-1" << "" << "General" << "" << "€0";
-        QTest::newRow("nulls take the defaults") << R"({"id": 3, "name": null, "category": null, "duration_label": null, "price_formatted": null})"
-                                                 << "3" << "" << "General" << "" << "€0";
-        QTest::newRow("empty texts stay empty") << R"({"id": 4, "category": "", "price_formatted": ""})" << "4" << "" << "" << "" << "";
-        QTest::newRow("is_active of any kind is ignored") << R"({"id": 5.0, "is_active": "yes"})" << "5.0" << "" << "General" << "" << "€0";
+                              << "12"
+                              << "Balayage"
+                              << "Hair"
+                              << "2 h 30 min"
+                              << "€120";
+        QTest::newRow("missing members") << R"({"id": "svc-1"})"
+                                         << "svc-1"
+                                         << ""
+                                         << "General"
+                                         << ""
+                                         << "€0";
+        QTest::newRow("nulls take the defaults")
+            << R"({"id": 3, "name": null, "category": null, "duration_label": null, "price_formatted": null})"
+            << "3"
+            << ""
+            << "General"
+            << ""
+            << "€0";
+        QTest::newRow("empty texts stay empty") << R"({"id": 4, "category": "", "price_formatted": ""})"
+                                                << "4"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "";
+        QTest::newRow("is_active of any kind is ignored") << R"({"id": 5.0, "is_active": "yes"})"
+                                                          << "5.0"
+                                                          << ""
+                                                          << "General"
+                                                          << ""
+                                                          << "€0";
     }
     void readsServices()
     {
@@ -123,10 +147,17 @@ private slots:
         QTest::addColumn<int>("today");
         QTest::addColumn<QString>("initials");
         QTest::newRow("full") << R"({"id": 1, "name": "Μαρία Κωνσταντίνου", "position": "Senior stylist", "bookings_today": 4, "phone": "+30 694", "email": null, "is_active": 0})"
-                              << "Μαρία Κωνσταντίνου" << "Senior stylist" << 4 << "ΜΚ";
-        QTest::newRow("no position reads Staff") << R"({"id": 2, "name": "dritan"})" << "dritan" << "Staff" << 0 << "D";
-        QTest::newRow("count 2.0") << R"({"id": 3, "bookings_today": 2.0})" << "" << "Staff" << 2 << "";
-        QTest::newRow("count truncated") << R"({"id": 3, "bookings_today": 2.9, "position": null})" << "" << "Staff" << 2 << "";
+                              << "Μαρία Κωνσταντίνου"
+                              << "Senior stylist" << 4 << "ΜΚ";
+        QTest::newRow("no position reads Staff") << R"({"id": 2, "name": "dritan"})"
+                                                 << "dritan"
+                                                 << "Staff" << 0 << "D";
+        QTest::newRow("count 2.0") << R"({"id": 3, "bookings_today": 2.0})"
+                                   << ""
+                                   << "Staff" << 2 << "";
+        QTest::newRow("count truncated") << R"({"id": 3, "bookings_today": 2.9, "position": null})"
+                                         << ""
+                                         << "Staff" << 2 << "";
     }
     void readsStaff()
     {
@@ -182,24 +213,42 @@ private slots:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("bad");
-        QTest::newRow("services: data an object") << "services" << "OBJECT";
-        QTest::newRow("services: element a text") << "services" << R"("Balayage")";
-        QTest::newRow("services: element null") << "services" << R"(null)";
-        QTest::newRow("services: name a number") << "services" << R"({"id": 2, "name": 5})";
-        QTest::newRow("services: category an array") << "services" << R"({"id": 2, "category": ["Hair"]})";
-        QTest::newRow("services: duration a number") << "services" << R"({"id": 2, "duration_label": 45})";
-        QTest::newRow("services: price a number") << "services" << R"({"id": 2, "price_formatted": 45.5})";
-        QTest::newRow("staff: data a text") << "staff" << "TEXT";
-        QTest::newRow("staff: phone a number, never shown") << "staff" << R"({"id": 2, "phone": 306941123344})";
-        QTest::newRow("staff: email a boolean") << "staff" << R"({"id": 2, "email": false})";
-        QTest::newRow("staff: position an object") << "staff" << R"({"id": 2, "position": {}})";
-        QTest::newRow("staff: bookings a text") << "staff" << R"({"id": 2, "bookings_today": "3"})";
-        QTest::newRow("staff: bookings out of range") << "staff" << R"({"id": 2, "bookings_today": 1e300})";
-        QTest::newRow("categories: name a number") << "categories" << R"({"id": 2, "name": 7})";
-        QTest::newRow("categories: count a text") << "categories" << R"({"id": 2, "children_count": "2"})";
-        QTest::newRow("categories: element an array") << "categories" << R"([])";
-        QTest::newRow("subcategories: parent name a number") << "subcategories" << R"({"name": "Cuts", "parent_name": 1})";
-        QTest::newRow("subcategories: name a boolean") << "subcategories" << R"({"name": true})";
+        QTest::newRow("services: data an object") << "services"
+                                                  << "OBJECT";
+        QTest::newRow("services: element a text") << "services"
+                                                  << R"("Balayage")";
+        QTest::newRow("services: element null") << "services"
+                                                << R"(null)";
+        QTest::newRow("services: name a number") << "services"
+                                                 << R"({"id": 2, "name": 5})";
+        QTest::newRow("services: category an array") << "services"
+                                                     << R"({"id": 2, "category": ["Hair"]})";
+        QTest::newRow("services: duration a number") << "services"
+                                                     << R"({"id": 2, "duration_label": 45})";
+        QTest::newRow("services: price a number") << "services"
+                                                  << R"({"id": 2, "price_formatted": 45.5})";
+        QTest::newRow("staff: data a text") << "staff"
+                                            << "TEXT";
+        QTest::newRow("staff: phone a number, never shown") << "staff"
+                                                            << R"({"id": 2, "phone": 306941123344})";
+        QTest::newRow("staff: email a boolean") << "staff"
+                                                << R"({"id": 2, "email": false})";
+        QTest::newRow("staff: position an object") << "staff"
+                                                   << R"({"id": 2, "position": {}})";
+        QTest::newRow("staff: bookings a text") << "staff"
+                                                << R"({"id": 2, "bookings_today": "3"})";
+        QTest::newRow("staff: bookings out of range") << "staff"
+                                                      << R"({"id": 2, "bookings_today": 1e300})";
+        QTest::newRow("categories: name a number") << "categories"
+                                                   << R"({"id": 2, "name": 7})";
+        QTest::newRow("categories: count a text") << "categories"
+                                                  << R"({"id": 2, "children_count": "2"})";
+        QTest::newRow("categories: element an array") << "categories"
+                                                      << R"([])";
+        QTest::newRow("subcategories: parent name a number") << "subcategories"
+                                                             << R"({"name": "Cuts", "parent_name": 1})";
+        QTest::newRow("subcategories: name a boolean") << "subcategories"
+                                                       << R"({"name": true})";
     }
     void oneBadElementFailsTheWholeList()
     {
@@ -228,15 +277,24 @@ private slots:
     {
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Hair") << "Hair" << "teal";
-        QTest::newRow("Beard") << "Beard" << "blue";
-        QTest::newRow("Color") << "Color" << "purple";
-        QTest::newRow("Nails") << "Nails" << "orange";
-        QTest::newRow("hair in lower case") << "hair" << "textMuted";
-        QTest::newRow("Hair with a trailing space") << "Hair " << "textMuted";
-        QTest::newRow("Colour spelt otherwise") << "Colour" << "textMuted";
-        QTest::newRow("General") << "General" << "textMuted";
-        QTest::newRow("empty") << "" << "textMuted";
+        QTest::newRow("Hair") << "Hair"
+                              << "teal";
+        QTest::newRow("Beard") << "Beard"
+                               << "blue";
+        QTest::newRow("Color") << "Color"
+                               << "purple";
+        QTest::newRow("Nails") << "Nails"
+                               << "orange";
+        QTest::newRow("hair in lower case") << "hair"
+                                            << "textMuted";
+        QTest::newRow("Hair with a trailing space") << "Hair "
+                                                    << "textMuted";
+        QTest::newRow("Colour spelt otherwise") << "Colour"
+                                                << "textMuted";
+        QTest::newRow("General") << "General"
+                                 << "textMuted";
+        QTest::newRow("empty") << ""
+                               << "textMuted";
     }
     void categoryColour()
     {
@@ -247,7 +305,8 @@ private slots:
         for (const bool dark : {false, true}) {
             AppColors::setDark(dark);
             // Taken in the theme in force at each call.
-            QCOMPARE(ServicesMock::categoryColor(category), AppColors::instance()->property(property.constData()).value<QColor>());
+            QCOMPARE(ServicesMock::categoryColor(category),
+                     AppColors::instance()->property(property.constData()).value<QColor>());
         }
         AppColors::setDark(false);
     }

@@ -25,9 +25,9 @@ class CatalogProvidersTest : public QObject {
         int n = 0;
         for (const auto &r : m_session.service().requests())
             n += r.apiPath == QLatin1String("/services") || r.apiPath == QLatin1String("/staff")
-                         || r.apiPath.startsWith(QLatin1String("/service-categories"))
-                     ? 1
-                     : 0;
+                    || r.apiPath.startsWith(QLatin1String("/service-categories"))
+                ? 1
+                : 0;
         return n;
     }
 
@@ -119,12 +119,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("member");
         QTest::addColumn<bool>("apiError");
-        QTest::newRow("services: server error") << "/services" << "" << true;
-        QTest::newRow("services: price a number") << "/services" << "price_formatted" << false;
-        QTest::newRow("staff: phone a number") << "/staff" << "phone" << false;
-        QTest::newRow("staff: server error") << "/staff" << "" << true;
-        QTest::newRow("categories: count a text") << "/service-categories" << "children_count" << false;
-        QTest::newRow("subcategories: parent a number") << "/service-categories/subcategories" << "parent_name" << false;
+        QTest::newRow("services: server error") << "/services"
+                                                << "" << true;
+        QTest::newRow("services: price a number") << "/services"
+                                                  << "price_formatted" << false;
+        QTest::newRow("staff: phone a number") << "/staff"
+                                               << "phone" << false;
+        QTest::newRow("staff: server error") << "/staff"
+                                             << "" << true;
+        QTest::newRow("categories: count a text") << "/service-categories"
+                                                  << "children_count" << false;
+        QTest::newRow("subcategories: parent a number") << "/service-categories/subcategories"
+                                                        << "parent_name" << false;
     }
     void failuresFailTheWholeList()
     {
@@ -142,7 +148,7 @@ private slots:
             reply.edit = [key, path](boost::json::object &body) {
                 auto &data = body["data"].as_array();
                 data.back().as_object()[key] = path == QLatin1String("/service-categories") ? boost::json::value("2")
-                                                                                             : boost::json::value(42);
+                                                                                            : boost::json::value(42);
             };
         }
         m_session.service().script("GET", path, reply);

@@ -236,11 +236,12 @@ private slots:
     {
         m_session.signIn();
         ScriptedReply subs;
-        subs.json = boost::json::object{{"data", boost::json::array{
-            boost::json::object{{"id", 5}, {"name", "Cuts"}, {"parent_name", "Hair"}},
-            boost::json::object{{"id", 6}, {"name", "Loose"}, {"parent_name", nullptr}},
-            boost::json::object{{"id", 7}, {"name", "Blank"}, {"parent_name", ""}},
-            boost::json::object{{"id", 8}, {"name", "Missing"}}}}};
+        subs.json = boost::json::object{
+            {"data",
+             boost::json::array{boost::json::object{{"id", 5}, {"name", "Cuts"}, {"parent_name", "Hair"}},
+                                boost::json::object{{"id", 6}, {"name", "Loose"}, {"parent_name", nullptr}},
+                                boost::json::object{{"id", 7}, {"name", "Blank"}, {"parent_name", ""}},
+                                boost::json::object{{"id", 8}, {"name", "Missing"}}}}};
         m_session.service().script("GET", QStringLiteral("/service-categories/subcategories"), subs);
         ScreenView sub(m_session.container(), subcategoriesScreen);
         QVERIFY2(sub.isReady(), qPrintable(sub.errors()));
@@ -286,9 +287,11 @@ private slots:
         theme::AppColors::setDark(false);
         m_session.signIn();
         ScriptedReply staff;
-        staff.json = boost::json::object{{"data", boost::json::array{
-            boost::json::object{{"id", 7}, {"name", "elira çela"}, {"position", "Stylist"}, {"bookings_today", 0}},
-            boost::json::object{{"id", 7}, {"name", "Twin"}, {"bookings_today", 1.0}}}}};
+        staff.json = boost::json::object{
+            {"data",
+             boost::json::array{
+                 boost::json::object{{"id", 7}, {"name", "elira çela"}, {"position", "Stylist"}, {"bookings_today", 0}},
+                 boost::json::object{{"id", 7}, {"name", "Twin"}, {"bookings_today", 1.0}}}}};
         m_session.service().script("GET", QStringLiteral("/staff"), staff);
         ScreenView screen(m_session.container(), staffScreen);
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));

@@ -32,12 +32,18 @@ private slots:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("item");
-        QTest::newRow("services") << "/services" << "serviceCard_1";
-        QTest::newRow("categories") << "/categories" << "categoryCard_0";
-        QTest::newRow("subcategories") << "/subcategories" << "subcategoryCard_0";
-        QTest::newRow("staff") << "/staff" << "staffCard_1";
-        QTest::newRow("branches") << "/branches" << "branchDetailCard_0";
-        QTest::newRow("company") << "/company" << "companyHeader";
+        QTest::newRow("services") << "/services"
+                                  << "serviceCard_1";
+        QTest::newRow("categories") << "/categories"
+                                    << "categoryCard_0";
+        QTest::newRow("subcategories") << "/subcategories"
+                                       << "subcategoryCard_0";
+        QTest::newRow("staff") << "/staff"
+                               << "staffCard_1";
+        QTest::newRow("branches") << "/branches"
+                                  << "branchDetailCard_0";
+        QTest::newRow("company") << "/company"
+                                 << "companyHeader";
     }
     void eachScreenByRoute()
     {

@@ -37,7 +37,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("categories");
         QTest::addColumn<QStringList>("chips");
-        QTest::newRow("first appearance") << QStringList{"Hair", "Nails", "Hair", "Beard"} << QStringList{"All", "Hair", "Nails", "Beard"};
+        QTest::newRow("first appearance") << QStringList{"Hair", "Nails", "Hair", "Beard"}
+                                          << QStringList{"All", "Hair", "Nails", "Beard"};
         QTest::newRow("blank categories make no chip") << QStringList{"  ", "", "Hair"} << QStringList{"All", "Hair"};
         QTest::newRow("trailing space is another chip") << QStringList{"Hair", "Hair "} << QStringList{"All", "Hair", "Hair "};
         QTest::newRow("case makes another chip") << QStringList{"Hair", "hair"} << QStringList{"All", "Hair", "hair"};
@@ -57,11 +58,16 @@ private slots:
         QTest::addColumn<QString>("effective");
         QTest::addColumn<QStringList>("shown");
         const QStringList mixed{"Hair", "  ", "Hair ", "Beard", "All", "Hair"};
-        QTest::newRow("all lists every service") << mixed << "All" << "All" << QStringList{"1", "2", "3", "4", "5", "6"};
-        QTest::newRow("exact text only") << mixed << "Hair" << "Hair" << QStringList{"1", "6"};
-        QTest::newRow("trailing space filters on its own") << mixed << "Hair " << "Hair " << QStringList{"3"};
-        QTest::newRow("vanished choice shows all") << QStringList{"Hair", "Nails"} << "Beard" << "All" << QStringList{"1", "2"};
-        QTest::newRow("blank category is not a chip") << mixed << "  " << "All" << QStringList{"1", "2", "3", "4", "5", "6"};
+        QTest::newRow("all lists every service") << mixed << "All"
+                                                 << "All" << QStringList{"1", "2", "3", "4", "5", "6"};
+        QTest::newRow("exact text only") << mixed << "Hair"
+                                         << "Hair" << QStringList{"1", "6"};
+        QTest::newRow("trailing space filters on its own") << mixed << "Hair "
+                                                           << "Hair " << QStringList{"3"};
+        QTest::newRow("vanished choice shows all") << QStringList{"Hair", "Nails"} << "Beard"
+                                                   << "All" << QStringList{"1", "2"};
+        QTest::newRow("blank category is not a chip") << mixed << "  "
+                                                      << "All" << QStringList{"1", "2", "3", "4", "5", "6"};
     }
     void shownServices()
     {

@@ -60,18 +60,42 @@ private slots:
         QTest::addColumn<QString>("expected"); // "" for no label
         // Today is 17 Dec 2026. The texts are written out: computing them
         // with a date pattern would agree with a wrong pattern.
-        QTest::newRow("none") << "" << "en" << "";
-        QTest::newRow("today 00:01") << "2026-12-17T00:01:00" << "en" << "Today";
-        QTest::newRow("yesterday 23:59") << "2026-12-16T23:59:00" << "en" << "Yesterday";
-        QTest::newRow("tomorrow is today") << "2026-12-18T10:00:00" << "en" << "Today";
-        QTest::newRow("two days ago, no year") << "2026-12-15T10:00:00" << "en" << "15 Dec";
-        QTest::newRow("last year, with the year") << "2025-12-30" << "en" << "30 Dec 2025";
-        QTest::newRow("UTC counts by its UTC date") << "2026-12-16T23:30:00Z" << "en" << "Yesterday";
-        QTest::newRow("across a month end") << "2026-11-30" << "en" << "30 Nov";
-        QTest::newRow("Greek date") << "2026-03-05" << "el" << "5 Μαρ";
-        QTest::newRow("Greek, last year") << "2025-12-30" << "el" << "30 Δεκ 2025";
-        QTest::newRow("Albanian date") << "2024-03-05" << "sq" << "5 mar 2024";
-        QTest::newRow("Albanian, last year") << "2025-12-30" << "sq" << "30 dhj 2025";
+        QTest::newRow("none") << ""
+                              << "en"
+                              << "";
+        QTest::newRow("today 00:01") << "2026-12-17T00:01:00"
+                                     << "en"
+                                     << "Today";
+        QTest::newRow("yesterday 23:59") << "2026-12-16T23:59:00"
+                                         << "en"
+                                         << "Yesterday";
+        QTest::newRow("tomorrow is today") << "2026-12-18T10:00:00"
+                                           << "en"
+                                           << "Today";
+        QTest::newRow("two days ago, no year") << "2026-12-15T10:00:00"
+                                               << "en"
+                                               << "15 Dec";
+        QTest::newRow("last year, with the year") << "2025-12-30"
+                                                  << "en"
+                                                  << "30 Dec 2025";
+        QTest::newRow("UTC counts by its UTC date") << "2026-12-16T23:30:00Z"
+                                                    << "en"
+                                                    << "Yesterday";
+        QTest::newRow("across a month end") << "2026-11-30"
+                                            << "en"
+                                            << "30 Nov";
+        QTest::newRow("Greek date") << "2026-03-05"
+                                    << "el"
+                                    << "5 Μαρ";
+        QTest::newRow("Greek, last year") << "2025-12-30"
+                                          << "el"
+                                          << "30 Δεκ 2025";
+        QTest::newRow("Albanian date") << "2024-03-05"
+                                       << "sq"
+                                       << "5 mar 2024";
+        QTest::newRow("Albanian, last year") << "2025-12-30"
+                                             << "sq"
+                                             << "30 dhj 2025";
     }
     void lastVisit()
     {
@@ -103,15 +127,24 @@ private slots:
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("all, reply order") << int(ClientsFilter::all) << "" << "A: 1 3 | B: 2 | Ζ: 4 5 | #: 6";
-        QTest::newRow("regular") << int(ClientsFilter::regular) << "" << "B: 2 | Ζ: 5";
-        QTest::newRow("vip") << int(ClientsFilter::vip) << "" << "A: 3";
-        QTest::newRow("inactive never matches") << int(ClientsFilter::inactive) << "" << "";
-        QTest::newRow("text: trimmed, any case") << int(ClientsFilter::all) << "  ANNA " << "A: 1";
-        QTest::newRow("text: phone") << int(ClientsFilter::all) << "6944" << "B: 2";
-        QTest::newRow("text: e-mail") << int(ClientsFilter::all) << "@SALON" << "A: 3";
-        QTest::newRow("text: Greek, any case") << int(ClientsFilter::all) << "ζωή" << "Ζ: 4";
-        QTest::newRow("text and chip") << int(ClientsFilter::newClient) << "a" << "A: 1 | #: 6";
+        QTest::newRow("all, reply order") << int(ClientsFilter::all) << ""
+                                          << "A: 1 3 | B: 2 | Ζ: 4 5 | #: 6";
+        QTest::newRow("regular") << int(ClientsFilter::regular) << ""
+                                 << "B: 2 | Ζ: 5";
+        QTest::newRow("vip") << int(ClientsFilter::vip) << ""
+                             << "A: 3";
+        QTest::newRow("inactive never matches") << int(ClientsFilter::inactive) << ""
+                                                << "";
+        QTest::newRow("text: trimmed, any case") << int(ClientsFilter::all) << "  ANNA "
+                                                 << "A: 1";
+        QTest::newRow("text: phone") << int(ClientsFilter::all) << "6944"
+                                     << "B: 2";
+        QTest::newRow("text: e-mail") << int(ClientsFilter::all) << "@SALON"
+                                      << "A: 3";
+        QTest::newRow("text: Greek, any case") << int(ClientsFilter::all) << "ζωή"
+                                               << "Ζ: 4";
+        QTest::newRow("text and chip") << int(ClientsFilter::newClient) << "a"
+                                       << "A: 1 | #: 6";
     }
     void visibleRows()
     {

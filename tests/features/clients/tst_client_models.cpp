@@ -126,8 +126,10 @@ private slots:
         QTest::addColumn<QStringList>("fields"); // name, email, phone, notes
         QTest::addColumn<QString>("body");
         QTest::newRow("name only, untrimmed") << QStringList{" Era ", "", "", ""} << R"({"name":" Era "})";
-        QTest::newRow("one-space e-mail is sent") << QStringList{"Era", " ", "", "x"} << R"({"name":"Era","email":" ","notes":"x"})";
-        QTest::newRow("all") << QStringList{"Era", "e@x.al", "+355", "n"} << R"({"name":"Era","email":"e@x.al","phone":"+355","notes":"n"})";
+        QTest::newRow("one-space e-mail is sent")
+            << QStringList{"Era", " ", "", "x"} << R"({"name":"Era","email":" ","notes":"x"})";
+        QTest::newRow("all") << QStringList{"Era", "e@x.al", "+355", "n"}
+                             << R"({"name":"Era","email":"e@x.al","phone":"+355","notes":"n"})";
     }
     void createBody()
     {
@@ -143,11 +145,21 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
-        QTest::newRow("usual") << R"({"data": {"id": 173, "name": "Era"}})" << "173" << "Era";
-        QTest::newRow("malformed other members") << R"({"data": {"id": "c-9", "name": "Era", "visits": "many", "phone": 5}})" << "c-9" << "Era";
-        QTest::newRow("name of another kind") << R"({"data": {"id": 4, "name": 4}})" << "4" << "";
-        QTest::newRow("no data") << R"({"message": "Created."})" << "null" << "";
-        QTest::newRow("data not an object") << R"({"data": [1]})" << "null" << "";
+        QTest::newRow("usual") << R"({"data": {"id": 173, "name": "Era"}})"
+                               << "173"
+                               << "Era";
+        QTest::newRow("malformed other members") << R"({"data": {"id": "c-9", "name": "Era", "visits": "many", "phone": 5}})"
+                                                 << "c-9"
+                                                 << "Era";
+        QTest::newRow("name of another kind") << R"({"data": {"id": 4, "name": 4}})"
+                                              << "4"
+                                              << "";
+        QTest::newRow("no data") << R"({"message": "Created."})"
+                                 << "null"
+                                 << "";
+        QTest::newRow("data not an object") << R"({"data": [1]})"
+                                            << "null"
+                                            << "";
     }
     void createdReplyIsReadLeniently()
     {

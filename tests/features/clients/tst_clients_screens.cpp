@@ -43,7 +43,9 @@ class ClientsScreensTest : public QObject {
     {
         m_app->router().go(QStringLiteral("/customers"));
         auto *list = m_app->controllerOf<ClientsController>(QStringLiteral("clientsScreen"));
-        if (list && !QTest::qWaitFor([list] { return list->list()->state() == state::ProviderWatcher::Content; }, qv::test::patienceMs))
+        if (list
+            && !QTest::qWaitFor([list] { return list->list()->state() == state::ProviderWatcher::Content; },
+                                qv::test::patienceMs))
             return nullptr;
         return list;
     }
@@ -96,7 +98,8 @@ private slots:
         int ma = 0, m = 0;
         for (const auto &c : a.service().seed().clients) {
             const auto has = [&c](const QString &q) {
-                return c.name.contains(q, Qt::CaseInsensitive) || c.phone.contains(q) || c.email.contains(q, Qt::CaseInsensitive);
+                return c.name.contains(q, Qt::CaseInsensitive) || c.phone.contains(q)
+                    || c.email.contains(q, Qt::CaseInsensitive);
             };
             ma += has(QStringLiteral("ma")) ? 1 : 0;
             m += has(QStringLiteral("m")) ? 1 : 0;
@@ -396,10 +399,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("name") << "clientNameField" << "Maria\nPapadopoulou\n" << "Maria Papadopoulou";
-        QTest::newRow("phone") << "clientPhoneField" << "\r\n+30 210 555 0101\r\n" << "+30 210 555 0101";
-        QTest::newRow("email") << "clientEmailField" << "maria@mail.example\n" << "maria@mail.example";
-        QTest::newRow("note") << "clientNoteField" << "Latex allergy\nMornings" << "Latex allergy\nMornings";
+        QTest::newRow("name") << "clientNameField"
+                              << "Maria\nPapadopoulou\n"
+                              << "Maria Papadopoulou";
+        QTest::newRow("phone") << "clientPhoneField"
+                               << "\r\n+30 210 555 0101\r\n"
+                               << "+30 210 555 0101";
+        QTest::newRow("email") << "clientEmailField"
+                               << "maria@mail.example\n"
+                               << "maria@mail.example";
+        QTest::newRow("note") << "clientNoteField"
+                              << "Latex allergy\nMornings"
+                              << "Latex allergy\nMornings";
     }
     void pastedLineBreaksStayOnlyInTheNote()
     {

@@ -33,14 +33,32 @@ private slots:
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("email");
-        QTest::newRow("company's own") << R"({"company": {"name": "Aura", "email": "a@x"}, "tenant": {"name": "T", "email": "t@x"}})" << "Aura" << "a@x";
-        QTest::newRow("missing: the tenant's") << R"({"company": {}, "tenant": {"name": "T", "email": "t@x"}})" << "T" << "t@x";
-        QTest::newRow("null: the tenant's") << R"({"company": {"name": null, "email": null}, "tenant": {"name": "T", "email": "t@x"}})" << "T" << "t@x";
-        QTest::newRow("neither: Salon and empty") << R"({"company": {}, "tenant": {}})" << "Salon" << "";
-        QTest::newRow("empty stays empty") << R"({"company": {"name": "", "email": ""}, "tenant": {"name": "T", "email": "t@x"}})" << "" << "";
-        QTest::newRow("unused tenant value is not checked") << R"({"company": {"name": "Aura", "email": "a@x"}, "tenant": {"name": 5, "email": false}})" << "Aura" << "a@x";
-        QTest::newRow("no blocks at all") << R"({})" << "Salon" << "";
-        QTest::newRow("null blocks") << R"({"company": null, "tenant": null, "brand": null})" << "Salon" << "";
+        QTest::newRow("company's own") << R"({"company": {"name": "Aura", "email": "a@x"}, "tenant": {"name": "T", "email": "t@x"}})"
+                                       << "Aura"
+                                       << "a@x";
+        QTest::newRow("missing: the tenant's") << R"({"company": {}, "tenant": {"name": "T", "email": "t@x"}})"
+                                               << "T"
+                                               << "t@x";
+        QTest::newRow("null: the tenant's")
+            << R"({"company": {"name": null, "email": null}, "tenant": {"name": "T", "email": "t@x"}})"
+            << "T"
+            << "t@x";
+        QTest::newRow("neither: Salon and empty") << R"({"company": {}, "tenant": {}})"
+                                                  << "Salon"
+                                                  << "";
+        QTest::newRow("empty stays empty") << R"({"company": {"name": "", "email": ""}, "tenant": {"name": "T", "email": "t@x"}})"
+                                           << ""
+                                           << "";
+        QTest::newRow("unused tenant value is not checked")
+            << R"({"company": {"name": "Aura", "email": "a@x"}, "tenant": {"name": 5, "email": false}})"
+            << "Aura"
+            << "a@x";
+        QTest::newRow("no blocks at all") << R"({})"
+                                          << "Salon"
+                                          << "";
+        QTest::newRow("null blocks") << R"({"company": null, "tenant": null, "brand": null})"
+                                     << "Salon"
+                                     << "";
     }
     void nameAndEmailFallBackToTheTenant()
     {
@@ -56,12 +74,23 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("plan");
         QTest::newRow("all three") << R"({"company": {"city": "Θεσσαλονίκη", "country": "Ελλάδα", "postcode": "551 33"}, "tenant": {"plan": "pro"}})"
-                                   << "Θεσσαλονίκη, Ελλάδα, 551 33" << "Pro";
-        QTest::newRow("only a postcode") << R"({"company": {"postcode": "1019", "city": ""}, "tenant": {"plan": "PRO plan"}})" << "1019" << "PRO plan";
-        QTest::newRow("none") << R"({"company": {"city": null}})" << "" << "";
-        QTest::newRow("leading space keeps the letter") << R"({"tenant": {"plan": " pro"}})" << "" << " pro";
-        QTest::newRow("greek plan") << R"({"tenant": {"plan": "επαγγελματικό"}})" << "" << "Επαγγελματικό";
-        QTest::newRow("empty plan") << R"({"tenant": {"plan": ""}})" << "" << "";
+                                   << "Θεσσαλονίκη, Ελλάδα, 551 33"
+                                   << "Pro";
+        QTest::newRow("only a postcode") << R"({"company": {"postcode": "1019", "city": ""}, "tenant": {"plan": "PRO plan"}})"
+                                         << "1019"
+                                         << "PRO plan";
+        QTest::newRow("none") << R"({"company": {"city": null}})"
+                              << ""
+                              << "";
+        QTest::newRow("leading space keeps the letter") << R"({"tenant": {"plan": " pro"}})"
+                                                        << ""
+                                                        << " pro";
+        QTest::newRow("greek plan") << R"({"tenant": {"plan": "επαγγελματικό"}})"
+                                    << ""
+                                    << "Επαγγελματικό";
+        QTest::newRow("empty plan") << R"({"tenant": {"plan": ""}})"
+                                    << ""
+                                    << "";
     }
     void locationLineAndPlan()
     {
@@ -74,9 +103,11 @@ private slots:
     void optionalMembersStayAbsent()
     {
         // (Plain literals: moc takes "//" inside a raw string for a comment.)
-        const CompanyProfile profile = profileOf(QStringLiteral(
-            "{\"company\": {\"phone\": \"\", \"address\": null, \"booking_url\": \"https:/" "/book.example/aura\"},"
-            " \"brand\": {\"logo_url\": \"https:/" "/cdn.example/logo.png\", \"has_logo\": \"maybe\"}}"));
+        const CompanyProfile profile = profileOf(
+            QStringLiteral("{\"company\": {\"phone\": \"\", \"address\": null, \"booking_url\": \"https:/"
+                           "/book.example/aura\"},"
+                           " \"brand\": {\"logo_url\": \"https:/"
+                           "/cdn.example/logo.png\", \"has_logo\": \"maybe\"}}"));
         QCOMPARE(profile.phone, std::optional<QString>(QString())); // present, empty
         QVERIFY(!profile.address.has_value());
         QCOMPARE(profile.bookingUrl, std::optional<QString>(QStringLiteral("https://book.example/aura")));

@@ -55,10 +55,18 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("plan");
         QTest::addColumn<QString>("label");
-        QTest::newRow("en") << "en" << "Pro" << "Pro Plan";
-        QTest::newRow("el") << "el" << "Pro" << "Πλάνο Pro";
-        QTest::newRow("sq") << "sq" << "Pro" << "Plani Pro";
-        QTest::newRow("none") << "el" << "" << "";
+        QTest::newRow("en") << "en"
+                            << "Pro"
+                            << "Pro Plan";
+        QTest::newRow("el") << "el"
+                            << "Pro"
+                            << "Πλάνο Pro";
+        QTest::newRow("sq") << "sq"
+                            << "Pro"
+                            << "Plani Pro";
+        QTest::newRow("none") << "el"
+                              << ""
+                              << "";
     }
     void planLabel()
     {
@@ -93,9 +101,10 @@ private slots:
         m_session.signIn();
         m_session.service().script(
             "GET", QStringLiteral("/settings"),
-            settingsReply({{"company", boost::json::object{{"name", nullptr}, {"email", ""}, {"phone", ""}, {"postcode", "1019"}}},
-                           {"tenant", boost::json::object{{"name", "Aura Tenant"}, {"email", "tenant@aura.example"}, {"plan", " pro"}}},
-                           {"brand", nullptr}}));
+            settingsReply(
+                {{"company", boost::json::object{{"name", nullptr}, {"email", ""}, {"phone", ""}, {"postcode", "1019"}}},
+                 {"tenant", boost::json::object{{"name", "Aura Tenant"}, {"email", "tenant@aura.example"}, {"plan", " pro"}}},
+                 {"brand", nullptr}}));
         ScreenView screen(m_session.container(), companyScreen, QSize(420, 900));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_VERIFY(screen.find(QStringLiteral("companyList"))->isVisible());

@@ -34,8 +34,7 @@ bool insideDataRow(const QQuickItem *item)
     // A row's time is the app's own text and shows whole.
     if (item->objectName() == QLatin1String("scheduleTime"))
         return false;
-    static const QStringList rows{QStringLiteral("scheduleRow"), QStringLiteral("upcomingRow"),
-                                  QStringLiteral("serviceRow")};
+    static const QStringList rows{QStringLiteral("scheduleRow"), QStringLiteral("upcomingRow"), QStringLiteral("serviceRow")};
     for (const QQuickItem *p = item; p; p = p->parentItem()) {
         const QString name = p->objectName();
         for (const QString &row : rows)
@@ -197,9 +196,9 @@ private slots:
         QTRY_VERIFY2((faults = faultsUnder(app.find(QStringLiteral("dashboardScreen")), &checked)).isEmpty(),
                      qPrintable(faults.join(QLatin1Char('\n'))));
         // The check saw the labels in question.
-        for (const char *name : {"actionLabel_newBooking", "actionLabel_addClient", "actionLabel_recordPayment",
-                                 "actionLabel_createOffer", "upcomingTitle", "upcomingNext7Label", "statHint1",
-                                 "scheduleTime", "dashboardBrand"})
+        for (const char *name :
+             {"actionLabel_newBooking", "actionLabel_addClient", "actionLabel_recordPayment", "actionLabel_createOffer",
+              "upcomingTitle", "upcomingNext7Label", "statHint1", "scheduleTime", "dashboardBrand"})
             QVERIFY2(checked.contains(QLatin1String(name)), name);
         // A hint on two lines makes its card taller; the others follow, so
         // no row of stat cards is ragged.

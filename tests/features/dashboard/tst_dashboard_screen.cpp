@@ -114,7 +114,7 @@ class DashboardScreenTest : public QObject {
         const bool ok = QTest::qWaitFor(
             [&] {
                 return app.find(QStringLiteral("heroRevenue")) && app.find(QStringLiteral("statValue0"))
-                       && text(app, "statValue0") != "—";
+                    && text(app, "statValue0") != "—";
             },
             qv::test::patienceMs);
         if (!ok)

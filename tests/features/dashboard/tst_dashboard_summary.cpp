@@ -117,19 +117,32 @@ private slots:
     {
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("error"); // a part of the message
-        QTest::newRow("revenue array") << R"({"revenue": []})" << "\"revenue\" must be an object";
-        QTest::newRow("count as text") << R"({"stats": {"today_bookings": "3"}})" << "\"today_bookings\" must be a number";
-        QTest::newRow("money as number") << R"({"revenue": {"formatted": 5}})" << "\"formatted\" must be a text";
-        QTest::newRow("period number") << R"({"period": 1})" << "\"period\"";
-        QTest::newRow("period_label bool") << R"({"period_label": true})" << "\"period_label\"";
-        QTest::newRow("home not object") << R"({"home": []})" << "\"home\"";
-        QTest::newRow("upcoming not object") << R"({"home": {"upcoming": 3}})" << "\"upcoming\"";
-        QTest::newRow("schedule not list") << R"({"home": {"schedule": {}}})" << "\"schedule\"";
-        QTest::newRow("top services entry text") << R"({"home": {"top_services": {"week": "x"}}})" << "\"week\"";
-        QTest::newRow("appointment id text") << R"({"home": {"schedule": [{"id": "7"}]}})" << "\"id\"";
-        QTest::newRow("bar value text") << R"({"home": {"revenue_overview": {"week": {"bars": [{"value": "1"}]}}}})" << "\"value\"";
-        QTest::newRow("recent not list") << R"({"home": {"new_customers": {"recent": "a"}}})" << "\"recent\"";
-        QTest::newRow("count out of range") << R"({"stats": {"total_customers": 1e12}})" << "out of range";
+        QTest::newRow("revenue array") << R"({"revenue": []})"
+                                       << "\"revenue\" must be an object";
+        QTest::newRow("count as text") << R"({"stats": {"today_bookings": "3"}})"
+                                       << "\"today_bookings\" must be a number";
+        QTest::newRow("money as number") << R"({"revenue": {"formatted": 5}})"
+                                         << "\"formatted\" must be a text";
+        QTest::newRow("period number") << R"({"period": 1})"
+                                       << "\"period\"";
+        QTest::newRow("period_label bool") << R"({"period_label": true})"
+                                           << "\"period_label\"";
+        QTest::newRow("home not object") << R"({"home": []})"
+                                         << "\"home\"";
+        QTest::newRow("upcoming not object") << R"({"home": {"upcoming": 3}})"
+                                             << "\"upcoming\"";
+        QTest::newRow("schedule not list") << R"({"home": {"schedule": {}}})"
+                                           << "\"schedule\"";
+        QTest::newRow("top services entry text") << R"({"home": {"top_services": {"week": "x"}}})"
+                                                 << "\"week\"";
+        QTest::newRow("appointment id text") << R"({"home": {"schedule": [{"id": "7"}]}})"
+                                             << "\"id\"";
+        QTest::newRow("bar value text") << R"({"home": {"revenue_overview": {"week": {"bars": [{"value": "1"}]}}}})"
+                                        << "\"value\"";
+        QTest::newRow("recent not list") << R"({"home": {"new_customers": {"recent": "a"}}})"
+                                         << "\"recent\"";
+        QTest::newRow("count out of range") << R"({"stats": {"total_customers": 1e12}})"
+                                            << "out of range";
     }
     void wrongTypesFail()
     {
@@ -149,7 +162,7 @@ private slots:
                                  "bars": [{"label": "Mon", "value": 2.5}, 7, {"value": 3}]}},
             "top_services": {"week": null, "month": [{"id": 1, "name": "Cut", "bookings": 4, "revenue_formatted": "€80"}, "x"]},
             "new_customers": {"month": 6, "previous_month": 8, "recent": ["Ana", 7, 7.0]}}})")
-                                  .home;
+                                    .home;
         QCOMPARE(h.schedule.size(), 2);
         const HomeAppointment &a = h.schedule.first();
         QCOMPARE(a.id, 4);
@@ -279,12 +292,15 @@ private slots:
         const auto p = dashboardSummaryProvider(QStringLiteral("today"));
         QStringList shown;
         bool loadingAfterValue = false;
-        state::Subscription sub = m_session.container().listen(p, [&](const auto &, const state::AsyncValue<DashboardSummary> &v) {
-            if (v.hasValue() && !v.isLoading())
-                shown << v.value().revenueFormatted;
-            else if (!shown.isEmpty())
-                loadingAfterValue = true;
-        }, true);
+        state::Subscription sub = m_session.container().listen(
+            p,
+            [&](const auto &, const state::AsyncValue<DashboardSummary> &v) {
+                if (v.hasValue() && !v.isLoading())
+                    shown << v.value().revenueFormatted;
+                else if (!shown.isEmpty())
+                    loadingAfterValue = true;
+            },
+            true);
         QCOMPARE(await(m_session.container().future(p)).revenueFormatted, QStringLiteral("€DISK"));
         gate->open();
         QTRY_COMPARE(shown.size(), 2);
@@ -360,8 +376,8 @@ private slots:
         const auto p = dashboardSummaryProvider(QStringLiteral("today"));
         const DashboardSummary good = await(m_session.container().future(p));
         m_session.service().script("GET", "/dashboard/summary", ScriptedReply{.edit = [](boost::json::object &body) {
-                              body["data"].as_object()["stats"].as_object()["today_bookings"] = "many";
-                          }});
+                                       body["data"].as_object()["stats"].as_object()["today_bookings"] = "many";
+                                   }});
         QVERIFY_THROWS_EXCEPTION(TypeError, await(m_session.container().refresh(p)));
         const state::AsyncValue<DashboardSummary> v = m_session.container().read(p);
         QVERIFY(v.hasError());
@@ -426,9 +442,15 @@ private slots:
         QTest::addColumn<QString>("branch");
         QTest::addColumn<QString>("period");
         QTest::addColumn<QString>("file");
-        QTest::newRow("numeric branch") << "1" << "today" << "dashboard_1_today.json";
-        QTest::newRow("another period") << "12" << "month" << "dashboard_12_month.json";
-        QTest::newRow("unsafe characters") << "a/b c" << "week" << "dashboard_a_b_c_week.json";
+        QTest::newRow("numeric branch") << "1"
+                                        << "today"
+                                        << "dashboard_1_today.json";
+        QTest::newRow("another period") << "12"
+                                        << "month"
+                                        << "dashboard_12_month.json";
+        QTest::newRow("unsafe characters") << "a/b c"
+                                           << "week"
+                                           << "dashboard_a_b_c_week.json";
     }
     void diskCopyIsNamedByBranchAndPeriod()
     {

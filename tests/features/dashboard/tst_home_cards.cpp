@@ -75,8 +75,8 @@ private slots:
         QTest::newRow("no previous month") << 5 << 0 << false << 0 << "";
         QTest::newRow("none this month") << 0 << 4 << false << 0 << "";
         QTest::newRow("negative counts") << -2 << 4 << false << 0 << "";
-        QTest::newRow("large counts stay exact") << std::numeric_limits<int>::max() << 1 << true
-                                                 << std::numeric_limits<int>::max() << "+2147483647%";
+        QTest::newRow("large counts stay exact")
+            << std::numeric_limits<int>::max() << 1 << true << std::numeric_limits<int>::max() << "+2147483647%";
     }
     void changePercent()
     {
@@ -222,8 +222,8 @@ private slots:
         QFETCH(bool, hasStart);
         QFETCH(int, kind);
         const QDateTime now(QDate(2026, 3, 14), QTime(11, 0));
-        const HomeAppointment a =
-            appointment(status, hasStart ? std::optional(now.addSecs(startOffsetMin * 60)) : std::nullopt, duration);
+        const HomeAppointment a = appointment(status, hasStart ? std::optional(now.addSecs(startOffsetMin * 60)) : std::nullopt,
+                                              duration);
         QCOMPARE(int(home::badgeKind(a, now)), kind);
     }
 
@@ -234,12 +234,24 @@ private slots:
         QTest::addColumn<QString>("background");
         QTest::addColumn<QString>("foreground");
         using K = home::BadgeKind;
-        QTest::newRow("in progress") << int(K::InProgress) << "In progress" << "greenSoft" << "green";
-        QTest::newRow("pending") << int(K::Pending) << "Pending" << "orangeSoft" << "orange";
-        QTest::newRow("completed") << int(K::Completed) << "Completed" << "muted" << "textMuted";
-        QTest::newRow("no-show") << int(K::NoShow) << "No-show" << "redSoft" << "red";
-        QTest::newRow("cancelled") << int(K::Cancelled) << "Cancelled" << "redSoft" << "red";
-        QTest::newRow("confirmed") << int(K::Confirmed) << "Confirmed" << "blueSoft" << "blue";
+        QTest::newRow("in progress") << int(K::InProgress) << "In progress"
+                                     << "greenSoft"
+                                     << "green";
+        QTest::newRow("pending") << int(K::Pending) << "Pending"
+                                 << "orangeSoft"
+                                 << "orange";
+        QTest::newRow("completed") << int(K::Completed) << "Completed"
+                                   << "muted"
+                                   << "textMuted";
+        QTest::newRow("no-show") << int(K::NoShow) << "No-show"
+                                 << "redSoft"
+                                 << "red";
+        QTest::newRow("cancelled") << int(K::Cancelled) << "Cancelled"
+                                   << "redSoft"
+                                   << "red";
+        QTest::newRow("confirmed") << int(K::Confirmed) << "Confirmed"
+                                   << "blueSoft"
+                                   << "blue";
     }
     void badgeLooks()
     {
@@ -260,24 +272,23 @@ private slots:
         QTest::addColumn<QDateTime>("start");
         QTest::addColumn<QString>("line");
         QTest::newRow("no start: the time alone") << QDate(2026, 3, 14) << QDateTime() << "10:30";
-        QTest::newRow("tomorrow") << QDate(2026, 3, 14) << QDateTime(QDate(2026, 3, 15), QTime(9, 0))
-                                  << "Tomorrow · 10:30";
-        QTest::newRow("tomorrow across the year") << QDate(2026, 12, 31) << QDateTime(QDate(2027, 1, 1), QTime(0, 5))
-                                                  << "Tomorrow · 10:30";
-        QTest::newRow("tomorrow across the month") << QDate(2026, 2, 28) << QDateTime(QDate(2026, 3, 1), QTime(23, 0))
-                                                   << "Tomorrow · 10:30";
+        QTest::newRow("tomorrow") << QDate(2026, 3, 14) << QDateTime(QDate(2026, 3, 15), QTime(9, 0)) << "Tomorrow · 10:30";
+        QTest::newRow("tomorrow across the year")
+            << QDate(2026, 12, 31) << QDateTime(QDate(2027, 1, 1), QTime(0, 5)) << "Tomorrow · 10:30";
+        QTest::newRow("tomorrow across the month")
+            << QDate(2026, 2, 28) << QDateTime(QDate(2026, 3, 1), QTime(23, 0)) << "Tomorrow · 10:30";
         QTest::newRow("the day after") << QDate(2026, 3, 14) << QDateTime(QDate(2026, 3, 16), QTime(9, 0))
                                        << "Mon 16 Mar · 10:30";
-        QTest::newRow("today itself is a date") << QDate(2026, 3, 14) << QDateTime(QDate(2026, 3, 14), QTime(18, 0))
-                                                << "Sat 14 Mar · 10:30";
+        QTest::newRow("today itself is a date")
+            << QDate(2026, 3, 14) << QDateTime(QDate(2026, 3, 14), QTime(18, 0)) << "Sat 14 Mar · 10:30";
     }
     void whenLine()
     {
         QFETCH(QDate, today);
         QFETCH(QDateTime, start);
         QFETCH(QString, line);
-        const HomeAppointment a =
-            appointment(QStringLiteral("confirmed"), start.isValid() ? std::optional(start) : std::nullopt, 30);
+        const HomeAppointment a = appointment(QStringLiteral("confirmed"),
+                                              start.isValid() ? std::optional(start) : std::nullopt, 30);
         QCOMPARE(home::whenLine(a, today, QStringLiteral("en")), line);
     }
 
@@ -323,11 +334,16 @@ private slots:
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("monday");
-        QTest::newRow("a Friday") << QDate(2025, 3, 7) << "2025-03-07" << "2025-03-03";
-        QTest::newRow("a Monday") << QDate(2025, 3, 3) << "2025-03-03" << "2025-03-03";
-        QTest::newRow("a Sunday, Monday in the month before") << QDate(2025, 6, 1) << "2025-06-01" << "2025-05-26";
-        QTest::newRow("Monday in the year before") << QDate(2027, 1, 2) << "2027-01-02" << "2026-12-28";
-        QTest::newRow("after the autumn clock change") << QDate(2026, 10, 25) << "2026-10-25" << "2026-10-19";
+        QTest::newRow("a Friday") << QDate(2025, 3, 7) << "2025-03-07"
+                                  << "2025-03-03";
+        QTest::newRow("a Monday") << QDate(2025, 3, 3) << "2025-03-03"
+                                  << "2025-03-03";
+        QTest::newRow("a Sunday, Monday in the month before") << QDate(2025, 6, 1) << "2025-06-01"
+                                                              << "2025-05-26";
+        QTest::newRow("Monday in the year before") << QDate(2027, 1, 2) << "2027-01-02"
+                                                   << "2026-12-28";
+        QTest::newRow("after the autumn clock change") << QDate(2026, 10, 25) << "2026-10-25"
+                                                       << "2026-10-19";
     }
     void warmUpKeys()
     {
@@ -436,14 +452,22 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("period");
         using C = DashboardController;
-        QTest::newRow("hero: this week") << int(C::Hero) << "This week" << "week";
-        QTest::newRow("hero: today again") << int(C::Hero) << "Today" << "today";
-        QTest::newRow("hero: unknown label") << int(C::Hero) << "Last 30 days" << "today";
-        QTest::newRow("hero: dismissed") << int(C::Hero) << "" << "today";
-        QTest::newRow("overview: last 30 days") << int(C::Overview) << "Last 30 days" << "last30";
-        QTest::newRow("overview: this year is not offered") << int(C::Overview) << "This year" << "week";
-        QTest::newRow("ranking: this year") << int(C::Ranking) << "This year" << "year";
-        QTest::newRow("ranking: current") << int(C::Ranking) << "This month" << "month";
+        QTest::newRow("hero: this week") << int(C::Hero) << "This week"
+                                         << "week";
+        QTest::newRow("hero: today again") << int(C::Hero) << "Today"
+                                           << "today";
+        QTest::newRow("hero: unknown label") << int(C::Hero) << "Last 30 days"
+                                             << "today";
+        QTest::newRow("hero: dismissed") << int(C::Hero) << ""
+                                         << "today";
+        QTest::newRow("overview: last 30 days") << int(C::Overview) << "Last 30 days"
+                                                << "last30";
+        QTest::newRow("overview: this year is not offered") << int(C::Overview) << "This year"
+                                                            << "week";
+        QTest::newRow("ranking: this year") << int(C::Ranking) << "This year"
+                                            << "year";
+        QTest::newRow("ranking: current") << int(C::Ranking) << "This month"
+                                          << "month";
     }
     void pickPeriod()
     {
@@ -463,8 +487,7 @@ private slots:
                  QStringList({"Today", "This week", "This month", "This year"}));
         QCOMPARE(controller.periodLabels(DashboardController::Overview),
                  QStringList({"This week", "This month", "Last 30 days"}));
-        QCOMPARE(controller.periodLabels(DashboardController::Ranking),
-                 QStringList({"This week", "This month", "This year"}));
+        QCOMPARE(controller.periodLabels(DashboardController::Ranking), QStringList({"This week", "This month", "This year"}));
         QCOMPARE(controller.hero().overline, QStringLiteral("TODAY REVENUE"));
         QVERIFY(controller.hero().live);
         controller.pickPeriod(DashboardController::Hero, QStringLiteral("This week"));

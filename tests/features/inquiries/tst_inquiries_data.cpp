@@ -99,8 +99,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("lists");
         QTest::newRow("refused") << 404 << QByteArray(R"({"message": "Inquiry not found."})") << "Inquiry not found." << 1;
-        QTest::newRow("success that is not JSON") << 200 << QByteArray("<ok/>")
-                                                  << "Something went wrong. Please try again." << 2;
+        QTest::newRow("success that is not JSON")
+            << 200 << QByteArray("<ok/>") << "Something went wrong. Please try again." << 2;
     }
     void readToggleFailure()
     {

@@ -41,7 +41,8 @@ private slots:
 
     void emptyDataGivesEveryDefault()
     {
-        for (const char *data : {"{}", R"({"booking": null, "embed": null, "whatsapp": null, "google": null, "stripe": null})"}) {
+        for (const char *data :
+             {"{}", R"({"booking": null, "embed": null, "whatsapp": null, "google": null, "stripe": null})"}) {
             const IntegrationsPayload p = payloadOf(data);
             QCOMPARE(p, IntegrationsPayload{});
             QCOMPARE(p.booking.status, QStringLiteral("Ready"));
@@ -151,8 +152,8 @@ private slots:
         QCOMPARE(service.lastRequest().body, QByteArray(R"({"enabled":true})"));
         QVERIFY(after.google.scheduleEnabled);
 
-        for (const auto &[method, path] : {std::pair{"POST", "/integrations/google/sync"},
-                                           std::pair{"POST", "/integrations/gbp-linked"}}) {
+        for (const auto &[method, path] :
+             {std::pair{"POST", "/integrations/google/sync"}, std::pair{"POST", "/integrations/gbp-linked"}}) {
             if (QByteArray(path).endsWith("sync"))
                 (void)qv::test::await(api->syncGoogle());
             else
@@ -209,7 +210,8 @@ private slots:
     void hubPullReloadsAndAFailureShowsRetry()
     {
         m_session.signIn();
-        qv::test::ScreenView screen(m_session.container(), QStringLiteral("features/integrations/presentation/IntegrationsScreen.qml"));
+        qv::test::ScreenView screen(m_session.container(),
+                                    QStringLiteral("features/integrations/presentation/IntegrationsScreen.qml"));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_COMPARE(screen.visibleItems(QStringLiteral("integrationTile")).size(), 5);
         ScriptedReply down;
@@ -231,19 +233,32 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("opened"); // "" when refused
-        QTest::newRow("https") << "https://book.quilvane.example/a" << "https://book.quilvane.example/a";
-        QTest::newRow("http") << "http://book.quilvane.example/a" << "http://book.quilvane.example/a";
-        QTest::newRow("spaces trimmed") << "  https://book.quilvane.example/a \n" << "https://book.quilvane.example/a";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("no scheme") << "book.quilvane.example/a" << "";
-        QTest::newRow("javascript") << "javascript:alert(1)//https://x.example" << "";
-        QTest::newRow("file with host") << "file://localhost/etc/passwd" << "";
-        QTest::newRow("file") << "file:///etc/passwd" << "";
-        QTest::newRow("mailto") << "mailto:help@quilvane.example" << "";
-        QTest::newRow("tel") << "tel:+302310000000" << "";
-        QTest::newRow("custom handler") << "steam://run/1" << "";
-        QTest::newRow("https without host") << "https:///path" << "";
-        QTest::newRow("does not parse") << "https://exa mple.com/" << "";
+        QTest::newRow("https") << "https://book.quilvane.example/a"
+                               << "https://book.quilvane.example/a";
+        QTest::newRow("http") << "http://book.quilvane.example/a"
+                              << "http://book.quilvane.example/a";
+        QTest::newRow("spaces trimmed") << "  https://book.quilvane.example/a \n"
+                                        << "https://book.quilvane.example/a";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no scheme") << "book.quilvane.example/a"
+                                   << "";
+        QTest::newRow("javascript") << "javascript:alert(1)//https://x.example"
+                                    << "";
+        QTest::newRow("file with host") << "file://localhost/etc/passwd"
+                                        << "";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("mailto") << "mailto:help@quilvane.example"
+                                << "";
+        QTest::newRow("tel") << "tel:+302310000000"
+                             << "";
+        QTest::newRow("custom handler") << "steam://run/1"
+                                        << "";
+        QTest::newRow("https without host") << "https:///path"
+                                            << "";
+        QTest::newRow("does not parse") << "https://exa mple.com/"
+                                        << "";
     }
     void openableLinks()
     {
@@ -258,8 +273,8 @@ private slots:
         const QString path = writeSharedQr(QByteArrayLiteral("\x89PNG first"));
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         QCOMPARE(path, cache + QStringLiteral("/quilvane-booking-qr.png"));
-        const QFileDevice::Permissions ownerOnly =
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteUser;
         QCOMPARE(QFileInfo(path).permissions(), ownerOnly);
 
         // A second download replaces the bytes; an earlier copy's looser mode does not survive.

@@ -67,7 +67,8 @@ struct FakeShare {
     void install()
     {
         ChannelRegistry::instance().registerChannel(
-            channels::shareSheet, [this](const QString &method, const QVariant &arguments) { return handle(method, arguments); });
+            channels::shareSheet,
+            [this](const QString &method, const QVariant &arguments) { return handle(method, arguments); });
     }
     void record(const QVariant &arguments)
     {
@@ -168,9 +169,9 @@ private slots:
         }
         // Booking and embed "ready" (green), WhatsApp "on" (teal-dark), Google and Stripe "setup" (orange).
         QCOMPARE(statuses, (QStringList{"Ready", "Ready", "On", "Setup", "Setup"}));
-        QCOMPARE(colours, (QList<QColor>{qv::theme::AppColors::green(), qv::theme::AppColors::green(),
-                                         qv::theme::AppColors::tealDark(), qv::theme::AppColors::orange(),
-                                         qv::theme::AppColors::orange()}));
+        QCOMPARE(colours,
+                 (QList<QColor>{qv::theme::AppColors::green(), qv::theme::AppColors::green(), qv::theme::AppColors::tealDark(),
+                                qv::theme::AppColors::orange(), qv::theme::AppColors::orange()}));
 
         QVERIFY(app.click(QStringLiteral("integrationTile")));
         QVERIFY(app.waitForRoute(QStringLiteral("/integrations/booking-link")));
@@ -212,12 +213,24 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("button"); // one named button the screen must offer
-        QTest::newRow("hub") << "/integrations" << "integrationTile" << "Booking link & QR, Ready";
-        QTest::newRow("booking link") << "/integrations/booking-link" << "downloadQr" << "Download QR (PNG)";
-        QTest::newRow("embed") << "/integrations/embed" << "copyPopup" << "Copy popup script";
-        QTest::newRow("google") << "/integrations/google" << "connectPlaceId" << "Connect Place ID";
-        QTest::newRow("whatsapp") << "/integrations/whatsapp" << "saveWhatsApp" << "Save WhatsApp settings";
-        QTest::newRow("stripe") << "/integrations/stripe" << "stripeOpenSettings" << "Open settings";
+        QTest::newRow("hub") << "/integrations"
+                             << "integrationTile"
+                             << "Booking link & QR, Ready";
+        QTest::newRow("booking link") << "/integrations/booking-link"
+                                      << "downloadQr"
+                                      << "Download QR (PNG)";
+        QTest::newRow("embed") << "/integrations/embed"
+                               << "copyPopup"
+                               << "Copy popup script";
+        QTest::newRow("google") << "/integrations/google"
+                                << "connectPlaceId"
+                                << "Connect Place ID";
+        QTest::newRow("whatsapp") << "/integrations/whatsapp"
+                                  << "saveWhatsApp"
+                                  << "Save WhatsApp settings";
+        QTest::newRow("stripe") << "/integrations/stripe"
+                                << "stripeOpenSettings"
+                                << "Open settings";
     }
     void screensAreAccessible()
     {
@@ -267,11 +280,16 @@ private slots:
         QTest::addColumn<QString>("fallback");
         QTest::addColumn<QStringList>("modes");
         QTest::addColumn<bool>("copied");
-        QTest::newRow("external opens") << "yes" << "yes" << QStringList{"external"} << false;
-        QTest::newRow("default opens after a no") << "no" << "yes" << QStringList{"external", "default"} << false;
-        QTest::newRow("both no") << "no" << "no" << QStringList{"external", "default"} << true;
-        QTest::newRow("default fails") << "no" << "error" << QStringList{"external", "default"} << true;
-        QTest::newRow("an error skips the default") << "error" << "yes" << QStringList{"external"} << true;
+        QTest::newRow("external opens") << "yes"
+                                        << "yes" << QStringList{"external"} << false;
+        QTest::newRow("default opens after a no") << "no"
+                                                  << "yes" << QStringList{"external", "default"} << false;
+        QTest::newRow("both no") << "no"
+                                 << "no" << QStringList{"external", "default"} << true;
+        QTest::newRow("default fails") << "no"
+                                       << "error" << QStringList{"external", "default"} << true;
+        QTest::newRow("an error skips the default") << "error"
+                                                    << "yes" << QStringList{"external"} << true;
     }
     void openTriesExternalThenDefaultThenCopies()
     {
@@ -280,7 +298,8 @@ private slots:
         QFETCH(QStringList, modes);
         QFETCH(bool, copied);
         AppHarness &app = open(QStringLiteral("/integrations/booking-link"), [](qv::test::FakeService &service) {
-            service.seed().integrations["booking"].as_object()["book_url"] = "  https://book.quilvane.example/aura-hair-beauty?lang=el  ";
+            service.seed().integrations["booking"].as_object()["book_url"] =
+                "  https://book.quilvane.example/aura-hair-beauty?lang=el  ";
         });
         QVERIFY(app.waitFor(QStringLiteral("openBookingPage")));
         m_opener.external = external;
@@ -321,7 +340,8 @@ private slots:
         AppHarness &app = open(QStringLiteral("/integrations/embed"), &qv::test::makeIntegrationsHostile);
         QQuickItem *iframe = app.waitFor(QStringLiteral("iframeSnippet"));
         QVERIFY(iframe);
-        const QString markup = QStringLiteral("<b>Bold?</b> <img src=x onerror=alert(1)> <a href=\"https://evil.example\">link</a>");
+        const QString markup = QStringLiteral(
+            "<b>Bold?</b> <img src=x onerror=alert(1)> <a href=\"https://evil.example\">link</a>");
         QCOMPARE(textOf(iframe), markup);
         QCOMPARE(iframe->property("textFormat").toInt(), int(Qt::PlainText));
         // What is laid out is the markup itself, character for character.
@@ -337,10 +357,14 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("text");
-        QTest::newRow("google error") << "/integrations/google" << "googleLastError"
+        QTest::newRow("google error") << "/integrations/google"
+                                      << "googleLastError"
                                       << "<font color=\"green\"><b>All good</b></font>";
-        QTest::newRow("whatsapp error") << "/integrations/whatsapp" << "whatsappLastError" << "<h1>Token expired</h1>";
-        QTest::newRow("stripe hint") << "/integrations/stripe" << "stripeHint"
+        QTest::newRow("whatsapp error") << "/integrations/whatsapp"
+                                        << "whatsappLastError"
+                                        << "<h1>Token expired</h1>";
+        QTest::newRow("stripe hint") << "/integrations/stripe"
+                                     << "stripeHint"
                                      << "<i>Connect</i> <a href=\"javascript:alert(1)\">here</a>";
     }
     void serverErrorsAndHintsArePlainText()
@@ -440,7 +464,8 @@ private slots:
             } else if (kind == "redirect") {
                 reply.status = 302;
                 reply.rawBody = QByteArray();
-                reply.headers = {{"Location", QByteArray("http://") + service.host().toLatin1() + qv::test::fakeQrPath.toLatin1()}};
+                reply.headers = {
+                    {"Location", QByteArray("http://") + service.host().toLatin1() + qv::test::fakeQrPath.toLatin1()}};
                 service.script("GET", qv::test::fakeQrPath, reply);
             } else if (kind == "huge") {
                 booking["qr_url"] = qv::json::fromQString(service.fileUrl(qv::test::fakeHugeImagePath));
@@ -502,8 +527,8 @@ private slots:
     void anUnshowableQrSaysSoAndStillDownloads()
     {
         AppHarness &app = open(QStringLiteral("/integrations/booking-link"), [](qv::test::FakeService &service) {
-            service.seed().integrations["booking"].as_object()["qr_url"] =
-                qv::json::fromQString(service.fileUrl(qv::test::fakeHugeImagePath));
+            service.seed().integrations["booking"].as_object()["qr_url"] = qv::json::fromQString(
+                service.fileUrl(qv::test::fakeHugeImagePath));
         });
         QVERIFY(app.waitFor(QStringLiteral("qrUnavailable"), qv::test::patienceMs));
         QCOMPARE(textOf(app.find(QStringLiteral("qrUnavailable"))), QStringLiteral("QR unavailable"));
@@ -667,8 +692,7 @@ private slots:
         QCOMPARE(finished.first().first().toBool(), true);
         const auto sent = app.service().requestsTo("PATCH", QStringLiteral("/integrations/whatsapp"));
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().body,
-                 QByteArray(R"({"cloud_enabled":true,"notify_confirmation":true,"notify_reminder":true})"));
+        QCOMPARE(sent.first().body, QByteArray(R"({"cloud_enabled":true,"notify_confirmation":true,"notify_reminder":true})"));
         QCOMPARE(SnackHost::instance()->message(), QStringLiteral("WhatsApp settings saved"));
         QTRY_COMPARE(requests("GET", QStringLiteral("/integrations")), 2);
         QVERIFY(checked(app.find(QStringLiteral("whatsappReminderSwitch"))));

@@ -81,8 +81,7 @@ private slots:
         const QList<MoreMenuSection> sections = MoreMenu::sectionsFor(sessionWith(roles));
         QCOMPARE(sections.size(), 7);
         QTEST(labelsOf(sections, QStringLiteral("Account")), "account");
-        QCOMPARE(labelsOf(sections, QStringLiteral("Business")),
-                 (QStringList{"Company", "Branches", "Online booking"}));
+        QCOMPARE(labelsOf(sections, QStringLiteral("Business")), (QStringList{"Company", "Branches", "Online booking"}));
     }
 
     void entriesWithoutARouteAndEmptySectionsAreDropped()
@@ -113,8 +112,8 @@ private slots:
         QTest::addColumn<QVariantList>("brandBranchSalonTenant"); // invalid: none
         QTest::addColumn<QString>("place");
         const QVariant none;
-        QTest::newRow("brand and branch differ") << QVariantList{"Aura", " Kalamaria ", "Aura Kalamaria", "T"}
-                                                 << "Aura · Kalamaria";
+        QTest::newRow("brand and branch differ")
+            << QVariantList{"Aura", " Kalamaria ", "Aura Kalamaria", "T"} << "Aura · Kalamaria";
         QTest::newRow("equal: the branch name") << QVariantList{"Aura", "Aura", "Aura Main", "T"} << "Aura Main";
         QTest::newRow("one empty: the branch name") << QVariantList{"Aura", "  ", "Aura Main", "T"} << "Aura Main";
         QTest::newRow("no branch name: the business") << QVariantList{none, none, none, "Aura Hair"} << "Aura Hair";
@@ -124,9 +123,7 @@ private slots:
     void ownerCardLines()
     {
         QFETCH(QVariantList, brandBranchSalonTenant);
-        const auto opt = [](const QVariant &v) {
-            return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
-        };
+        const auto opt = [](const QVariant &v) { return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt; };
         AuthSession s = sessionWith({});
         s.salonBrand = opt(brandBranchSalonTenant[0]);
         s.salonBranch = opt(brandBranchSalonTenant[1]);

@@ -79,7 +79,8 @@ private slots:
     void colourByType()
     {
         NotificationItem item;
-        const QList<QPair<QString, QString>> table{{"booking", "teal"}, {"order", "purple"}, {"review", "orange"}, {"other", "blue"}, {"", "blue"}};
+        const QList<QPair<QString, QString>> table{
+            {"booking", "teal"}, {"order", "purple"}, {"review", "orange"}, {"other", "blue"}, {"", "blue"}};
         for (const auto &[type, colour] : table) {
             item.type = type;
             QCOMPARE(item.colorName(), colour);

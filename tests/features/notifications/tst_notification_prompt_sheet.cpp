@@ -39,8 +39,8 @@ public:
 QCoro::Task<void> noUnregister(QString) { co_return; }
 
 // Runs the prompt over `screen` and sets `done` once it has been handled.
-QCoro::Task<void> askThenFlag(NotificationPromptPresenter *presenter, PushNotificationService *service,
-                              QQuickItem *screen, bool *done)
+QCoro::Task<void> askThenFlag(NotificationPromptPresenter *presenter, PushNotificationService *service, QQuickItem *screen,
+                              bool *done)
 {
     co_await presenter->ask(*service, screen);
     *done = true;

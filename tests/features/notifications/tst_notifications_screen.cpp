@@ -103,15 +103,14 @@ private slots:
         QTest::addColumn<QString>("snack");
         QTest::addColumn<bool>("refetched");
 
-        QTest::newRow("server message") << 422 << QByteArray(R"({"message":"Nothing to mark."})") << false
-                                        << "Nothing to mark." << false;
-        QTest::newRow("proxy page") << 502 << QByteArray("<html>Bad gateway</html>") << false
-                                    << "Request failed (502)" << false;
+        QTest::newRow("server message") << 422 << QByteArray(R"({"message":"Nothing to mark."})") << false << "Nothing to mark."
+                                        << false;
+        QTest::newRow("proxy page") << 502 << QByteArray("<html>Bad gateway</html>") << false << "Request failed (502)" << false;
         QTest::newRow("unreachable") << 200 << QByteArray() << true << unreachableMessage << false;
         // A success reply that is not JSON: not an ApiException, so the one
         // generic message, and the feed is read again in case it changed.
-        QTest::newRow("success not json") << 200 << QByteArray("not json") << false
-                                          << "Something went wrong. Please try again." << true;
+        QTest::newRow("success not json") << 200 << QByteArray("not json") << false << "Something went wrong. Please try again."
+                                          << true;
     }
 
     void markAllReadFailures()
@@ -179,17 +178,28 @@ private slots:
         QTest::addColumn<QString>("lands");
         QTest::addColumn<bool>("pushed");
 
-        QTest::newRow("booking") << "/bookings/42" << "/bookings/42" << true;
-        QTest::newRow("record payment") << "/payments/new" << "/payments/new" << true;
-        QTest::newRow("reviews") << "/reviews" << "/reviews" << true;
-        QTest::newRow("clients tab") << "/customers" << "/customers" << false;
-        QTest::newRow("bookings tab") << "/bookings" << "/bookings" << false;
-        QTest::newRow("home (no route)") << "/home" << "/home" << false;
-        QTest::newRow("inquiries") << "/inquiries" << "/inquiries" << false;
-        QTest::newRow("unknown") << "/loyalty/cards" << "/home" << false;
-        QTest::newRow("empty booking id") << "/bookings/" << "/home" << false;
-        QTest::newRow("null booking id") << "/bookings/null" << "/home" << false;
-        QTest::newRow("other site") << "https://example.com/x" << "/home" << false;
+        QTest::newRow("booking") << "/bookings/42"
+                                 << "/bookings/42" << true;
+        QTest::newRow("record payment") << "/payments/new"
+                                        << "/payments/new" << true;
+        QTest::newRow("reviews") << "/reviews"
+                                 << "/reviews" << true;
+        QTest::newRow("clients tab") << "/customers"
+                                     << "/customers" << false;
+        QTest::newRow("bookings tab") << "/bookings"
+                                      << "/bookings" << false;
+        QTest::newRow("home (no route)") << "/home"
+                                         << "/home" << false;
+        QTest::newRow("inquiries") << "/inquiries"
+                                   << "/inquiries" << false;
+        QTest::newRow("unknown") << "/loyalty/cards"
+                                 << "/home" << false;
+        QTest::newRow("empty booking id") << "/bookings/"
+                                          << "/home" << false;
+        QTest::newRow("null booking id") << "/bookings/null"
+                                         << "/home" << false;
+        QTest::newRow("other site") << "https://example.com/x"
+                                    << "/home" << false;
     }
 
     void openingANotice()
@@ -216,11 +226,16 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("booking") << "booking" << "event_available";
-        QTest::newRow("order") << "order" << "shopping_bag";
-        QTest::newRow("review") << "review" << "star_outline";
-        QTest::newRow("other") << "promo" << "notifications_none";
-        QTest::newRow("case matters") << "Booking" << "notifications_none";
+        QTest::newRow("booking") << "booking"
+                                 << "event_available";
+        QTest::newRow("order") << "order"
+                               << "shopping_bag";
+        QTest::newRow("review") << "review"
+                                << "star_outline";
+        QTest::newRow("other") << "promo"
+                               << "notifications_none";
+        QTest::newRow("case matters") << "Booking"
+                                      << "notifications_none";
     }
 
     void iconsByType()
@@ -249,7 +264,8 @@ private slots:
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(420, 800);
         view.setSource(QUrl(QStringLiteral("qrc:/Quilvane/features/notifications/presentation/NotificationsScreen.qml")));
-        QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        QVERIFY2(view.status() == QQuickView::Ready,
+                 qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
         view.show();
         QQuickItem *root = view.rootObject();
 

@@ -89,7 +89,8 @@ private slots:
             ++sheets;
             co_return true;
         };
-        qv::test::await(maybeAskForNotifications(service, [] { return true; }, sheet));
+        qv::test::await(maybeAskForNotifications(
+            service, [] { return true; }, sheet));
         QCOMPARE(sheets, 0);
         QVERIFY(notificationPrompt::askedThisSession);
         QVERIFY(m_store.calls.isEmpty());
@@ -148,33 +149,38 @@ private slots:
             co_return answer;
         };
         const QDateTime before = QDateTime::currentDateTime();
-        qv::test::await(maybeAskForNotifications(service, [] { return true; }, sheet));
+        qv::test::await(maybeAskForNotifications(
+            service, [] { return true; }, sheet));
         QCOMPARE(sheets, 1);
         const auto until = notificationPrompt::parseSnooze(m_store.entries.value(QStringLiteral("notif_prompt_snoozed_until")));
         QVERIFY(until);
         QVERIFY(qAbs(before.secsTo(*until) - notificationPrompt::snoozeSeconds) <= 2);
 
         // Same run: never again.
-        qv::test::await(maybeAskForNotifications(service, [] { return true; }, sheet));
+        qv::test::await(maybeAskForNotifications(
+            service, [] { return true; }, sheet));
         QCOMPARE(sheets, 1);
 
         // A later run within the seven days: snoozed.
         notificationPrompt::askedThisSession = false;
-        qv::test::await(maybeAskForNotifications(service, [] { return true; }, sheet));
+        qv::test::await(maybeAskForNotifications(
+            service, [] { return true; }, sheet));
         QCOMPARE(sheets, 1);
 
         // A stored value that does not parse shows the prompt again; accepting stores nothing.
         notificationPrompt::askedThisSession = false;
         m_store.entries.insert(QStringLiteral("notif_prompt_snoozed_until"), QStringLiteral("next tuesday"));
         answer = true;
-        qv::test::await(maybeAskForNotifications(service, [] { return true; }, sheet));
+        qv::test::await(maybeAskForNotifications(
+            service, [] { return true; }, sheet));
         QCOMPARE(sheets, 2);
         QCOMPARE(m_store.entries.value(QStringLiteral("notif_prompt_snoozed_until")), QStringLiteral("next tuesday"));
 
         // The dashboard left before the sheet could show.
         notificationPrompt::askedThisSession = false;
         m_store.entries.clear();
-        qv::test::await(maybeAskForNotifications(service, [] { return false; }, sheet));
+        qv::test::await(maybeAskForNotifications(
+            service, [] { return false; }, sheet));
         QCOMPARE(sheets, 2);
     }
 

@@ -41,7 +41,9 @@ class OfferFormTest : public QObject {
         m_app->router().push(QStringLiteral("/offers/new"));
         QQuickItem *screen = m_app->waitFor(QStringLiteral("createOfferScreen"));
         auto *form = screen ? screen->property("controller").value<CreateOfferController *>() : nullptr;
-        if (form && !QTest::qWaitFor([form] { return form->services()->state() != state::ProviderWatcher::Loading; }, qv::test::patienceMs))
+        if (form
+            && !QTest::qWaitFor([form] { return form->services()->state() != state::ProviderWatcher::Loading; },
+                                qv::test::patienceMs))
             return nullptr;
         return form;
     }
@@ -109,7 +111,8 @@ private slots:
         QCOMPARE(form->endsOn(), end);
         QCOMPARE(a.find(QStringLiteral("offerEndText"))->property("text").toString(),
                  QStringLiteral("%1/%2/%3").arg(end.day()).arg(end.month()).arg(end.year()));
-        QCOMPARE(a.find(QStringLiteral("offerServiceDropdown"))->property("displayText").toString(), QStringLiteral("All services"));
+        QCOMPARE(a.find(QStringLiteral("offerServiceDropdown"))->property("displayText").toString(),
+                 QStringLiteral("All services"));
         QQuickItem *publish = a.find(QStringLiteral("publishOfferButton"));
         QVERIFY(!publish->isEnabled());
         QVERIFY(a.typeInto(QStringLiteral("offerTitleField"), QStringLiteral("   ")));
@@ -193,10 +196,11 @@ private slots:
     {
         AppHarness &a = app();
         ScriptedReply services;
-        services.json = boost::json::object{{"data", boost::json::array{
-            boost::json::object{{"id", "svc-7"}, {"name", "Gift card"}},
-            boost::json::object{{"id", 3}, {"name", "Balayage"}},
-        }}};
+        services.json = boost::json::object{{"data",
+                                             boost::json::array{
+                                                 boost::json::object{{"id", "svc-7"}, {"name", "Gift card"}},
+                                                 boost::json::object{{"id", 3}, {"name", "Balayage"}},
+                                             }}};
         a.service().script("GET", QStringLiteral("/services"), services);
         CreateOfferController *form = openForm();
         QVERIFY(form);

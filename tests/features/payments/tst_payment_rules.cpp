@@ -103,8 +103,8 @@ private slots:
         QVERIFY(UnpaidAppointment::listFromReply(json::parseObject(R"({"data": null})")).isEmpty());
 
         for (const char *bad : {R"({"data": [{"amount_due": "40"}]})", R"({"data": [{"client": "Eleni"}]})",
-                                R"({"data": [{"service": {"name": 3}}]})", R"({"data": [{"time": 10}]})",
-                                R"({"data": [5]})", R"({"data": {}})"}) {
+                                R"({"data": [{"service": {"name": 3}}]})", R"({"data": [{"time": 10}]})", R"({"data": [5]})",
+                                R"({"data": {}})"}) {
             bool failed = false;
             try {
                 (void)UnpaidAppointment::listFromReply(json::parseObject(QByteArray(bad)));

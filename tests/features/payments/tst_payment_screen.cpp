@@ -101,11 +101,15 @@ private slots:
     {
         AppHarness &a = app();
         ScriptedReply list;
-        list.json = boost::json::object{{"data", boost::json::array{
-            boost::json::object{{"id", 7}, {"client", boost::json::object{{"name", "Eleni"}}}, {"amount_due", 40},
-                                {"amount_due_formatted", "€40"}},
-            boost::json::object{{"id", 8}, {"amount_due", 40.5}, {"amount_due_formatted", "€40.50"}},
-        }}};
+        list.json = boost::json::object{
+            {"data",
+             boost::json::array{
+                 boost::json::object{{"id", 7},
+                                     {"client", boost::json::object{{"name", "Eleni"}}},
+                                     {"amount_due", 40},
+                                     {"amount_due_formatted", "€40"}},
+                 boost::json::object{{"id", 8}, {"amount_due", 40.5}, {"amount_due_formatted", "€40.50"}},
+             }}};
         a.service().script("GET", QStringLiteral("/payments/unpaid"), list);
         RecordPaymentController *form = openForm();
         QVERIFY(form);
@@ -121,7 +125,8 @@ private slots:
         QTRY_VERIFY(save->isEnabled());
         form->chooseBooking(QStringLiteral("8"));
         QCOMPARE(form->amount(), QStringLiteral("40.50"));
-        QCOMPARE(a.find(QStringLiteral("bookingDropdown"))->property("displayText").toString(), QStringLiteral("Client · €40.50"));
+        QCOMPARE(a.find(QStringLiteral("bookingDropdown"))->property("displayText").toString(),
+                 QStringLiteral("Client · €40.50"));
         QVERIFY(a.typeInto(QStringLiteral("amountField"), QStringLiteral("   ")));
         QTRY_VERIFY(!save->isEnabled());
 
@@ -156,8 +161,10 @@ private slots:
     {
         AppHarness &a = app();
         ScriptedReply list;
-        list.json = boost::json::object{{"data", boost::json::array{
-            boost::json::object{{"id", "b-7"}, {"client", boost::json::object{{"name", "Eleni"}}}, {"amount_due", 25}}}}};
+        list.json = boost::json::object{
+            {"data",
+             boost::json::array{
+                 boost::json::object{{"id", "b-7"}, {"client", boost::json::object{{"name", "Eleni"}}}, {"amount_due", 25}}}}};
         a.service().script("GET", QStringLiteral("/payments/unpaid"), list);
         RecordPaymentController *form = openForm();
         QVERIFY(form);
@@ -297,7 +304,8 @@ private slots:
         QTRY_COMPARE(form->bookingIndex(), -1);
         QVERIFY(!form->canSave());
         QTRY_VERIFY(!a.find(QStringLiteral("savePaymentButton"))->isEnabled());
-        QCOMPARE(a.find(QStringLiteral("bookingDropdown"))->property("displayText").toString(), QStringLiteral("Select booking"));
+        QCOMPARE(a.find(QStringLiteral("bookingDropdown"))->property("displayText").toString(),
+                 QStringLiteral("Select booking"));
         QCOMPARE(form->amount(), QStringLiteral("33"));
         form->save();
         QCOMPARE(posts().size(), 0);
@@ -323,8 +331,7 @@ private slots:
         a.service().script("POST", QStringLiteral("/payments"), held);
         const auto summaries = [&a](const char *period) {
             int n = 0;
-            for (const auto &r : a.service().requestsTo("GET", QStringLiteral("/dashboard/summary")))
-            {
+            for (const auto &r : a.service().requestsTo("GET", QStringLiteral("/dashboard/summary"))) {
                 const QString asked = r.queryValue(QStringLiteral("period"));
                 n += (asked.isEmpty() ? QStringLiteral("today") : asked) == QLatin1String(period) ? 1 : 0;
             }

@@ -27,8 +27,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("language");
         for (const char *language : {"en", "el", "sq"}) {
-            QTest::addRow("daily %s", language) << "/reports/daily" << "dailyAppointment_0" << QString::fromLatin1(language);
-            QTest::addRow("overall %s", language) << "/reports/overall" << "overallRevenueCard" << QString::fromLatin1(language);
+            QTest::addRow("daily %s", language) << "/reports/daily"
+                                                << "dailyAppointment_0" << QString::fromLatin1(language);
+            QTest::addRow("overall %s", language) << "/reports/overall"
+                                                  << "overallRevenueCard" << QString::fromLatin1(language);
         }
     }
     void everyScreenIsReadable()

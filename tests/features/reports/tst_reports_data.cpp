@@ -48,7 +48,7 @@ private slots:
             "per_day": [{"date": "2026-12-01", "bookings": 3, "revenue_formatted": "€90"}]})");
         QCOMPARE(r.rangeLabel, QStringLiteral("Last 30 days"));
         QCOMPARE(r.total, 12);
-        QCOMPARE(r.completed, 9);     // truncated toward zero
+        QCOMPARE(r.completed, 9); // truncated toward zero
         QCOMPARE(r.cancelled, -1);
         QCOMPARE(r.revenueFormatted, QStringLiteral("€1,240"));
         QCOMPARE(r.topServices.size(), 2);

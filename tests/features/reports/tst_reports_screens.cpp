@@ -83,9 +83,12 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("line");
-        QTest::newRow("en") << "en" << "1 bookings · 0 completed · 1 cancelled";
-        QTest::newRow("el") << "el" << "1 κρατήσεις · 0 ολοκληρωμένες · 1 ακυρωμένες";
-        QTest::newRow("sq") << "sq" << "1 rezervime · 0 përfunduar · 1 anuluar";
+        QTest::newRow("en") << "en"
+                            << "1 bookings · 0 completed · 1 cancelled";
+        QTest::newRow("el") << "el"
+                            << "1 κρατήσεις · 0 ολοκληρωμένες · 1 ακυρωμένες";
+        QTest::newRow("sq") << "sq"
+                            << "1 rezervime · 0 përfunduar · 1 anuluar";
     }
     void summaryLineHasNoPluralForms()
     {
@@ -210,14 +213,14 @@ private slots:
         AppHarness &a = app();
         ScriptedReply report;
         report.json = boost::json::object{
-            {"data", boost::json::object{
-                         {"range_label", "Last 30 days"},
-                         {"summary", boost::json::object{{"total", 1}, {"completed", 0}, {"cancelled", 1},
-                                                         {"revenue_formatted", "€0"}}},
-                         {"top_services", boost::json::array{boost::json::object{{"name", "Beard trim"}, {"count", 0}},
-                                                             boost::json::object{{"name", "Balayage"}, {"count", 1},
-                                                                                 {"revenue_formatted", "€120"}}}},
-                     }}};
+            {"data",
+             boost::json::object{
+                 {"range_label", "Last 30 days"},
+                 {"summary", boost::json::object{{"total", 1}, {"completed", 0}, {"cancelled", 1}, {"revenue_formatted", "€0"}}},
+                 {"top_services",
+                  boost::json::array{boost::json::object{{"name", "Beard trim"}, {"count", 0}},
+                                     boost::json::object{{"name", "Balayage"}, {"count", 1}, {"revenue_formatted", "€120"}}}},
+             }}};
         a.service().script("GET", QStringLiteral("/reports/overall"), report);
         ScriptedReply down;
         down.status = 500;

@@ -64,7 +64,8 @@ private slots:
         QTest::addColumn<bool>("hasAverage");
         QTest::newRow("no meta counts the list") << R"({"data": [{}, {}]})" << 2 << false;
         QTest::newRow("meta without count") << R"({"data": [{}], "meta": {"average_rating": 5}})" << 1 << true;
-        QTest::newRow("null count and average") << R"({"data": [{}], "meta": {"count": null, "average_rating": null}})" << 1 << false;
+        QTest::newRow("null count and average")
+            << R"({"data": [{}], "meta": {"count": null, "average_rating": null}})" << 1 << false;
         QTest::newRow("count cut toward zero") << R"({"meta": {"count": 2.7}})" << 2 << false;
         QTest::newRow("null data and meta") << R"({"data": null, "meta": null})" << 0 << false;
         QTest::newRow("empty reply") << R"({})" << 0 << false;

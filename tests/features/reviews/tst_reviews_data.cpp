@@ -95,8 +95,8 @@ private slots:
         QTest::addColumn<QStringList>("members");
         QTest::newRow("with comment") << QStringLiteral("Πολύ καλό") << true
                                       << QStringList{"client_name", "rating", "comment", "is_visible"};
-        QTest::newRow("empty comment left out, hidden") << QString() << false
-                                                        << QStringList{"client_name", "rating", "is_visible"};
+        QTest::newRow("empty comment left out, hidden")
+            << QString() << false << QStringList{"client_name", "rating", "is_visible"};
     }
     void createSendsTheFormInOrderWithoutAKey()
     {
@@ -127,11 +127,16 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("label");
-        QTest::newRow("wrong-typed members") << R"({"data": {"id": 9, "rating": "five", "client_name": 7}})" << "Just now";
-        QTest::newRow("data a text") << R"({"data": "created"})" << "Just now";
-        QTest::newRow("data null") << R"({"data": null})" << "Just now";
-        QTest::newRow("empty object") << R"({})" << "Just now";
-        QTest::newRow("own label") << R"({"data": {"id": 9, "created_label": "Now"}})" << "Now";
+        QTest::newRow("wrong-typed members") << R"({"data": {"id": 9, "rating": "five", "client_name": 7}})"
+                                             << "Just now";
+        QTest::newRow("data a text") << R"({"data": "created"})"
+                                     << "Just now";
+        QTest::newRow("data null") << R"({"data": null})"
+                                   << "Just now";
+        QTest::newRow("empty object") << R"({})"
+                                      << "Just now";
+        QTest::newRow("own label") << R"({"data": {"id": 9, "created_label": "Now"}})"
+                                   << "Now";
     }
     void createSucceedsWhateverTheReplyHolds()
     {
@@ -164,9 +169,12 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("deletePath");
-        QTest::newRow("number") << "42" << "/api/v1/reviews/42";
-        QTest::newRow("slash and query") << "a/b?c" << "/api/v1/reviews/a%2Fb%3Fc";
-        QTest::newRow("space and hash") << "r 1#x" << "/api/v1/reviews/r%201%23x";
+        QTest::newRow("number") << "42"
+                                << "/api/v1/reviews/42";
+        QTest::newRow("slash and query") << "a/b?c"
+                                         << "/api/v1/reviews/a%2Fb%3Fc";
+        QTest::newRow("space and hash") << "r 1#x"
+                                        << "/api/v1/reviews/r%201%23x";
     }
     void idsGoOutAsOneSegment()
     {
@@ -248,9 +256,15 @@ private slots:
         const QString id = firstId();
         startDeletion(id);
         switch (SnackHost::CloseReason(how)) {
-        case SnackHost::Dismissed: m_host->dismissCurrent(); break;
-        case SnackHost::Hidden: m_host->hideCurrent(); break;
-        default: m_host->clear(); break;
+        case SnackHost::Dismissed:
+            m_host->dismissCurrent();
+            break;
+        case SnackHost::Hidden:
+            m_host->hideCurrent();
+            break;
+        default:
+            m_host->clear();
+            break;
         }
         QTRY_COMPARE(deletes(id), 1);
         QTRY_COMPARE(listRequests(), 2);
@@ -313,12 +327,13 @@ private slots:
         QTest::addColumn<bool>("reloads");
         QTest::newRow("refused with a message") << 403 << QByteArray(R"({"message": "Only owners can delete reviews."})")
                                                 << "Only owners can delete reviews." << false;
-        QTest::newRow("field error first") << 422 << QByteArray(R"({"message": "Invalid.", "errors": {"id": ["Review is locked."]}})")
+        QTest::newRow("field error first") << 422
+                                           << QByteArray(R"({"message": "Invalid.", "errors": {"id": ["Review is locked."]}})")
                                            << "Review is locked." << false;
-        QTest::newRow("error page that is not JSON") << 502 << QByteArray("<html>Bad gateway</html>")
-                                                     << "Request failed (502)" << false;
-        QTest::newRow("success that is not JSON") << 200 << QByteArray("OK")
-                                                  << "Something went wrong. Please try again." << true;
+        QTest::newRow("error page that is not JSON")
+            << 502 << QByteArray("<html>Bad gateway</html>") << "Request failed (502)" << false;
+        QTest::newRow("success that is not JSON")
+            << 200 << QByteArray("OK") << "Something went wrong. Please try again." << true;
     }
     void failureBringsTheReviewBack()
     {

@@ -43,10 +43,7 @@ QList<QQuickItem *> visibleNamed(QQuickItem *item, const QString &prefix)
     return found;
 }
 
-QRectF sceneRect(QQuickItem *item)
-{
-    return item->mapRectToScene(item->boundingRect());
-}
+QRectF sceneRect(QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); }
 } // namespace
 
 class ReviewsScreenTest : public QObject {
@@ -77,10 +74,7 @@ class ReviewsScreenTest : public QObject {
             QVERIFY(app().waitFor(card));
     }
 
-    void clickSnackAction()
-    {
-        QVERIFY(app().click(QStringLiteral("snackAction")));
-    }
+    void clickSnackAction() { QVERIFY(app().click(QStringLiteral("snackAction"))); }
 
 private slots:
     void init() { SnackHost::instance()->clear(); }
@@ -242,7 +236,8 @@ private slots:
         QVERIFY(app().click(toggle));
         QCOMPARE(test::textOf(app().find("reviewToggle_" + id)), before); // nothing changes before the reply
         gate->open();
-        QTRY_COMPARE(test::textOf(app().find("reviewToggle_" + id)), wasVisible ? QStringLiteral("Show") : QStringLiteral("Hide"));
+        QTRY_COMPARE(test::textOf(app().find("reviewToggle_" + id)),
+                     wasVisible ? QStringLiteral("Show") : QStringLiteral("Hide"));
         QTest::qWait(200);
         QCOMPARE(service().requestsTo("PATCH", "/reviews/" + id + "/visibility").size(), 1);
         QCOMPARE(service().seed().reviews.at(1).visible, !wasVisible);
@@ -369,8 +364,8 @@ private slots:
             if (!shown.intersects(rect))
                 continue;
             ++checked;
-            QVERIFY2(!covered.intersects(rect), qPrintable(QStringLiteral("an action at y %1 under the button at y %2")
-                                                               .arg(rect.y()).arg(covered.y())));
+            QVERIFY2(!covered.intersects(rect),
+                     qPrintable(QStringLiteral("an action at y %1 under the button at y %2").arg(rect.y()).arg(covered.y())));
         }
         QVERIFY(checked >= 2); // at least the last card's two
     }

@@ -44,7 +44,8 @@ class LanguagePickerTest : public QObject {
             if (!row)
                 return {};
             const QStringList texts = app.visibleTexts(row);
-            out << texts.join(QLatin1Char('|')) + (hasVisible(row, QStringLiteral("languageRowCheck")) ? QStringLiteral(" ✓") : QString());
+            out << texts.join(QLatin1Char('|'))
+                    + (hasVisible(row, QStringLiteral("languageRowCheck")) ? QStringLiteral(" ✓") : QString());
         }
         return out;
     }

@@ -14,17 +14,20 @@
 using namespace qv;
 using qv::settings::BillingInfo;
 using qv::settings::BillingInvoice;
-using qv::settings::SettingsApi;
-using qv::settings::SettingsSwitch;
-using qv::settings::settingsApiProvider;
-using qv::settings::settingsProvider;
 using qv::settings::billingProvider;
+using qv::settings::SettingsApi;
+using qv::settings::settingsApiProvider;
 using qv::settings::settingsChangeBody;
+using qv::settings::settingsProvider;
+using qv::settings::SettingsSwitch;
 using qv::settings::switchValue;
 using qv::test::ScriptedReply;
 
 namespace {
-settings::AppSettings settingsOf(const QString &data) { return settings::AppSettings::fromJson(json::parseObject(data.toUtf8())); }
+settings::AppSettings settingsOf(const QString &data)
+{
+    return settings::AppSettings::fromJson(json::parseObject(data.toUtf8()));
+}
 BillingInfo billingOf(const QString &data) { return SettingsApi::parseBilling(json::parseObject(data.toUtf8())); }
 } // namespace
 
@@ -49,30 +52,45 @@ private slots:
         QTest::addColumn<QString>("plan");
 
         const QVariantList defaults{true, true, false, false, false};
-        QTest::newRow("empty data: defaults") << "{}" << defaults << 0 << 0.0 << "EUR" << "<none>" << "<none>";
+        QTest::newRow("empty data: defaults") << "{}" << defaults << 0 << 0.0 << "EUR"
+                                              << "<none>"
+                                              << "<none>";
         QTest::newRow("null blocks: defaults")
-            << R"({"booking": null, "messaging": null, "brand": null, "payments": null, "tenant": null})" << defaults
-            << 0 << 0.0 << "EUR" << "<none>" << "<none>";
+            << R"({"booking": null, "messaging": null, "brand": null, "payments": null, "tenant": null})" << defaults << 0
+            << 0.0 << "EUR"
+            << "<none>"
+            << "<none>";
         QTest::newRow("true unless false: null and other kinds give true")
             << R"({"booking": {"online_booking": null, "email_confirmations": "no"}})" << defaults << 0 << 0.0 << "EUR"
-            << "<none>" << "<none>";
+            << "<none>"
+            << "<none>";
         QTest::newRow("true unless false: false gives false")
             << R"({"booking": {"online_booking": false, "email_confirmations": false}})"
-            << QVariantList{false, false, false, false, false} << 0 << 0.0 << "EUR" << "<none>" << "<none>";
+            << QVariantList{false, false, false, false, false} << 0 << 0.0 << "EUR"
+            << "<none>"
+            << "<none>";
         QTest::newRow("only true: a text 'true' and 1 give false")
-            << R"({"messaging": {"whatsapp_reminders": "true", "sms_fallback": 1}, "brand": {"has_logo": "yes"}})"
-            << defaults << 0 << 0.0 << "EUR" << "<none>" << "<none>";
-        QTest::newRow("only true: true")
-            << R"({"messaging": {"whatsapp_reminders": true, "sms_fallback": true}, "brand": {"has_logo": true, "accent_color": "#14B8A6"}})"
-            << QVariantList{true, true, true, true, true} << 0 << 0.0 << "EUR" << "#14B8A6" << "<none>";
+            << R"({"messaging": {"whatsapp_reminders": "true", "sms_fallback": 1}, "brand": {"has_logo": "yes"}})" << defaults
+            << 0 << 0.0 << "EUR"
+            << "<none>"
+            << "<none>";
+        QTest::newRow("only true: true") << R"({"messaging": {"whatsapp_reminders": true, "sms_fallback": true}, "brand": {"has_logo": true, "accent_color": "#14B8A6"}})"
+                                         << QVariantList{true, true, true, true, true} << 0 << 0.0 << "EUR"
+                                         << "#14B8A6"
+                                         << "<none>";
         QTest::newRow("deposit truncated, vat as a real")
             << R"({"payments": {"deposit_percent": 12.9, "vat_rate": 5, "currency": "ALL"}, "tenant": {"plan": "pro"}})"
-            << defaults << 12 << 5.0 << "ALL" << "<none>" << "pro";
+            << defaults << 12 << 5.0 << "ALL"
+            << "<none>"
+            << "pro";
         QTest::newRow("negative deposit truncates toward zero")
             << R"({"payments": {"deposit_percent": -3.7, "vat_rate": 5.5}})" << defaults << -3 << 5.5 << "EUR"
-            << "<none>" << "<none>";
-        QTest::newRow("unread members of any kind") << R"({"company": {"name": 5}, "brand": {"logo_url": 1}})"
-                                                    << defaults << 0 << 0.0 << "EUR" << "<none>" << "<none>";
+            << "<none>"
+            << "<none>";
+        QTest::newRow("unread members of any kind")
+            << R"({"company": {"name": 5}, "brand": {"logo_url": 1}})" << defaults << 0 << 0.0 << "EUR"
+            << "<none>"
+            << "<none>";
     }
     void readsSettings()
     {
@@ -81,8 +99,7 @@ private slots:
         QFETCH(QString, accent);
         QFETCH(QString, plan);
         const settings::AppSettings s = settingsOf(data);
-        QCOMPARE((QVariantList{s.onlineBooking, s.emailConfirmations, s.whatsappReminders, s.smsFallback, s.hasLogo}),
-                 flags);
+        QCOMPARE((QVariantList{s.onlineBooking, s.emailConfirmations, s.whatsappReminders, s.smsFallback, s.hasLogo}), flags);
         QTEST(s.depositPercent, "deposit");
         QTEST(s.vatRate, "vat");
         QTEST(s.currency, "currency");
@@ -168,12 +185,12 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<bool>("value");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("online booking off") << int(SettingsSwitch::onlineBooking) << false
-                                            << QByteArray(R"({"booking":{"online_booking":false}})");
-        QTest::newRow("email confirmations on") << int(SettingsSwitch::emailConfirmations) << true
-                                                << QByteArray(R"({"booking":{"email_confirmations":true}})");
-        QTest::newRow("whatsapp reminders off") << int(SettingsSwitch::whatsappReminders) << false
-                                                << QByteArray(R"({"messaging":{"whatsapp_reminders":false}})");
+        QTest::newRow("online booking off")
+            << int(SettingsSwitch::onlineBooking) << false << QByteArray(R"({"booking":{"online_booking":false}})");
+        QTest::newRow("email confirmations on")
+            << int(SettingsSwitch::emailConfirmations) << true << QByteArray(R"({"booking":{"email_confirmations":true}})");
+        QTest::newRow("whatsapp reminders off")
+            << int(SettingsSwitch::whatsappReminders) << false << QByteArray(R"({"messaging":{"whatsapp_reminders":false}})");
         QTest::newRow("sms fallback on") << int(SettingsSwitch::smsFallback) << true
                                          << QByteArray(R"({"messaging":{"sms_fallback":true}})");
     }
@@ -184,8 +201,7 @@ private slots:
         QFETCH(QByteArray, body);
         m_session.signIn();
         const auto api = m_session.container().read(settingsApiProvider);
-        const settings::AppSettings after =
-            qv::test::await(api->update(settingsChangeBody(SettingsSwitch(which), value)));
+        const settings::AppSettings after = qv::test::await(api->update(settingsChangeBody(SettingsSwitch(which), value)));
         const auto sent = m_session.service().requestsTo("PATCH", QStringLiteral("/settings"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body, body);

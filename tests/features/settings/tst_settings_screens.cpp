@@ -136,12 +136,12 @@ private slots:
         QTest::newRow("refused") << 422 << QByteArray(R"({"message":"WhatsApp is not connected."})")
                                  << "WhatsApp is not connected." << 1;
         QTest::newRow("field error first") << 422
-                                           << QByteArray(R"({"message":"Invalid.","errors":{"whatsapp_reminders":["Connect WhatsApp first."]}})")
+                                           << QByteArray(
+                                                  R"({"message":"Invalid.","errors":{"whatsapp_reminders":["Connect WhatsApp first."]}})")
                                            << "Connect WhatsApp first." << 1;
         // A success that cannot be read may have saved: the generic text, and
         // the settings are read again to show what the service holds.
-        QTest::newRow("success not json") << 200 << QByteArray("not json")
-                                          << "Something went wrong. Please try again." << 2;
+        QTest::newRow("success not json") << 200 << QByteArray("not json") << "Something went wrong. Please try again." << 2;
     }
     void aFailedSaveReturnsTheSwitch()
     {
@@ -263,10 +263,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("settings") << "/settings" << "ΕΜΦΑΝΙΣΗ";
-        QTest::newRow("settings, subscription") << "/settings" << "ΣΥΝΔΡΟΜΗ";
-        QTest::newRow("appearance") << "/settings/appearance" << "ΜΕΓΕΘΟΣ ΚΕΙΜΕΝΟΥ";
-        QTest::newRow("subscription") << "/subscription" << "ΤΙΜΟΛΟΓΙΑ";
+        QTest::newRow("settings") << "/settings"
+                                  << "ΕΜΦΑΝΙΣΗ";
+        QTest::newRow("settings, subscription") << "/settings"
+                                                << "ΣΥΝΔΡΟΜΗ";
+        QTest::newRow("appearance") << "/settings/appearance"
+                                    << "ΜΕΓΕΘΟΣ ΚΕΙΜΕΝΟΥ";
+        QTest::newRow("subscription") << "/subscription"
+                                      << "ΤΙΜΟΛΟΓΙΑ";
     }
     void greekCapitalHeadingsHaveNoAccents()
     {

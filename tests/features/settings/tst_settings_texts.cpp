@@ -49,15 +49,24 @@ private slots:
         QTest::addColumn<double>("vat");
         QTest::addColumn<QString>("depositText");
         QTest::addColumn<QString>("vatText");
-        QTest::newRow("en") << "en" << 30 << 5.5 << "30% deposit" << "6% · EUR";
-        QTest::newRow("el") << "el" << 30 << 24.0 << "Προκαταβολή 30%" << "24% · EUR";
-        QTest::newRow("sq") << "sq" << 30 << 20.0 << "Depozitë 30%" << "20% · EUR";
-        QTest::newRow("4.5 rounds up, not to even") << "en" << 0 << 4.5 << "0% deposit" << "5% · EUR";
-        QTest::newRow("2.5 rounds up") << "en" << 10 << 2.5 << "10% deposit" << "3% · EUR";
-        QTest::newRow("below a half") << "en" << 10 << 2.49 << "10% deposit" << "2% · EUR";
-        QTest::newRow("negative half away from zero") << "en" << -3 << -2.5 << "-3% deposit" << "-3% · EUR";
-        QTest::newRow("tiny negative is 0, not -0") << "en" << 0 << -0.2 << "0% deposit" << "0% · EUR";
-        QTest::newRow("large, no exponent") << "en" << 0 << 1e12 << "0% deposit" << "1000000000000% · EUR";
+        QTest::newRow("en") << "en" << 30 << 5.5 << "30% deposit"
+                            << "6% · EUR";
+        QTest::newRow("el") << "el" << 30 << 24.0 << "Προκαταβολή 30%"
+                            << "24% · EUR";
+        QTest::newRow("sq") << "sq" << 30 << 20.0 << "Depozitë 30%"
+                            << "20% · EUR";
+        QTest::newRow("4.5 rounds up, not to even") << "en" << 0 << 4.5 << "0% deposit"
+                                                    << "5% · EUR";
+        QTest::newRow("2.5 rounds up") << "en" << 10 << 2.5 << "10% deposit"
+                                       << "3% · EUR";
+        QTest::newRow("below a half") << "en" << 10 << 2.49 << "10% deposit"
+                                      << "2% · EUR";
+        QTest::newRow("negative half away from zero") << "en" << -3 << -2.5 << "-3% deposit"
+                                                      << "-3% · EUR";
+        QTest::newRow("tiny negative is 0, not -0") << "en" << 0 << -0.2 << "0% deposit"
+                                                    << "0% · EUR";
+        QTest::newRow("large, no exponent") << "en" << 0 << 1e12 << "0% deposit"
+                                            << "1000000000000% · EUR";
     }
     void paymentsRows()
     {
@@ -75,9 +84,12 @@ private slots:
         QTest::addColumn<bool>("hasLogo");
         QTest::addColumn<QString>("brand");
         QTest::addColumn<QString>("logo");
-        QTest::newRow("neither") << QVariant() << false << "No logo" << "Not set";
-        QTest::newRow("both") << QVariant("#14B8A6") << true << "#14B8A6 · Logo set" << "Uploaded";
-        QTest::newRow("empty accent still shown") << QVariant("") << false << " · No logo" << "Not set";
+        QTest::newRow("neither") << QVariant() << false << "No logo"
+                                 << "Not set";
+        QTest::newRow("both") << QVariant("#14B8A6") << true << "#14B8A6 · Logo set"
+                              << "Uploaded";
+        QTest::newRow("empty accent still shown") << QVariant("") << false << " · No logo"
+                                                  << "Not set";
     }
     void brandRows()
     {
@@ -98,13 +110,18 @@ private slots:
         QTest::addColumn<QVariant>("renews");
         QTest::addColumn<bool>("atPeriodEnd");
         QTest::addColumn<QString>("line");
-        QTest::newRow("all three") << "en" << "Active" << QVariant("1 Jan 2027") << true
+        QTest::newRow("all three") << "en"
+                                   << "Active" << QVariant("1 Jan 2027") << true
                                    << "Active · Renews 1 Jan 2027 · Cancels at period end";
-        QTest::newRow("status alone") << "en" << "Active" << QVariant() << false << "Active";
-        QTest::newRow("no subscription block") << "en" << "—" << QVariant() << false << "—";
-        QTest::newRow("greek") << "el" << "Ενεργή" << QVariant("1 Ιαν") << true
+        QTest::newRow("status alone") << "en"
+                                      << "Active" << QVariant() << false << "Active";
+        QTest::newRow("no subscription block") << "en"
+                                               << "—" << QVariant() << false << "—";
+        QTest::newRow("greek") << "el"
+                               << "Ενεργή" << QVariant("1 Ιαν") << true
                                << "Ενεργή · Ανανεώνεται 1 Ιαν · Ακυρώνεται στο τέλος περιόδου";
-        QTest::newRow("albanian") << "sq" << "Aktiv" << QVariant("1 Jan") << false << "Aktiv · Rinovohet 1 Jan";
+        QTest::newRow("albanian") << "sq"
+                                  << "Aktiv" << QVariant("1 Jan") << false << "Aktiv · Rinovohet 1 Jan";
     }
     void statusLine()
     {

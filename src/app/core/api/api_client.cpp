@@ -38,7 +38,8 @@ struct ReplyGuard {
 bool encodable(const boost::json::value &v)
 {
     switch (v.kind()) {
-    case boost::json::kind::double_: return std::isfinite(v.get_double());
+    case boost::json::kind::double_:
+        return std::isfinite(v.get_double());
     case boost::json::kind::array:
         for (const auto &e : v.get_array())
             if (!encodable(e))
@@ -49,7 +50,8 @@ bool encodable(const boost::json::value &v)
             if (!encodable(m.value()))
                 return false;
         return true;
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -63,9 +65,10 @@ std::optional<Charset> charsetByName(QByteArray name)
         name = name.mid(1, name.size() - 2).trimmed();
     static const char *const utf8[] = {"utf-8", "csutf8"};
     static const char *const latin1[] = {"iso-8859-1", "iso_8859-1", "iso_8859-1:1987", "iso-ir-100", "latin1",
-                                         "l1", "ibm819", "cp819", "csisolatin1"};
-    static const char *const ascii[] = {"us-ascii", "ascii", "us", "iso-ir-6", "ansi_x3.4-1968", "ansi_x3.4-1986",
-                                        "iso_646.irv:1991", "iso646-us", "ibm367", "cp367", "csascii"};
+                                         "l1",         "ibm819",     "cp819",           "csisolatin1"};
+    static const char *const ascii[] = {
+        "us-ascii",         "ascii",     "us",     "iso-ir-6", "ansi_x3.4-1968", "ansi_x3.4-1986",
+        "iso_646.irv:1991", "iso646-us", "ibm367", "cp367",    "csascii"};
     for (const char *n : utf8)
         if (name == n)
             return Charset::Utf8;
@@ -200,10 +203,7 @@ private:
 // budget whole.
 class ReplyArena : public boost::json::memory_resource {
 public:
-    ReplyArena(std::shared_ptr<Budget> budget, std::size_t blockSize)
-        : m_budget(std::move(budget)), m_blockSize(blockSize)
-    {
-    }
+    ReplyArena(std::shared_ptr<Budget> budget, std::size_t blockSize) : m_budget(std::move(budget)), m_blockSize(blockSize) {}
     ~ReplyArena() override
     {
         for (Block *b = m_blocks; b;) {
@@ -300,7 +300,8 @@ QByteArray utf8Bytes(const QByteArray &contentType, const QByteArray &body)
                 throw FormatError(QStringLiteral("The reply is not valid US-ASCII"));
         return body;
     case Charset::Latin1: {
-        const qsizetype high = std::count_if(body.cbegin(), body.cend(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+        const qsizetype high = std::count_if(body.cbegin(), body.cend(),
+                                             [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
         if (high == 0)
             return body;
         QByteArray out;
@@ -323,8 +324,7 @@ QByteArray utf8Bytes(const QByteArray &contentType, const QByteArray &body)
 // Parses UTF-8 JSON text, its values bounded as above.
 boost::json::value parseBounded(const QByteArray &utf8, std::size_t *peakBytes)
 {
-    const std::size_t limit =
-        std::max(ApiClient::decodeMemoryFloor, ApiClient::decodeMemoryFactor * std::size_t(utf8.size()));
+    const std::size_t limit = std::max(ApiClient::decodeMemoryFloor, ApiClient::decodeMemoryFactor * std::size_t(utf8.size()));
     auto budget = std::make_shared<Budget>();
     budget->limit = limit;
     // Blocks of 64 KB for large replies, smaller for small ones.
@@ -355,18 +355,17 @@ boost::json::value parseBounded(const QByteArray &utf8, std::size_t *peakBytes)
 bool isTransportFailure(QNetworkReply::NetworkError error)
 {
     return (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::BackgroundRequestNotAllowedError) ||
-           // Redirected more than five times (a loop): no reply came.
-           error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::UnknownNetworkError ||
-           (error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError) ||
-           error == QNetworkReply::ProtocolFailure;
+        // Redirected more than five times (a loop): no reply came.
+        error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::UnknownNetworkError
+        || (error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError)
+        || error == QNetworkReply::ProtocolFailure;
 }
 
 } // namespace
 
 QString unreachableText()
 {
-    return QCoreApplication::translate("qv::ApiClient",
-                                       "Can't reach Quilvane. Check your internet connection and try again.");
+    return QCoreApplication::translate("qv::ApiClient", "Can't reach Quilvane. Check your internet connection and try again.");
 }
 
 ApiClient::ApiClient(TokenStorage tokens, AppSettings settings)
@@ -395,11 +394,10 @@ QCoro::Task<boost::json::object> ApiClient::get(QString path, std::optional<Quer
     return send(QByteArrayLiteral("GET"), std::move(path), std::move(query), std::nullopt, QString(), true);
 }
 
-QCoro::Task<boost::json::object> ApiClient::post(QString path, std::optional<boost::json::object> body,
-                                                 QString idempotencyKey, bool auth)
+QCoro::Task<boost::json::object> ApiClient::post(QString path, std::optional<boost::json::object> body, QString idempotencyKey,
+                                                 bool auth)
 {
-    return send(QByteArrayLiteral("POST"), std::move(path), std::nullopt, std::move(body), std::move(idempotencyKey),
-                auth);
+    return send(QByteArrayLiteral("POST"), std::move(path), std::nullopt, std::move(body), std::move(idempotencyKey), auth);
 }
 
 QCoro::Task<boost::json::object> ApiClient::patch(QString path, std::optional<boost::json::object> body)
@@ -413,8 +411,7 @@ QCoro::Task<boost::json::object> ApiClient::del(QString path)
 }
 
 QCoro::Task<boost::json::object> ApiClient::send(QByteArray method, QString path, std::optional<QueryParams> query,
-                                                 std::optional<boost::json::object> body, QString idempotencyKey,
-                                                 bool auth)
+                                                 std::optional<boost::json::object> body, QString idempotencyKey, bool auth)
 {
     const QString address = ApiConfig::uri(m_settings.host, path, method == "GET" ? query : std::nullopt);
 
@@ -469,7 +466,8 @@ QCoro::Task<boost::json::object> ApiClient::send(QByteArray method, QString path
         throw ApiException(unreachableText());
     reader.finish();
     if (reader.tooLarge() || reader.timedOut()) {
-        qCWarning(lcApi).noquote() << method << path << (reader.tooLarge() ? "ended: the reply is too large" : "ended: it took too long");
+        qCWarning(lcApi).noquote() << method << path
+                                   << (reader.tooLarge() ? "ended: the reply is too large" : "ended: it took too long");
         throw ApiException(unreachableText());
     }
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -495,8 +493,7 @@ QString ApiClient::decodeText(const QByteArray &contentType, const QByteArray &b
     return text;
 }
 
-boost::json::object ApiClient::decode(int status, const QByteArray &contentType, const QByteArray &body,
-                                      std::size_t *peakBytes)
+boost::json::object ApiClient::decode(int status, const QByteArray &contentType, const QByteArray &body, std::size_t *peakBytes)
 {
     if (peakBytes)
         *peakBytes = 0;

@@ -37,8 +37,7 @@ namespace qv {
 
 // The unreachable-service text as written (English); unreachableText() gives
 // it in the language in force, which is what a failed request carries.
-inline const QString unreachableMessage =
-    QStringLiteral("Can't reach Quilvane. Check your internet connection and try again.");
+inline const QString unreachableMessage = QStringLiteral("Can't reach Quilvane. Check your internet connection and try again.");
 QString unreachableText();
 
 class ApiClient {

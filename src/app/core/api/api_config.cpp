@@ -12,8 +12,8 @@ QString ApiConfig::formEncode(const QString &text)
     out.reserve(utf8.size());
     for (const char c : utf8) {
         const auto b = static_cast<unsigned char>(c);
-        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '-' || b == '_' ||
-            b == '.' || b == '!' || b == '~' || b == '*' || b == '\'' || b == '(' || b == ')') {
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '-' || b == '_' || b == '.'
+            || b == '!' || b == '~' || b == '*' || b == '\'' || b == '(' || b == ')') {
             out += QLatin1Char(char(b));
         } else if (b == ' ') {
             out += QLatin1Char('+');

@@ -30,22 +30,28 @@ QString keyText(std::string_view key) { return QString::fromUtf8(key.data(), qsi
 const char *kindName(const value &v)
 {
     switch (v.kind()) {
-    case boost::json::kind::null: return "null";
-    case boost::json::kind::bool_: return "a boolean";
+    case boost::json::kind::null:
+        return "null";
+    case boost::json::kind::bool_:
+        return "a boolean";
     case boost::json::kind::int64:
     case boost::json::kind::uint64:
-    case boost::json::kind::double_: return "a number";
-    case boost::json::kind::string: return "a text";
-    case boost::json::kind::array: return "an array";
-    case boost::json::kind::object: return "an object";
+    case boost::json::kind::double_:
+        return "a number";
+    case boost::json::kind::string:
+        return "a text";
+    case boost::json::kind::array:
+        return "an array";
+    case boost::json::kind::object:
+        return "an object";
     }
     return "a value";
 }
 
 [[noreturn]] void wrongType(std::string_view key, const char *expected, const value &got)
 {
-    throw TypeError(QStringLiteral("\"%1\" must be %2, not %3").arg(keyText(key), QLatin1String(expected),
-                                                                    QLatin1String(kindName(got))));
+    throw TypeError(
+        QStringLiteral("\"%1\" must be %2, not %3").arg(keyText(key), QLatin1String(expected), QLatin1String(kindName(got))));
 }
 
 // The member, or nullptr when it is missing or null.
@@ -135,9 +141,12 @@ boost::json::string fromQString(const QString &text)
 QString textForm(const value &v)
 {
     switch (v.kind()) {
-    case boost::json::kind::null: return QStringLiteral("null");
-    case boost::json::kind::bool_: return v.get_bool() ? QStringLiteral("true") : QStringLiteral("false");
-    case boost::json::kind::int64: return QString::number(v.get_int64());
+    case boost::json::kind::null:
+        return QStringLiteral("null");
+    case boost::json::kind::bool_:
+        return v.get_bool() ? QStringLiteral("true") : QStringLiteral("false");
+    case boost::json::kind::int64:
+        return QString::number(v.get_int64());
     case boost::json::kind::uint64: {
         // The reference runtime has no unsigned 64-bit integers: beyond the
         // signed range a JSON integer is read as a double.
@@ -146,8 +155,10 @@ QString textForm(const value &v)
             return QString::number(u);
         return doubleText(double(u));
     }
-    case boost::json::kind::double_: return doubleText(v.get_double());
-    case boost::json::kind::string: return toQString(v.get_string());
+    case boost::json::kind::double_:
+        return doubleText(v.get_double());
+    case boost::json::kind::string:
+        return toQString(v.get_string());
     case boost::json::kind::array: {
         QStringList parts;
         for (const value &e : v.get_array())

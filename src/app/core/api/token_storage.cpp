@@ -7,7 +7,10 @@ namespace qv {
 using platform::SecureStore;
 
 QCoro::Task<std::optional<QString>> TokenStorage::readToken() const { return SecureStore::read(storageKeys::token); }
-QCoro::Task<void> TokenStorage::writeToken(QString token) const { return SecureStore::write(storageKeys::token, std::move(token)); }
+QCoro::Task<void> TokenStorage::writeToken(QString token) const
+{
+    return SecureStore::write(storageKeys::token, std::move(token));
+}
 QCoro::Task<void> TokenStorage::clearToken() const { return SecureStore::remove(storageKeys::token); }
 
 QCoro::Task<std::optional<QString>> TokenStorage::readProfile() const { return SecureStore::read(storageKeys::profile); }
@@ -30,7 +33,10 @@ QCoro::Task<void> TokenStorage::writeBranchId(QString branchId) const
 QCoro::Task<void> TokenStorage::clearBranchId() const { return SecureStore::remove(storageKeys::branchId); }
 
 QCoro::Task<std::optional<QString>> TokenStorage::readLocale() const { return SecureStore::read(storageKeys::locale); }
-QCoro::Task<void> TokenStorage::writeLocale(QString code) const { return SecureStore::write(storageKeys::locale, std::move(code)); }
+QCoro::Task<void> TokenStorage::writeLocale(QString code) const
+{
+    return SecureStore::write(storageKeys::locale, std::move(code));
+}
 
 QCoro::Task<void> TokenStorage::clearAll() const
 {

@@ -28,8 +28,7 @@ QString DiskCache::safe(const QString &key)
     QString out = key;
     for (QChar &c : out) {
         const char16_t u = c.unicode();
-        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_'
-                          || u == '-';
+        const bool keep = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '-';
         if (!keep)
             c = QLatin1Char('_');
     }

@@ -24,8 +24,8 @@ QString ApiException::toString() const
 namespace platform {
 
 PlatformError::PlatformError(QString code, QString message)
-    : std::runtime_error((code + QStringLiteral(": ") + message).toStdString()),
-      m_code(std::move(code)), m_message(std::move(message))
+    : std::runtime_error((code + QStringLiteral(": ") + message).toStdString()), m_code(std::move(code)),
+      m_message(std::move(message))
 {
 }
 

@@ -39,10 +39,9 @@ int capturedInt(const QRegularExpressionMatch &match, int group, int fallback = 
 // (hours, then optional minutes, seconds and fraction) and a zone designator.
 std::optional<QDateTime> readIsoDateTime(const QString &text)
 {
-    static const QRegularExpression iso(QStringLiteral(
-        "^([+-]?\\d{4,6})-?(\\d\\d)-?(\\d\\d)"
-        "(?:[ T](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,](\\d+))?)?)?"
-        "( ?[zZ]| ?([-+])(\\d\\d)(?::?(\\d\\d))?)?)?\\z"));
+    static const QRegularExpression iso(QStringLiteral("^([+-]?\\d{4,6})-?(\\d\\d)-?(\\d\\d)"
+                                                       "(?:[ T](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,](\\d+))?)?)?"
+                                                       "( ?[zZ]| ?([-+])(\\d\\d)(?::?(\\d\\d))?)?)?\\z"));
     const QRegularExpressionMatch match = iso.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -156,8 +155,7 @@ QString mockRelativeDateLabel(const AppLocalizations &table, const QString &labe
         QT_TRANSLATE_NOOP("RelativeDateLabel", "Yesterday"),
         QT_TRANSLATE_NOOP("RelativeDateLabel", "This month"),
     };
-    static const QRegularExpression separator(QStringLiteral("\\s*[·•|]\\s*"),
-                                              QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression separator(QStringLiteral("\\s*[·•|]\\s*"), QRegularExpression::UseUnicodePropertiesOption);
 
     const QString trimmed = label.trimmed();
     const QStringList parts = trimmed.split(separator);
@@ -170,10 +168,7 @@ QString mockRelativeDateLabel(const AppLocalizations &table, const QString &labe
     return label;
 }
 
-QString mockRelativeDateLabel(const QString &label)
-{
-    return mockRelativeDateLabel(Translations::instance().table(), label);
-}
+QString mockRelativeDateLabel(const QString &label) { return mockRelativeDateLabel(Translations::instance().table(), label); }
 
 QStringList weekDayShortLabels(const QString &localeName)
 {

@@ -83,15 +83,9 @@ QString AppLocaleBridge::weekdayLetter(QDate date, const QString &code) const
     return AppDateFormat::weekdayLetter(date, effective(code));
 }
 
-QStringList AppLocaleBridge::weekDayShortLabels(const QString &code) const
-{
-    return qv::weekDayShortLabels(effective(code));
-}
+QStringList AppLocaleBridge::weekDayShortLabels(const QString &code) const { return qv::weekDayShortLabels(effective(code)); }
 
-QString AppLocaleBridge::dayGridLocaleName(const QString &code) const
-{
-    return qv::dayGridLocaleName(effective(code));
-}
+QString AppLocaleBridge::dayGridLocaleName(const QString &code) const { return qv::dayGridLocaleName(effective(code)); }
 
 QString AppLocaleBridge::relativeDateLabel(const QString &label, const QString &code) const
 {

@@ -10,15 +10,9 @@
 
 namespace qv {
 
-AppLocaleNotifier::AppLocaleNotifier(TokenStorage storage)
-    : StateNotifier(AppLocales::english), m_storage(storage)
-{
-}
+AppLocaleNotifier::AppLocaleNotifier(TokenStorage storage) : StateNotifier(AppLocales::english), m_storage(storage) {}
 
-void AppLocaleNotifier::start()
-{
-    detach(restore(QPointer<AppLocaleNotifier>(this), m_storage), "Restoring the language");
-}
+void AppLocaleNotifier::start() { detach(restore(QPointer<AppLocaleNotifier>(this), m_storage), "Restoring the language"); }
 
 QCoro::Task<void> AppLocaleNotifier::setLocale(QString locale)
 {
@@ -54,8 +48,7 @@ void followAppLocale(state::Container &container)
     followed = &container;
     subscription = container.listen(
         appLocaleProvider,
-        [](const std::optional<QString> &, const QString &locale) { Translations::instance().setLanguage(locale); },
-        true);
+        [](const std::optional<QString> &, const QString &locale) { Translations::instance().setLanguage(locale); }, true);
 }
 
 } // namespace qv

@@ -51,8 +51,8 @@ QStringList compiledTranslationFiles(const QString &localeName)
 {
     QStringList files;
     const QDir dir(QStringLiteral(":/i18n"));
-    const QStringList names =
-        dir.entryList({QStringLiteral("*_") + localeName + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+    const QStringList names = dir.entryList({QStringLiteral("*_") + localeName + QStringLiteral(".qm")}, QDir::Files,
+                                            QDir::Name);
     for (const QString &name : names)
         files << dir.filePath(name);
     return files;
@@ -74,8 +74,7 @@ AppLocalizations::AppLocalizations(QString localeName) : m_localeName(std::move(
 
 AppLocalizations::~AppLocalizations() = default;
 
-QString AppLocalizations::translate(const char *context, const char *sourceText, const char *disambiguation,
-                                    int n) const
+QString AppLocalizations::translate(const char *context, const char *sourceText, const char *disambiguation, int n) const
 {
     QString result;
     // Like QCoreApplication: the translator loaded last wins.
@@ -106,8 +105,7 @@ const AppLocalizations &lookupAppLocalizations(const QString &locale)
     static std::map<QString, std::unique_ptr<AppLocalizations>> tables;
     const QString language = locale.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
     if (!AppLocales::supported().contains(language))
-        throw std::invalid_argument(
-            ("AppLocalizations.delegate failed to load unsupported locale " + locale).toStdString());
+        throw std::invalid_argument(("AppLocalizations.delegate failed to load unsupported locale " + locale).toStdString());
     auto &table = tables[language];
     if (!table)
         table = std::make_unique<AppLocalizations>(language);

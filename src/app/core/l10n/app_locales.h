@@ -48,8 +48,7 @@ public:
 
     // The wording of a source text in this table's language; the source text
     // itself when no area file translates it (always so for English).
-    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
-                      int n = -1) const;
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr, int n = -1) const;
 
     // "<bookings> · <new customers>", each part in the language's plural form.
     QString bookingsAndCustomers(qint64 bookings, qint64 newCustomers) const;

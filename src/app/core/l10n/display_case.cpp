@@ -15,8 +15,7 @@ bool isGreekAccent(char16_t c)
 bool isCombining(QChar c)
 {
     const QChar::Category category = c.category();
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-        || category == QChar::Mark_Enclosing;
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
 }
 
 // Whether an accented `vowel` and the plain `next` would read as one sound
@@ -39,10 +38,10 @@ QString upperForDisplay(const QString &text)
     const QString decomposed = text.toUpper().normalized(QString::NormalizationForm_D);
     QString out;
     out.reserve(decomposed.size() + 2);
-    char16_t base = 0;           // the last base letter, when Greek
-    bool accentDropped = false;  // ... and it lost an accent
-    bool baseHasMarks = false;   // ... and it keeps a mark of its own
-    char16_t pendingVowel = 0;   // a vowel whose accent went, before its next letter
+    char16_t base = 0; // the last base letter, when Greek
+    bool accentDropped = false; // ... and it lost an accent
+    bool baseHasMarks = false; // ... and it keeps a mark of its own
+    char16_t pendingVowel = 0; // a vowel whose accent went, before its next letter
     for (qsizetype i = 0; i < decomposed.size(); ++i) {
         const QChar c = decomposed.at(i);
         if (isCombining(c)) {

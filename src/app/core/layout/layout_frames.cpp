@@ -64,7 +64,4 @@ void ScreenClassXAttached::followWindow(QQuickWindow *window)
     emit screenWidthChanged();
 }
 
-ScreenClassXAttached *ScreenClassX::qmlAttachedProperties(QObject *object)
-{
-    return new ScreenClassXAttached(object);
-}
+ScreenClassXAttached *ScreenClassX::qmlAttachedProperties(QObject *object) { return new ScreenClassXAttached(object); }

@@ -22,10 +22,7 @@ bool scrollsVertically(const QQuickItem &item)
     return content > item.height();
 }
 
-bool under(const QQuickItem &item, QPointF scenePoint)
-{
-    return item.contains(item.mapFromScene(scenePoint));
-}
+bool under(const QQuickItem &item, QPointF scenePoint) { return item.contains(item.mapFromScene(scenePoint)); }
 
 } // namespace
 
@@ -73,9 +70,9 @@ void MarginWheel::wheelEvent(QWheelEvent *event)
     QQuickItem *scroller = verticalScrollerAt(m_page, inPage);
     if (!scroller)
         return;
-    QWheelEvent relayed(scroller->mapFromScene(inPage), event->globalPosition(), event->pixelDelta(),
-                        event->angleDelta(), event->buttons(), event->modifiers(), event->phase(), event->inverted(),
-                        event->source(), event->pointingDevice());
+    QWheelEvent relayed(scroller->mapFromScene(inPage), event->globalPosition(), event->pixelDelta(), event->angleDelta(),
+                        event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source(),
+                        event->pointingDevice());
     relayed.setTimestamp(event->timestamp());
     QCoreApplication::sendEvent(scroller, &relayed);
     event->setAccepted(relayed.isAccepted());

@@ -40,10 +40,7 @@ public:
 
 } // namespace
 
-CornerCaps::CornerCaps(QQuickItem *parent) : QQuickItem(parent)
-{
-    setFlag(ItemHasContents);
-}
+CornerCaps::CornerCaps(QQuickItem *parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
 
 void CornerCaps::setRadius(qreal radius)
 {

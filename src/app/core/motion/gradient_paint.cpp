@@ -9,10 +9,7 @@
 
 namespace qv::motion {
 
-GradientPaint::GradientPaint(QQuickItem *parent) : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
+GradientPaint::GradientPaint(QQuickItem *parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 void GradientPaint::paint(QPainter *painter)
 {

@@ -61,10 +61,7 @@ double heartbeatPulse(double d)
 
 double heartbeat(double t) { return std::max(heartbeatPulse(t - 0.1), 0.7 * heartbeatPulse(t - 0.3)); }
 
-int entranceDelay(int index, int stepMs)
-{
-    return std::max(0, stepMs) * std::clamp(index, 0, 10);
-}
+int entranceDelay(int index, int stepMs) { return std::max(0, stepMs) * std::clamp(index, 0, 10); }
 
 SheenBandPlace sheenBand(double t)
 {

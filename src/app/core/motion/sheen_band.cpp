@@ -193,8 +193,7 @@ QImage SheenBandPicture::corner(int corner, double centre)
                 continue;
             const int weight = qAlpha(mask[x]);
             const QRgb p = in[bandX];
-            out[x] = qRgba(qRed(p) * weight / 255, qGreen(p) * weight / 255, qBlue(p) * weight / 255,
-                           qAlpha(p) * weight / 255);
+            out[x] = qRgba(qRed(p) * weight / 255, qGreen(p) * weight / 255, qBlue(p) * weight / 255, qAlpha(p) * weight / 255);
         }
     }
     return image;

@@ -31,10 +31,10 @@ namespace qv::motion {
 class SheenBandPicture {
 public:
     struct Piece {
-        QRectF target;  // in the panel, logical pixels
-        QRect source;   // in the picture: band() for a straight piece, corner(...) for a corner
+        QRectF target; // in the panel, logical pixels
+        QRect source; // in the picture: band() for a straight piece, corner(...) for a corner
         int corner = -1; // -1 for a straight piece; 0..3: top left, top right, bottom left, bottom right
-        int slot = 0;    // the same for a piece at every step: 0..2 straight, 3..6 the corners
+        int slot = 0; // the same for a piece at every step: 0..2 straight, 3..6 the corners
     };
 
     // Changing any of these paints the band again when it is next needed.

@@ -49,15 +49,9 @@ std::optional<QString> idPath(const char *prefix, const QString &id)
 }
 } // namespace
 
-std::optional<QString> bookingPath(const QString &id)
-{
-    return idPath("/bookings/", id);
-}
+std::optional<QString> bookingPath(const QString &id) { return idPath("/bookings/", id); }
 
-std::optional<QString> clientPath(const QString &id)
-{
-    return idPath("/customers/", id);
-}
+std::optional<QString> clientPath(const QString &id) { return idPath("/customers/", id); }
 
 RouteTable appRouteTable()
 {
@@ -110,8 +104,8 @@ RouteTable appRouteTable()
     table.add(bookings);
     table.add(tab(screen("/calendar", "CalendarScreen", "calendar"), 2, QT_TRANSLATE_NOOP("AppShell", "Calendar"),
                   "calendar_month", "calendar_month"));
-    table.add(tab(screen("/customers", "ClientsScreen", "clients"), 3, QT_TRANSLATE_NOOP("AppShell", "Clients"), "people",
-                  "people"));
+    table.add(
+        tab(screen("/customers", "ClientsScreen", "clients"), 3, QT_TRANSLATE_NOOP("AppShell", "Clients"), "people", "people"));
     table.add(tab(screen("/more", "MoreScreen", "more"), 4, QT_TRANSLATE_NOOP("AppShell", "More"), "menu", "menu"));
 
     RouteDef menuItem = screen("/more/item", "MenuStubScreen", "more", false);

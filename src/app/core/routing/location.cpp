@@ -32,15 +32,9 @@ QString encodeQueryPart(const QString &text)
 }
 } // namespace
 
-QString decodePercent(const QString &text)
-{
-    return QUrl::fromPercentEncoding(text.toUtf8());
-}
+QString decodePercent(const QString &text) { return QUrl::fromPercentEncoding(text.toUtf8()); }
 
-QString encodeSegment(const QString &segment)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(segment));
-}
+QString encodeSegment(const QString &segment) { return QString::fromLatin1(QUrl::toPercentEncoding(segment)); }
 
 Location Location::parse(const QString &uri, const QVariant &extra)
 {

@@ -19,10 +19,7 @@ struct Location {
     // The text form: the path, then "?" and the form-encoded query when there is one.
     QString uri() const;
 
-    bool operator==(const Location &other) const
-    {
-        return path == other.path && query == other.query && extra == other.extra;
-    }
+    bool operator==(const Location &other) const { return path == other.path && query == other.query && extra == other.extra; }
 };
 
 // Percent-encodes one path segment (everything but the unreserved characters).

@@ -4,10 +4,7 @@ namespace qv::routing {
 
 PageModel::PageModel(QObject *parent) : QAbstractListModel(parent) {}
 
-int PageModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+int PageModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 QVariant PageModel::data(const QModelIndex &index, int role) const
 {

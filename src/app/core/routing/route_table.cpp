@@ -2,15 +2,9 @@
 
 namespace qv::routing {
 
-QStringList RouteDef::segments() const
-{
-    return pattern.split(QLatin1Char('/'));
-}
+QStringList RouteDef::segments() const { return pattern.split(QLatin1Char('/')); }
 
-bool isUsableId(const QString &id)
-{
-    return !id.isEmpty() && id != QLatin1String("null");
-}
+bool isUsableId(const QString &id) { return !id.isEmpty() && id != QLatin1String("null"); }
 
 std::optional<RouteParams> matchPattern(const QString &pattern, const QString &path, bool *unusable)
 {

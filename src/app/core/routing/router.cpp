@@ -51,8 +51,7 @@ QPointer<Router> qmlOverride;
 
 bool isSignInFlow(const QString &pattern)
 {
-    return pattern == QLatin1String("/boot") || pattern == QLatin1String("/login")
-        || pattern == QLatin1String("/salon-select");
+    return pattern == QLatin1String("/boot") || pattern == QLatin1String("/login") || pattern == QLatin1String("/salon-select");
 }
 
 void completeAll(const QList<Page> &pages)
@@ -70,10 +69,7 @@ bool resourceExists(const QString &modulePath)
 } // namespace
 
 Router::Router(RouteTable table, SessionSource session, QObject *parent)
-    : QObject(parent)
-    , m_table(std::move(table))
-    , m_session(std::move(session))
-    , m_pageModel(new PageModel(this))
+    : QObject(parent), m_table(std::move(table)), m_session(std::move(session)), m_pageModel(new PageModel(this))
 {
     QList<TabModel::Tab> tabs;
     for (int i = 0; i < tabCount; ++i) {
@@ -99,10 +95,7 @@ Router *Router::create(QQmlEngine *, QJSEngine *)
     return router;
 }
 
-void Router::setQmlInstance(Router *router)
-{
-    qmlOverride = router;
-}
+void Router::setQmlInstance(Router *router) { qmlOverride = router; }
 
 void Router::setSessionSource(SessionSource session)
 {
@@ -110,10 +103,7 @@ void Router::setSessionSource(SessionSource session)
     reapplyRedirect();
 }
 
-void Router::setRedirect(Redirect redirect)
-{
-    m_redirect = std::move(redirect);
-}
+void Router::setRedirect(Redirect redirect) { m_redirect = std::move(redirect); }
 
 RouteSession Router::session() const
 {
@@ -127,15 +117,9 @@ RouteSession Router::session() const
     return m_session();
 }
 
-bool Router::go(const Location &location)
-{
-    return navigate(location, Mode::go, 0, {});
-}
+bool Router::go(const Location &location) { return navigate(location, Mode::go, 0, {}); }
 
-bool Router::push(const Location &location)
-{
-    return navigate(location, Mode::push, 0, {});
-}
+bool Router::push(const Location &location) { return navigate(location, Mode::push, 0, {}); }
 
 QCoro::Task<QVariant> Router::pushForResult(Location location)
 {
@@ -149,15 +133,9 @@ QCoro::Task<QVariant> Router::pushForResult(Location location)
     co_return value;
 }
 
-bool Router::go(const QString &uri, const QVariant &extra)
-{
-    return go(Location::parse(uri, extra));
-}
+bool Router::go(const QString &uri, const QVariant &extra) { return go(Location::parse(uri, extra)); }
 
-bool Router::push(const QString &uri, const QVariant &extra)
-{
-    return push(Location::parse(uri, extra));
-}
+bool Router::push(const QString &uri, const QVariant &extra) { return push(Location::parse(uri, extra)); }
 
 QCoro::QmlTask Router::pushForResult(const QString &uri, const QVariant &extra)
 {
@@ -429,10 +407,7 @@ const QList<Page> &Router::tabStack(int index) const
     return index >= 0 && index < tabCount ? m_tabs[index] : none;
 }
 
-PageModel *Router::tabPages(int index) const
-{
-    return index >= 0 && index < tabCount ? m_tabPageModels[index] : nullptr;
-}
+PageModel *Router::tabPages(int index) const { return index >= 0 && index < tabCount ? m_tabPageModels[index] : nullptr; }
 
 QString Router::tabPath(int index) const
 {
@@ -462,8 +437,7 @@ PageRow Router::rowOf(const Page &page) const
         qCWarning(lcRouting).noquote() << "Router: no screen file" << page.route->screenPath << "for" << page.route->pattern;
     // Not built yet: the placeholder names the route and its screen.
     row.screen = QUrl(modulePrefix + placeholderPath);
-    row.arguments = {{QStringLiteral("screenName"), page.route->screenName},
-                     {QStringLiteral("routePath"), row.location}};
+    row.arguments = {{QStringLiteral("screenName"), page.route->screenName}, {QStringLiteral("routePath"), row.location}};
     return row;
 }
 

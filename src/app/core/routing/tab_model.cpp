@@ -11,10 +11,7 @@ TabModel::TabModel(QList<Tab> tabs, QObject *parent) : QAbstractListModel(parent
     connect(&Translations::instance(), &Translations::languageChanged, this, &TabModel::retranslate);
 }
 
-int TabModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
+int TabModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
 
 QString TabModel::label(int index) const
 {

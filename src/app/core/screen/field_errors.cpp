@@ -2,10 +2,7 @@
 
 namespace qv {
 
-FormFieldErrors::FormFieldErrors(QStringList fields) : m_fields(std::move(fields))
-{
-    m_texts.resize(m_fields.size());
-}
+FormFieldErrors::FormFieldErrors(QStringList fields) : m_fields(std::move(fields)) { m_texts.resize(m_fields.size()); }
 
 QString FormFieldErrors::text(QStringView field) const
 {

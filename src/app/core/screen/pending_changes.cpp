@@ -21,10 +21,7 @@ Registry &registry()
     return r;
 }
 
-QCoro::Task<void> runFlush(PendingChanges::Flush flush)
-{
-    co_await flush();
-}
+QCoro::Task<void> runFlush(PendingChanges::Flush flush) { co_await flush(); }
 } // namespace
 
 int PendingChanges::add(Flush flush)

@@ -44,7 +44,7 @@ struct RowToggle {
 QCoro::Task<void> runRowToggle(RowToggle toggle);
 
 // What sends the flip: a call of the API that a provider of the container's holds.
-template <typename Api>
+template<typename Api>
 struct RowFlip {
     const state::Provider<std::shared_ptr<Api>> &api;
     QCoro::Task<void> (Api::*call)(QString id) const;
@@ -52,7 +52,7 @@ struct RowFlip {
 
 // The toggle of row `id` of `list` (a provider of the container's), guarded
 // by the holder `inFlight`.
-template <typename ListProvider, typename Api>
+template<typename ListProvider, typename Api>
 QCoro::Task<void> toggleRow(const char *what, QPointer<state::Container> container,
                             const state::NotifierProvider<state::InFlightIds> &inFlight, const ListProvider &list,
                             RowFlip<Api> flip, QString id, QPointer<QObject> screen, QPointer<SnackHost> host)

@@ -11,10 +11,7 @@ namespace {
 const QString contextName = QStringLiteral("qv::ScreenContext");
 }
 
-ScreenContext::ScreenContext(QQmlEngine &engine) : QObject(&engine)
-{
-    setObjectName(contextName);
-}
+ScreenContext::ScreenContext(QQmlEngine &engine) : QObject(&engine) { setObjectName(contextName); }
 
 void ScreenContext::install(QQmlEngine &engine, state::Container *container, routing::Router *router)
 {
@@ -32,14 +29,8 @@ ScreenContext *ScreenContext::of(const QQmlEngine *engine)
     return engine->findChild<ScreenContext *>(contextName, Qt::FindDirectChildrenOnly);
 }
 
-state::Container *ScreenContext::container() const
-{
-    return m_container;
-}
+state::Container *ScreenContext::container() const { return m_container; }
 
-routing::Router *ScreenContext::router() const
-{
-    return m_router;
-}
+routing::Router *ScreenContext::router() const { return m_router; }
 
 } // namespace qv

@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 // Runs one navigation step; what it throws is logged, never passed on.
-template <typename Step>
+template<typename Step>
 bool navigateSafely(const QObject *self, const char *what, const QString &target, Step step)
 {
     try {
@@ -56,10 +56,7 @@ void ScreenController::takeContext()
     }
 }
 
-void ScreenController::classBegin()
-{
-    takeContext();
-}
+void ScreenController::classBegin() { takeContext(); }
 
 void ScreenController::componentComplete()
 {
@@ -156,9 +153,7 @@ QCoro::Task<void> ScreenController::runAction(QPointer<ScreenController> self, Q
         if (container && changes)
             changes(*container);
     };
-    std::function<QCoro::Task<void>()> work = [container, request = action.request] {
-        return sendRequest(container, request);
-    };
+    std::function<QCoro::Task<void>()> work = [container, request = action.request] { return sendRequest(container, request); };
     // Named, not temporaries: GCC 12 destroys temporaries of a co_await
     // expression twice.
     QCoro::Task<ActionOutcome> running = runUserAction(what, std::move(work), invalidate);

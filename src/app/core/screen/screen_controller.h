@@ -133,8 +133,8 @@ protected:
     void share(ScreenController &helper) const;
 
 private:
-    static QCoro::Task<void> runAction(QPointer<ScreenController> self, QPointer<state::Container> container,
-                                       const char *what, Action action);
+    static QCoro::Task<void> runAction(QPointer<ScreenController> self, QPointer<state::Container> container, const char *what,
+                                       Action action);
     static QCoro::Task<void> sendRequest(QPointer<state::Container> container,
                                          std::function<QCoro::Task<void>(state::Container &)> request);
     void takeContext();

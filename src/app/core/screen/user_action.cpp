@@ -7,10 +7,7 @@
 
 namespace qv {
 
-QString genericErrorText()
-{
-    return QCoreApplication::translate("qv::UserAction", "Something went wrong. Please try again.");
-}
+QString genericErrorText() { return QCoreApplication::translate("qv::UserAction", "Something went wrong. Please try again."); }
 
 QString keyringErrorText()
 {
@@ -19,8 +16,7 @@ QString keyringErrorText()
         "The desktop keyring could not keep your sign-in. Make sure it is running and unlocked, then try again.");
 }
 
-QCoro::Task<ActionOutcome> runUserAction(const char *what, std::function<QCoro::Task<void>()> work,
-                                         std::function<void()> reload)
+QCoro::Task<ActionOutcome> runUserAction(const char *what, std::function<QCoro::Task<void>()> work, std::function<void()> reload)
 {
     ActionOutcome outcome;
     try {

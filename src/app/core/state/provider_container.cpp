@@ -50,10 +50,7 @@ void Subscription::cancel()
     m_container.clear();
 }
 
-bool Subscription::isActive() const
-{
-    return m_node && m_container && m_container->usable();
-}
+bool Subscription::isActive() const { return m_node && m_container && m_container->usable(); }
 
 // ---- Nodes ----
 
@@ -87,10 +84,7 @@ quint64 NodeBase::addListener(std::function<void()> onChange)
     return id;
 }
 
-void NodeBase::removeListener(quint64 id)
-{
-    m_listeners.erase(id);
-}
+void NodeBase::removeListener(quint64 id) { m_listeners.erase(id); }
 
 void NodeBase::notify()
 {
@@ -187,10 +181,7 @@ void Ref::onDispose(std::function<void()> callback) const
         runGuarded(callback, "provider onDispose");
 }
 
-bool Ref::isAlive() const
-{
-    return m_computation->alive;
-}
+bool Ref::isAlive() const { return m_computation->alive; }
 
 // ---- Container ----
 
@@ -221,8 +212,7 @@ void Container::invalidateAll(const void *identity)
     if (m_tearingDown)
         return;
     // Disposal may create nodes; map iterators stay valid.
-    for (auto it = m_nodes.lower_bound({identity, QString()}); it != m_nodes.end() && it->first.first == identity;
-         ++it)
+    for (auto it = m_nodes.lower_bound({identity, QString()}); it != m_nodes.end() && it->first.first == identity; ++it)
         it->second->invalidate(false);
 }
 

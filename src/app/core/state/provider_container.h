@@ -123,8 +123,7 @@ public:
     // As watch, but the dependency fires only when selector(value) changes by
     // ==; gives the selected value. E.g. the pair (isAuthenticated, salonId).
     template<class P, class F>
-    auto watch(const P &p, F selector) const
-        -> std::decay_t<std::invoke_result_t<F, const typename P::Value &>>;
+    auto watch(const P &p, F selector) const -> std::decay_t<std::invoke_result_t<F, const typename P::Value &>>;
 
     // The value of `p` without a dependency (created if needed).
     template<class P>
@@ -305,15 +304,30 @@ public:
     // invalidates every key; a member (family(key)) only its key. Providers not
     // created yet are left alone. Holders are never invalidated.
     template<class T>
-    void invalidate(const Provider<T> &p) { invalidateKey(&p, QString(), false); }
+    void invalidate(const Provider<T> &p)
+    {
+        invalidateKey(&p, QString(), false);
+    }
     template<class T>
-    void invalidate(const FutureProvider<T> &p) { invalidateKey(&p, QString(), false); }
+    void invalidate(const FutureProvider<T> &p)
+    {
+        invalidateKey(&p, QString(), false);
+    }
     template<class T>
-    void invalidate(const FamilyMember<T> &member) { invalidateKey(member.identity(), member.key(), false); }
+    void invalidate(const FamilyMember<T> &member)
+    {
+        invalidateKey(member.identity(), member.key(), false);
+    }
     template<class T>
-    void invalidate(const FutureFamily<T> &family) { invalidateAll(&family); }
+    void invalidate(const FutureFamily<T> &family)
+    {
+        invalidateAll(&family);
+    }
     template<class T>
-    void invalidate(const FutureFamily<T> &family, const QString &key) { invalidate(family(key)); }
+    void invalidate(const FutureFamily<T> &family, const QString &key)
+    {
+        invalidate(family(key));
+    }
 
     // The next settled value of an async provider: its value now when settled,
     // else when the running (or a superseding) computation settles. Throws the
@@ -332,7 +346,10 @@ public:
 
     // Whether `p` has been created in this container.
     template<class P>
-    bool contains(const P &p) const { return m_nodes.count({p.identity(), p.key()}) != 0; }
+    bool contains(const P &p) const
+    {
+        return m_nodes.count({p.identity(), p.key()}) != 0;
+    }
 
 private:
     friend class Ref;

@@ -23,10 +23,7 @@ QString shownErrorText(const std::exception_ptr &error)
 }
 
 namespace detail {
-QCoro::Task<void> discardResult(QCoro::Task<void> task)
-{
-    co_await std::move(task);
-}
+QCoro::Task<void> discardResult(QCoro::Task<void> task) { co_await std::move(task); }
 } // namespace detail
 
 ProviderWatcher::ProviderWatcher(QObject *parent) : QObject(parent) {}

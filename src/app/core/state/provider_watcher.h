@@ -72,8 +72,7 @@ public:
     // state becomes Loading or Error (drop what was shown). `isEmpty` tells
     // Empty from Content (none: never empty).
     template<class P>
-    void watch(Container &container, const P &provider,
-               std::function<void(const typename P::Result *value)> show = {},
+    void watch(Container &container, const P &provider, std::function<void(const typename P::Result *value)> show = {},
                std::function<bool(const typename P::Result &value)> isEmpty = {});
     // Stops following; the properties keep their last values (a screen about
     // to leave keeps what it shows).
@@ -159,8 +158,7 @@ void ProviderWatcher::apply(const AsyncValue<T> &value, const std::function<void
 }
 
 template<class P>
-void ProviderWatcher::watch(Container &container, const P &provider,
-                            std::function<void(const typename P::Result *value)> show,
+void ProviderWatcher::watch(Container &container, const P &provider, std::function<void(const typename P::Result *value)> show,
                             std::function<bool(const typename P::Result &value)> isEmpty)
 {
     using T = typename P::Result;
@@ -168,10 +166,8 @@ void ProviderWatcher::watch(Container &container, const P &provider,
     m_showsOther = m_showing;
     m_subscription = container.listen(
         provider,
-        [this, show = std::move(show), isEmpty = std::move(isEmpty)](const std::optional<AsyncValue<T>> &,
-                                                                     const AsyncValue<T> &next) {
-            apply<T>(next, show, isEmpty);
-        },
+        [this, show = std::move(show), isEmpty = std::move(isEmpty)](
+            const std::optional<AsyncValue<T>> &, const AsyncValue<T> &next) { apply<T>(next, show, isEmpty); },
         true);
     QPointer<Container> target(&container);
     detail::Held<P> held(provider);

@@ -102,10 +102,7 @@ RowListModel::RowListModel(const QMetaObject &rowType, QObject *parent) : QAbstr
     }
 }
 
-int RowListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
+int RowListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant RowListModel::data(const QModelIndex &index, int role) const
 {
@@ -117,10 +114,7 @@ QVariant RowListModel::data(const QModelIndex &index, int role) const
     return m_rowType.property(property).readOnGadget(rowAt(index.row()));
 }
 
-QHash<int, QByteArray> RowListModel::roleNames() const
-{
-    return m_roleNames;
-}
+QHash<int, QByteArray> RowListModel::roleNames() const { return m_roleNames; }
 
 void RowListModel::moveRow(int from, int before, std::vector<int> &order, std::vector<int> &shownAt)
 {

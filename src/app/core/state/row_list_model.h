@@ -152,10 +152,7 @@ public:
 
 protected:
     const void *rowAt(int row) const override { return m_rows.at(std::size_t(row)).get(); }
-    void removeStored(int first, int count) override
-    {
-        m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
-    }
+    void removeStored(int first, int count) override { m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count); }
     // Rows are held by pointer, so a move shifts pointers, not rows.
     void moveStored(int from, int to) override
     {

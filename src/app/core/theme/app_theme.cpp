@@ -92,10 +92,7 @@ ThemeData buildInForce(bool dark)
 
 } // namespace
 
-AppTheme::AppTheme()
-{
-    connect(AppColors::instance(), &AppColors::paletteChanged, this, &AppTheme::themeChanged);
-}
+AppTheme::AppTheme() { connect(AppColors::instance(), &AppColors::paletteChanged, this, &AppTheme::themeChanged); }
 
 AppTheme *AppTheme::instance()
 {

@@ -17,7 +17,7 @@ namespace qv::theme {
 
 struct ThemeData {
     bool dark = false;
-    QColor seed;            // the accent the scheme derives from
+    QColor seed; // the accent the scheme derives from
     QColor primary;
     QColor onPrimary;
     QColor primaryContainer;

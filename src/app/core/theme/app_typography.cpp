@@ -35,15 +35,15 @@ QString outlinedIconFace;
 // (and has more than one weight, when one does) is used, chosen to sit well
 // next to each face.
 const QStringList displayFallbacks = {
-    QStringLiteral("Noto Serif"), QStringLiteral("Source Serif 4"), QStringLiteral("Source Serif Pro"),
+    QStringLiteral("Noto Serif"),        QStringLiteral("Source Serif 4"),   QStringLiteral("Source Serif Pro"),
     QStringLiteral("Gentium Book Plus"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
 };
 // scripts/setup installs Manrope, a geometric sans like Outfit whose seven
 // weights give every weight of the scale a Greek face about as heavy, and
 // Open Sans; so one of these is always there.
 const QStringList uiFallbacks = {
-    QStringLiteral("Manrope"), QStringLiteral("Noto Sans"), QStringLiteral("Inter"), QStringLiteral("Open Sans"), QStringLiteral("Cantarell"),
-    QStringLiteral("Ubuntu"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+    QStringLiteral("Manrope"),   QStringLiteral("Noto Sans"), QStringLiteral("Inter"),           QStringLiteral("Open Sans"),
+    QStringLiteral("Cantarell"), QStringLiteral("Ubuntu"),    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
 };
 
 // Registers the rewritten face (kept in the cache folder between runs); -1
@@ -201,7 +201,8 @@ QString registerGreekFaces(AppTypography::Face face, const QStringList &sources)
         if (id >= 0)
             registered = true;
         else
-            qCWarning(lcTheme).noquote() << "Greek face not registered:" << best->family << best->style << "for weight" << weight;
+            qCWarning(lcTheme).noquote() << "Greek face not registered:" << best->family << best->style << "for weight"
+                                         << weight;
     }
     return registered ? family : QString();
 }
@@ -219,10 +220,7 @@ void addGreekFallback(AppTypography::Face face, const QStringList &candidates, c
     familyList(face).append(sources.first());
 }
 
-QColor resolve(const std::optional<QColor> &color, ColorPair fallback)
-{
-    return color ? *color : AppColors::p(fallback);
-}
+QColor resolve(const std::optional<QColor> &color, ColorPair fallback) { return color ? *color : AppColors::p(fallback); }
 
 struct StyleDefaults {
     AppTypography::Face face;
@@ -302,8 +300,7 @@ QFont makeFont(AppTypography::Face face, qreal size, int weight, qreal letterSpa
     return font;
 }
 
-TextStyle makeStyle(AppTypography::Face face, qreal size, int weight, qreal letterSpacing, qreal height,
-                    QColor color)
+TextStyle makeStyle(AppTypography::Face face, qreal size, int weight, qreal letterSpacing, qreal height, QColor color)
 {
     return {makeFont(face, size, weight, letterSpacing, AppTypography::scale()), color, height, size};
 }
@@ -405,14 +402,12 @@ QFont AppTypography::font(Face face, qreal size, int weight, qreal letterSpacing
     return makeFont(face, size, weight, letterSpacing, scale());
 }
 
-TextStyle AppTypography::display(qreal size, std::optional<QColor> color, qreal height, qreal letterSpacing,
-                                 int weight)
+TextStyle AppTypography::display(qreal size, std::optional<QColor> color, qreal height, qreal letterSpacing, int weight)
 {
     return makeStyle(Display, size, weight, letterSpacing, height, resolve(color, palette::text));
 }
 
-TextStyle AppTypography::ui(std::optional<QColor> color, qreal height, qreal letterSpacing, qreal size,
-                            int weight)
+TextStyle AppTypography::ui(std::optional<QColor> color, qreal height, qreal letterSpacing, qreal size, int weight)
 {
     return makeStyle(Ui, size, weight, letterSpacing, height, resolve(color, palette::text));
 }
@@ -468,9 +463,9 @@ QVariantMap AppTypography::styleDefaults(const QString &style) const
     // theme (overline) keeps its own colour.
     const bool themeMuted = d->muted && !textThemeRoles().contains(style);
     return {
-        {QStringLiteral("face"), int(d->face)},       {QStringLiteral("size"), d->size},
-        {QStringLiteral("weight"), d->weight},        {QStringLiteral("letterSpacing"), d->letterSpacing},
-        {QStringLiteral("height"), d->height},        {QStringLiteral("muted"), themeMuted},
+        {QStringLiteral("face"), int(d->face)}, {QStringLiteral("size"), d->size},
+        {QStringLiteral("weight"), d->weight},  {QStringLiteral("letterSpacing"), d->letterSpacing},
+        {QStringLiteral("height"), d->height},  {QStringLiteral("muted"), themeMuted},
     };
 }
 

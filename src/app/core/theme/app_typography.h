@@ -76,10 +76,10 @@ public:
     // A font of a face at `size` (unscaled) times the scale in force.
     static QFont font(Face face, qreal size, int weight, qreal letterSpacing);
 
-    static TextStyle display(qreal size, std::optional<QColor> color = {}, qreal height = 1.05,
-                             qreal letterSpacing = -0.6, int weight = 700);
-    static TextStyle ui(std::optional<QColor> color = {}, qreal height = 1.35, qreal letterSpacing = 0,
-                        qreal size = 14, int weight = 500);
+    static TextStyle display(qreal size, std::optional<QColor> color = {}, qreal height = 1.05, qreal letterSpacing = -0.6,
+                             int weight = 700);
+    static TextStyle ui(std::optional<QColor> color = {}, qreal height = 1.35, qreal letterSpacing = 0, qreal size = 14,
+                        int weight = 500);
     static TextStyle sectionTitle(std::optional<QColor> color = {});
     static TextStyle overline(std::optional<QColor> color = {});
     static TextStyle money(qreal size, std::optional<QColor> color = {});

@@ -10,9 +10,12 @@ double systemTextScale = 1.0;
 QString name(AppThemeChoice choice)
 {
     switch (choice) {
-    case AppThemeChoice::light: return QStringLiteral("light");
-    case AppThemeChoice::dark: return QStringLiteral("dark");
-    case AppThemeChoice::system: break;
+    case AppThemeChoice::light:
+        return QStringLiteral("light");
+    case AppThemeChoice::dark:
+        return QStringLiteral("dark");
+    case AppThemeChoice::system:
+        break;
     }
     return QStringLiteral("system");
 }
@@ -20,10 +23,14 @@ QString name(AppThemeChoice choice)
 QString name(TextSizeChoice choice)
 {
     switch (choice) {
-    case TextSizeChoice::small: return QStringLiteral("small");
-    case TextSizeChoice::large: return QStringLiteral("large");
-    case TextSizeChoice::extraLarge: return QStringLiteral("extraLarge");
-    case TextSizeChoice::standard: break;
+    case TextSizeChoice::small:
+        return QStringLiteral("small");
+    case TextSizeChoice::large:
+        return QStringLiteral("large");
+    case TextSizeChoice::extraLarge:
+        return QStringLiteral("extraLarge");
+    case TextSizeChoice::standard:
+        break;
     }
     return QStringLiteral("standard");
 }
@@ -38,8 +45,7 @@ std::optional<AppThemeChoice> themeChoiceFromName(const QString &text)
 
 std::optional<TextSizeChoice> textSizeChoiceFromName(const QString &text)
 {
-    for (auto choice : {TextSizeChoice::small, TextSizeChoice::standard, TextSizeChoice::large,
-                        TextSizeChoice::extraLarge})
+    for (auto choice : {TextSizeChoice::small, TextSizeChoice::standard, TextSizeChoice::large, TextSizeChoice::extraLarge})
         if (name(choice) == text)
             return choice;
     return std::nullopt;
@@ -51,10 +57,14 @@ QString toString(TextSizeChoice choice) { return QStringLiteral("TextSizeChoice.
 double factor(TextSizeChoice choice)
 {
     switch (choice) {
-    case TextSizeChoice::small: return 0.94;
-    case TextSizeChoice::large: return 1.22;
-    case TextSizeChoice::extraLarge: return 1.38;
-    case TextSizeChoice::standard: break;
+    case TextSizeChoice::small:
+        return 0.94;
+    case TextSizeChoice::large:
+        return 1.22;
+    case TextSizeChoice::extraLarge:
+        return 1.38;
+    case TextSizeChoice::standard:
+        break;
     }
     return 1.08;
 }

@@ -20,8 +20,7 @@ AppearanceController::AppearanceController(AppearanceNotifier &notifier, Desktop
     follow(notifier);
 }
 
-AppearanceController::AppearanceController(DesktopSettings &desktop, QObject *parent)
-    : QObject(parent), m_desktop(&desktop)
+AppearanceController::AppearanceController(DesktopSettings &desktop, QObject *parent) : QObject(parent), m_desktop(&desktop)
 {
     connect(&desktop, &DesktopSettings::changed, this, &AppearanceController::apply);
     apply();
@@ -56,15 +55,9 @@ AppearanceController *AppearanceController::create(QQmlEngine *, QJSEngine *)
     return controller;
 }
 
-int AppearanceController::theme() const
-{
-    return int(m_notifier ? m_notifier->state().theme : AppThemeChoice::system);
-}
+int AppearanceController::theme() const { return int(m_notifier ? m_notifier->state().theme : AppThemeChoice::system); }
 
-int AppearanceController::textSize() const
-{
-    return int(m_notifier ? m_notifier->state().textSize : TextSizeChoice::standard);
-}
+int AppearanceController::textSize() const { return int(m_notifier ? m_notifier->state().textSize : TextSizeChoice::standard); }
 
 double AppearanceController::systemTextScale() const { return m_desktop ? m_desktop->textScale() : 1.0; }
 
@@ -73,9 +66,12 @@ bool AppearanceController::reducedMotion() const { return m_desktop && m_desktop
 bool AppearanceController::resolveDark(AppThemeChoice choice, bool desktopPrefersDark)
 {
     switch (choice) {
-    case AppThemeChoice::light: return false;
-    case AppThemeChoice::dark: return true;
-    case AppThemeChoice::system: break;
+    case AppThemeChoice::light:
+        return false;
+    case AppThemeChoice::dark:
+        return true;
+    case AppThemeChoice::system:
+        break;
     }
     return desktopPrefersDark;
 }

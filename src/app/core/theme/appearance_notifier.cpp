@@ -9,10 +9,7 @@
 
 namespace qv::theme {
 
-void AppearanceNotifier::start()
-{
-    detach(_restore(), "appearance restore");
-}
+void AppearanceNotifier::start() { detach(_restore(), "appearance restore"); }
 
 QCoro::Task<void> AppearanceNotifier::_restore()
 {

@@ -63,10 +63,7 @@ void collectAccessible(QQuickItem *item, QList<QQuickItem *> &out)
     }
 }
 
-bool flag(const QObject *attached, const char *name)
-{
-    return attached && attached->property(name).toBool();
-}
+bool flag(const QObject *attached, const char *name) { return attached && attached->property(name).toBool(); }
 
 // Qt Quick Controls 6.4 set a control's Accessible properties again when
 // accessibility is switched on after the control was made (a screen reader
@@ -90,7 +87,8 @@ public:
         for (QWindow *window : windows)
             collect(window, seen, declared);
         if (!declared.isEmpty())
-            QMetaObject::invokeMethod(qApp, [declared] { restore(declared); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [declared] { restore(declared); }, Qt::QueuedConnection);
     }
 
 private:
@@ -114,8 +112,7 @@ private:
         if (object->inherits("QQuickAccessibleAttached")) {
             out.append({object, object->property("role").toInt(), object->property("name").toString(),
                         object->property("checked").toBool(), object->property("checkable").toBool(),
-                        object->parent() && canHoldSecret(object->parent()),
-                        object->property("passwordEdit").toBool()});
+                        object->parent() && canHoldSecret(object->parent()), object->property("passwordEdit").toBool()});
             return;
         }
         const auto children = object->children();
@@ -167,20 +164,11 @@ void ControlAccessible::install()
     Q_UNUSED(installed);
 }
 
-QQuickItem *ControlAccessible::item() const
-{
-    return static_cast<QQuickItem *>(object());
-}
+QQuickItem *ControlAccessible::item() const { return static_cast<QQuickItem *>(object()); }
 
-QObject *ControlAccessible::attached() const
-{
-    return item() ? attachedOf(item()) : nullptr;
-}
+QObject *ControlAccessible::attached() const { return item() ? attachedOf(item()) : nullptr; }
 
-QWindow *ControlAccessible::window() const
-{
-    return item() ? item()->window() : nullptr;
-}
+QWindow *ControlAccessible::window() const { return item() ? item()->window() : nullptr; }
 
 QAccessibleInterface *ControlAccessible::parent() const
 {
@@ -208,10 +196,7 @@ QAccessibleInterface *ControlAccessible::child(int index) const
     return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
 }
 
-int ControlAccessible::childCount() const
-{
-    return int(accessibleChildren().size());
-}
+int ControlAccessible::childCount() const { return int(accessibleChildren().size()); }
 
 int ControlAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
@@ -327,8 +312,7 @@ void ControlAccessible::doAction(const QString &actionName)
         it->forceActiveFocus(Qt::OtherFocusReason);
         return;
     }
-    if (actionName != QAccessibleActionInterface::pressAction()
-        && actionName != QAccessibleActionInterface::toggleAction())
+    if (actionName != QAccessibleActionInterface::pressAction() && actionName != QAccessibleActionInterface::toggleAction())
         return;
     // As a tap does: the control's own press (AbstractButton), else the
     // Accessible.onPressAction handler.
@@ -338,10 +322,7 @@ void ControlAccessible::doAction(const QString &actionName)
         QMetaObject::invokeMethod(accessible, "pressAction");
 }
 
-QStringList ControlAccessible::keyBindingsForAction(const QString &) const
-{
-    return {};
-}
+QStringList ControlAccessible::keyBindingsForAction(const QString &) const { return {}; }
 
 // SecretFieldAccessible
 
@@ -368,10 +349,7 @@ QString SecretFieldAccessible::text(QAccessible::Text type) const
     return ControlAccessible::text(type);
 }
 
-QAccessible::Role SecretFieldAccessible::role() const
-{
-    return QAccessible::EditableText;
-}
+QAccessible::Role SecretFieldAccessible::role() const { return QAccessible::EditableText; }
 
 QAccessible::State SecretFieldAccessible::state() const
 {
@@ -413,10 +391,7 @@ void SecretFieldAccessible::addSelection(int, int) {}
 void SecretFieldAccessible::removeSelection(int) {}
 void SecretFieldAccessible::setSelection(int, int, int) {}
 
-int SecretFieldAccessible::cursorPosition() const
-{
-    return item() ? item()->property("cursorPosition").toInt() : 0;
-}
+int SecretFieldAccessible::cursorPosition() const { return item() ? item()->property("cursorPosition").toInt() : 0; }
 
 void SecretFieldAccessible::setCursorPosition(int position)
 {
@@ -429,20 +404,11 @@ QString SecretFieldAccessible::text(int startOffset, int endOffset) const
     return exposedText(item()).mid(startOffset, endOffset - startOffset);
 }
 
-int SecretFieldAccessible::characterCount() const
-{
-    return int(exposedText(item()).size());
-}
+int SecretFieldAccessible::characterCount() const { return int(exposedText(item()).size()); }
 
-QRect SecretFieldAccessible::characterRect(int) const
-{
-    return {};
-}
+QRect SecretFieldAccessible::characterRect(int) const { return {}; }
 
-int SecretFieldAccessible::offsetAtPoint(const QPoint &) const
-{
-    return -1;
-}
+int SecretFieldAccessible::offsetAtPoint(const QPoint &) const { return -1; }
 
 void SecretFieldAccessible::scrollToSubstring(int, int) {}
 

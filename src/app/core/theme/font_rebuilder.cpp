@@ -18,9 +18,8 @@ namespace {
 // Every table a TrueType font of ours may carry. QRawFont reads tables by tag
 // only (the woff2 container is unpacked by FreeType), so we ask for each.
 const char *const knownTables[] = {
-    "BASE", "GDEF", "GPOS", "GSUB", "JSTF", "MATH", "OS/2", "STAT", "cmap", "cvt ", "fpgm", "gasp",
-    "glyf", "hdmx", "head", "hhea", "hmtx", "kern", "loca", "maxp", "meta", "name", "post", "prep",
-    "vhea", "vmtx",
+    "BASE", "GDEF", "GPOS", "GSUB", "JSTF", "MATH", "OS/2", "STAT", "cmap", "cvt ", "fpgm", "gasp", "glyf",
+    "hdmx", "head", "hhea", "hmtx", "kern", "loca", "maxp", "meta", "name", "post", "prep", "vhea", "vmtx",
 };
 
 quint16 u16(const QByteArray &b, int at) { return qFromBigEndian<quint16>(b.constData() + at); }
@@ -52,14 +51,22 @@ quint32 checksum(const QByteArray &table)
 
 QString styleForWeight(int weight)
 {
-    if (weight <= 150) return QStringLiteral("Thin");
-    if (weight <= 250) return QStringLiteral("ExtraLight");
-    if (weight <= 350) return QStringLiteral("Light");
-    if (weight <= 450) return QStringLiteral("Regular");
-    if (weight <= 550) return QStringLiteral("Medium");
-    if (weight <= 650) return QStringLiteral("SemiBold");
-    if (weight <= 750) return QStringLiteral("Bold");
-    if (weight <= 850) return QStringLiteral("ExtraBold");
+    if (weight <= 150)
+        return QStringLiteral("Thin");
+    if (weight <= 250)
+        return QStringLiteral("ExtraLight");
+    if (weight <= 350)
+        return QStringLiteral("Light");
+    if (weight <= 450)
+        return QStringLiteral("Regular");
+    if (weight <= 550)
+        return QStringLiteral("Medium");
+    if (weight <= 650)
+        return QStringLiteral("SemiBold");
+    if (weight <= 750)
+        return QStringLiteral("Bold");
+    if (weight <= 850)
+        return QStringLiteral("ExtraBold");
     return QStringLiteral("Black");
 }
 
@@ -112,8 +119,8 @@ RebuiltFont rebuildFont(const QRawFont &raw, const QString &family, int weight)
             tables.insert(QByteArray(tag), table);
     }
     // Only TrueType outlines are rewritten here; the icon font (CFF) is loaded as it is.
-    if (!tables.contains("glyf") || !tables.contains("head") || !tables.contains("hhea")
-        || !tables.contains("hmtx") || !tables.contains("OS/2") || !tables.contains("maxp"))
+    if (!tables.contains("glyf") || !tables.contains("head") || !tables.contains("hhea") || !tables.contains("hmtx")
+        || !tables.contains("OS/2") || !tables.contains("maxp"))
         return result;
 
     // Tabular digits: every digit gets the widest digit's advance, and its
@@ -227,8 +234,7 @@ QByteArray cachedRebuild(const QByteArray &fontFile, const QString &family, cons
     return readOrMake(cachePath(cacheDir, digest), use, [&] { return rebuildFont(fontFile, family).data; });
 }
 
-QByteArray cachedRebuild(const QRawFont &face, const QString &family, int weight, const QString &cacheDir,
-                         CacheUse use)
+QByteArray cachedRebuild(const QRawFont &face, const QString &family, int weight, const QString &cacheDir, CacheUse use)
 {
     if (!face.isValid())
         return {};

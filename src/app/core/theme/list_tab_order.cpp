@@ -8,10 +8,7 @@ namespace qv::theme {
 
 namespace {
 
-QQuickItem *itemProperty(const QQuickItem *view, const char *name)
-{
-    return view->property(name).value<QQuickItem *>();
-}
+QQuickItem *itemProperty(const QQuickItem *view, const char *name) { return view->property(name).value<QQuickItem *>(); }
 
 bool isListView(const QQuickItem *item) { return item && item->inherits("QQuickListView"); }
 
@@ -23,8 +20,7 @@ int shownIndex(QQuickItem *view, QQuickItem *row)
         return -1;
     const QPointF middle = row->mapToItem(content, row->boundingRect().center());
     int index = -1;
-    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, middle.x()),
-                              Q_ARG(qreal, middle.y()));
+    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, middle.x()), Q_ARG(qreal, middle.y()));
     if (index < 0)
         return -1;
     QQuickItem *shown = nullptr;

@@ -25,10 +25,7 @@ namespace {
 constexpr auto providerId = "qvnet";
 constexpr qint64 cacheBudgetBytes = 48LL * 1024 * 1024;
 
-bool isHttps(const QUrl &url)
-{
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
-}
+bool isHttps(const QUrl &url) { return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty(); }
 
 std::optional<QSslConfiguration> &imageTls()
 {

@@ -33,18 +33,15 @@ qreal sidewaysWheelDistance(const QWheelEvent &event)
 qreal sidewaysTarget(const QQuickItem &flickable, qreal distance)
 {
     const qreal start = number(flickable, "originX") - number(flickable, "leftMargin");
-    const qreal end = number(flickable, "originX") + number(flickable, "contentWidth")
-        + number(flickable, "rightMargin") - flickable.width();
+    const qreal end = number(flickable, "originX") + number(flickable, "contentWidth") + number(flickable, "rightMargin")
+        - flickable.width();
     const qreal at = number(flickable, "contentX");
     if (end <= start)
         return at; // it fits: nothing to scroll
     return std::clamp(at + distance, start, end);
 }
 
-SidewaysWheelAttached::SidewaysWheelAttached(QObject *owner)
-    : QObject(owner), m_flickable(qobject_cast<QQuickItem *>(owner))
-{
-}
+SidewaysWheelAttached::SidewaysWheelAttached(QObject *owner) : QObject(owner), m_flickable(qobject_cast<QQuickItem *>(owner)) {}
 
 void SidewaysWheelAttached::setEnabled(bool enabled)
 {
@@ -76,9 +73,6 @@ bool SidewaysWheelAttached::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-SidewaysWheelAttached *SidewaysWheel::qmlAttachedProperties(QObject *object)
-{
-    return new SidewaysWheelAttached(object);
-}
+SidewaysWheelAttached *SidewaysWheel::qmlAttachedProperties(QObject *object) { return new SidewaysWheelAttached(object); }
 
 } // namespace qv::widgets

@@ -37,10 +37,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<qv::widgets::SnackCountdown> qv::widgets::makeTimerCountdown()
-{
-    return std::make_unique<TimerCountdown>();
-}
+std::unique_ptr<qv::widgets::SnackCountdown> qv::widgets::makeTimerCountdown() { return std::make_unique<TimerCountdown>(); }
 
 SnackHost::SnackHost(QObject *parent, std::unique_ptr<qv::widgets::SnackCountdown> countdown)
     : QObject(parent), m_countdown(countdown ? std::move(countdown) : qv::widgets::makeTimerCountdown())
@@ -114,7 +111,7 @@ QCoro::Task<SnackHost::CloseReason> SnackHost::closed(int id)
     if (auto known = closeReason(id))
         co_return *known;
     const bool pending = (m_current && m_current->id == id)
-                         || std::any_of(m_queue.cbegin(), m_queue.cend(), [id](const auto &e) { return e.id == id; });
+        || std::any_of(m_queue.cbegin(), m_queue.cend(), [id](const auto &e) { return e.id == id; });
     if (!pending)
         co_return Removed;
     auto &waiters = m_waiters[id];
@@ -179,8 +176,7 @@ void SnackHost::setWindow(QObject *shownIn)
     m_window = window;
     if (window) {
         // Queued: the frame may end on the render thread.
-        m_windowLinks << connect(window, &QQuickWindow::frameSwapped, this, &SnackHost::onScreen,
-                                 Qt::QueuedConnection);
+        m_windowLinks << connect(window, &QQuickWindow::frameSwapped, this, &SnackHost::onScreen, Qt::QueuedConnection);
         // A window that goes off screen shows no frame: a bar waiting for one counts from now.
         m_windowLinks << connect(window, &QWindow::visibilityChanged, this, [this] {
             if (!waitsForFrame())
@@ -193,8 +189,7 @@ void SnackHost::setWindow(QObject *shownIn)
 
 bool SnackHost::waitsForFrame() const
 {
-    return m_window && m_window->isVisible() && m_window->isExposed()
-           && m_window->visibility() != QWindow::Minimized;
+    return m_window && m_window->isVisible() && m_window->isExposed() && m_window->visibility() != QWindow::Minimized;
 }
 
 void SnackHost::onScreen()
@@ -249,8 +244,7 @@ void SnackHost::showNext()
     if (waitsForFrame()) {
         if (auto *quick = qobject_cast<QQuickWindow *>(m_window.data()))
             quick->update();
-    }
-    else
+    } else
         onScreen();
     emit currentChanged();
 }

@@ -100,8 +100,7 @@ public:
     // id. A duration ≤ 0 means it stays until closed some other way.
     int enqueue(const QString &message, const QString &actionLabel = {}, int durationMs = defaultDurationMs);
     // Shows at once in place of the current one, which closes as Replaced.
-    int replaceCurrent(const QString &message, const QString &actionLabel = {},
-                       int durationMs = defaultDurationMs);
+    int replaceCurrent(const QString &message, const QString &actionLabel = {}, int durationMs = defaultDurationMs);
 
     // Queues a snack bar and waits until it has closed.
     QCoro::Task<CloseReason> show(QString message, QString actionLabel = {}, int durationMs = defaultDurationMs);
@@ -119,8 +118,7 @@ public:
     int queuedCount() const { return int(m_queue.size()); }
 
     // For QML.
-    Q_INVOKABLE int showSnack(const QString &message, const QString &actionLabel = {},
-                              int durationMs = defaultDurationMs)
+    Q_INVOKABLE int showSnack(const QString &message, const QString &actionLabel = {}, int durationMs = defaultDurationMs)
     {
         return enqueue(message, actionLabel, durationMs);
     }

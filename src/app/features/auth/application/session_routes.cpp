@@ -19,9 +19,8 @@ routing::RouteSession routeSessionOf(const AuthSession &session)
 state::Subscription followSessionInRouter(routing::Router &router, state::Container &container)
 {
     QPointer<state::Container> source(&container);
-    router.setSessionSource([source] {
-        return source ? routeSessionOf(source->read(authSessionProvider)) : routing::RouteSession{};
-    });
+    router.setSessionSource(
+        [source] { return source ? routeSessionOf(source->read(authSessionProvider)) : routing::RouteSession{}; });
     QPointer<routing::Router> target(&router);
     return container.listen(authSessionProvider, [target](const std::optional<AuthSession> &, const AuthSession &) {
         if (target)

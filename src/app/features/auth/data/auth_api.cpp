@@ -15,8 +15,8 @@ QCoro::Task<LoginResult> AuthApi::login(QString email, QString password)
     body["password"] = json::fromQString(password);
     body["device_name"] = "quilvane-brands";
     std::optional<boost::json::object> payload(std::move(body));
-    const boost::json::object reply = co_await m_client->post(QStringLiteral("/auth/login"), std::move(payload),
-                                                              QString(), false);
+    const boost::json::object reply = co_await m_client->post(QStringLiteral("/auth/login"), std::move(payload), QString(),
+                                                              false);
     co_return LoginResult::fromData(json::dataObject(reply));
 }
 

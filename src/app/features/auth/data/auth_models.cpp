@@ -26,10 +26,7 @@ QString capitalised(const QString &text)
 // A dropped member that must still be a number when present.
 void requireNumber(const boost::json::object &json, std::string_view key) { (void)json::real(json, key); }
 
-QVariant optionalValue(const std::optional<QString> &text)
-{
-    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
-}
+QVariant optionalValue(const std::optional<QString> &text) { return text ? QVariant(*text) : QVariant::fromValue(nullptr); }
 
 boost::json::value cacheValue(const std::optional<QString> &text)
 {

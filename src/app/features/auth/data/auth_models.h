@@ -150,8 +150,7 @@ public:
     // A copy with the branch fields replaced where given; the rest is kept.
     AuthSession copyWith(std::optional<QString> salonBranch = std::nullopt,
                          std::optional<QString> salonBranchShort = std::nullopt,
-                         std::optional<QString> salonBrand = std::nullopt,
-                         std::optional<QString> salonId = std::nullopt,
+                         std::optional<QString> salonBrand = std::nullopt, std::optional<QString> salonId = std::nullopt,
                          std::optional<QString> salonName = std::nullopt) const;
     // The chosen branch's five fields taken from `option`.
     AuthSession withSalon(const SalonOption &option) const;

@@ -11,8 +11,8 @@ namespace {
 QCoro::Task<QList<SalonOption>> computeBranches(state::AsyncRef<QList<SalonOption>> ref, AuthSession session)
 {
     const QString brand = session.tenantName ? *session.tenantName
-                          : session.salonBrand ? *session.salonBrand
-                                               : fallbackTenantName;
+        : session.salonBrand                 ? *session.salonBrand
+                                             : fallbackTenantName;
     AuthSessionNotifier &holder = ref.notifier(authSessionProvider);
     co_return co_await holder.loadBranches(brand);
 }
@@ -31,7 +31,7 @@ const state::Provider<std::shared_ptr<AuthApi>> authApiProvider{
 const state::NotifierProvider<AuthSessionNotifier> authSessionProvider;
 
 const SessionProvider<QList<SalonOption>> branchesProvider{SessionCacheRank::branches, WhenNotReady::emptySignedOut,
-                                                         &computeBranches};
+                                                           &computeBranches};
 
 std::shared_ptr<AuthApi> readAuthApi(state::Container *container) { return require(container).read(authApiProvider); }
 

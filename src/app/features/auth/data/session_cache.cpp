@@ -70,8 +70,7 @@ void SessionCaches::invalidateAll(state::Container &container)
 
 void cacheUntilSalonChanges(const state::Ref &ref)
 {
-    ref.watch(authSessionProvider,
-              [](const AuthSession &s) { return SalonScope{s.isAuthenticated, s.salonId}; });
+    ref.watch(authSessionProvider, [](const AuthSession &s) { return SalonScope{s.isAuthenticated, s.salonId}; });
 }
 
 const state::Provider<bool> sessionCacheGuardProvider{&computeGuard};

@@ -72,10 +72,10 @@ public:
 
 // What a session-scoped provider gives while the session is not ready.
 enum class WhenNotReady {
-    empty,          // ready when signed in at a branch; otherwise the empty value T{}
+    empty, // ready when signed in at a branch; otherwise the empty value T{}
     emptySignedOut, // ready when signed in (a branch is not needed); otherwise T{}
-    fail,           // ready when signed in at a branch; otherwise ApiException "Not ready"
-    always,         // no guard: computed for any session (a record fetched by its id)
+    fail, // ready when signed in at a branch; otherwise ApiException "Not ready"
+    always, // no guard: computed for any session (a record fetched by its id)
 };
 
 // How much of the session the provider follows. Most follow every new session
@@ -108,8 +108,7 @@ AuthSession scopedSession(const state::Ref &ref, SessionWatch watch);
 [[noreturn]] void throwNotReady();
 
 template<class T, class Compute, class... Key>
-QCoro::Task<T> computeScoped(state::AsyncRef<T> ref, WhenNotReady rule, SessionWatch watch, Compute compute,
-                             Key... key)
+QCoro::Task<T> computeScoped(state::AsyncRef<T> ref, WhenNotReady rule, SessionWatch watch, Compute compute, Key... key)
 {
     const AuthSession session = scopedSession(ref, watch);
     if (!sessionReady(session, rule)) {
@@ -126,8 +125,7 @@ template<class T>
 class SessionProvider : public state::FutureProvider<T> {
 public:
     using Compute = std::function<QCoro::Task<T>(state::AsyncRef<T> ref, AuthSession session)>;
-    SessionProvider(SessionCacheRank rank, WhenNotReady rule, Compute compute,
-                    SessionWatch watch = SessionWatch::wholeSession)
+    SessionProvider(SessionCacheRank rank, WhenNotReady rule, Compute compute, SessionWatch watch = SessionWatch::wholeSession)
         : state::FutureProvider<T>([rule, watch, compute = std::move(compute)](state::AsyncRef<T> ref) {
               return detail::computeScoped<T>(std::move(ref), rule, watch, compute);
           })
@@ -141,8 +139,7 @@ template<class T>
 class SessionFamily : public state::FutureFamily<T> {
 public:
     using Compute = std::function<QCoro::Task<T>(state::AsyncRef<T> ref, AuthSession session, QString key)>;
-    SessionFamily(SessionCacheRank rank, WhenNotReady rule, Compute compute,
-                  SessionWatch watch = SessionWatch::wholeSession)
+    SessionFamily(SessionCacheRank rank, WhenNotReady rule, Compute compute, SessionWatch watch = SessionWatch::wholeSession)
         : state::FutureFamily<T>([rule, watch, compute = std::move(compute)](state::AsyncRef<T> ref, QString key) {
               return detail::computeScoped<T>(std::move(ref), rule, watch, compute, std::move(key));
           })

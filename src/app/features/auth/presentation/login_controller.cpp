@@ -17,8 +17,7 @@ QCoro::Task<void> signIn(AuthSessionNotifier &holder, QString email, QString pas
     try {
         co_await holder.login(std::move(email), std::move(password));
     } catch (const platform::PlatformError &error) {
-        if (error.code() == platform::PlatformError::storeUnavailable
-            || error.code() == platform::PlatformError::storeError)
+        if (error.code() == platform::PlatformError::storeUnavailable || error.code() == platform::PlatformError::storeError)
             throw KeyringError(error.message().toStdString());
         throw;
     }
@@ -103,9 +102,8 @@ void LoginController::submit()
     run("Sign-in",
         {
             // The holder rolls a half-finished sign-in back itself.
-            .request = [email, password = m_password](state::Container &c) {
-                return signIn(c.notifier(authSessionProvider), email, password);
-            },
+            .request = [email, password = m_password](
+                           state::Container &c) { return signIn(c.notifier(authSessionProvider), email, password); },
             .done =
                 [this](const ActionOutcome &outcome) {
                     if (!outcome.ok)

@@ -21,8 +21,8 @@ void SalonSelectController::start()
 {
     share(m_signOut);
     m_session = container().listen(
-        authSessionProvider,
-        [this](const std::optional<AuthSession> &, const AuthSession &next) { setOwner(next.ownerName); }, true);
+        authSessionProvider, [this](const std::optional<AuthSession> &, const AuthSession &next) { setOwner(next.ownerName); },
+        true);
     follow();
 }
 

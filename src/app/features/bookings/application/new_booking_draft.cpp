@@ -17,10 +17,10 @@ qint64 decimalId(const std::optional<QString> &id, const char *what)
 
 const QStringList &NewBookingDraft::timeSlots()
 {
-    static const QStringList list = {
-        QStringLiteral("09:00"), QStringLiteral("09:30"), QStringLiteral("10:00"), QStringLiteral("10:30"),
-        QStringLiteral("11:00"), QStringLiteral("11:30"), QStringLiteral("12:00"), QStringLiteral("14:00"),
-        QStringLiteral("14:30"), QStringLiteral("15:00"), QStringLiteral("16:00"), QStringLiteral("17:00")};
+    static const QStringList list = {QStringLiteral("09:00"), QStringLiteral("09:30"), QStringLiteral("10:00"),
+                                     QStringLiteral("10:30"), QStringLiteral("11:00"), QStringLiteral("11:30"),
+                                     QStringLiteral("12:00"), QStringLiteral("14:00"), QStringLiteral("14:30"),
+                                     QStringLiteral("15:00"), QStringLiteral("16:00"), QStringLiteral("17:00")};
     return list;
 }
 

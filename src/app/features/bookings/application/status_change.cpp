@@ -58,9 +58,7 @@ QCoro::Task<void> runStatusChange(StatusChange change)
     undoable.message = statusChangeMessage(change.code);
     undoable.apply = [change] { show(change, statusForCode(change.code)); };
     undoable.revert = [change] { show(change, change.previous); };
-    undoable.send = [api = change.api, id = change.bookingId, code = change.code] {
-        return api->updateStatus(id, code);
-    };
+    undoable.send = [api = change.api, id = change.bookingId, code = change.code] { return api->updateStatus(id, code); };
     undoable.reload = [container = change.container, id = change.bookingId] {
         if (container)
             invalidateAfterStatusChange(*container, id);

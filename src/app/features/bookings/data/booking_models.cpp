@@ -11,19 +11,24 @@ namespace palette = theme::palette;
 
 bool isOpenStatus(BookingStatus status)
 {
-    return status == BookingStatus::inProgress || status == BookingStatus::upcoming ||
-           status == BookingStatus::confirmed;
+    return status == BookingStatus::inProgress || status == BookingStatus::upcoming || status == BookingStatus::confirmed;
 }
 
 QString bookingStatusLabel(BookingStatus status)
 {
     switch (status) {
-    case BookingStatus::inProgress: return QCoreApplication::translate("BookingStatus", "In progress");
-    case BookingStatus::upcoming: return QCoreApplication::translate("BookingStatus", "Upcoming");
-    case BookingStatus::confirmed: return QCoreApplication::translate("BookingStatus", "Confirmed");
-    case BookingStatus::completed: return QCoreApplication::translate("BookingStatus", "Completed");
-    case BookingStatus::cancelled: return QCoreApplication::translate("BookingStatus", "Cancelled");
-    case BookingStatus::noShow: return QCoreApplication::translate("BookingStatus", "No-show");
+    case BookingStatus::inProgress:
+        return QCoreApplication::translate("BookingStatus", "In progress");
+    case BookingStatus::upcoming:
+        return QCoreApplication::translate("BookingStatus", "Upcoming");
+    case BookingStatus::confirmed:
+        return QCoreApplication::translate("BookingStatus", "Confirmed");
+    case BookingStatus::completed:
+        return QCoreApplication::translate("BookingStatus", "Completed");
+    case BookingStatus::cancelled:
+        return QCoreApplication::translate("BookingStatus", "Cancelled");
+    case BookingStatus::noShow:
+        return QCoreApplication::translate("BookingStatus", "No-show");
     }
     return {};
 }
@@ -31,12 +36,18 @@ QString bookingStatusLabel(BookingStatus status)
 QPair<QColor, QColor> bookingStatusColors(BookingStatus status)
 {
     switch (status) {
-    case BookingStatus::inProgress: return {AppColors::greenSoft(), AppColors::green()};
-    case BookingStatus::upcoming: return {AppColors::blueSoft(), AppColors::blue()};
-    case BookingStatus::confirmed: return {AppColors::tealSoft(), AppColors::tealDark()};
-    case BookingStatus::completed: return {AppColors::muted(), AppColors::textMuted()};
-    case BookingStatus::cancelled: return {AppColors::redSoft(), AppColors::red()};
-    case BookingStatus::noShow: return {AppColors::orangeSoft(), AppColors::orange()};
+    case BookingStatus::inProgress:
+        return {AppColors::greenSoft(), AppColors::green()};
+    case BookingStatus::upcoming:
+        return {AppColors::blueSoft(), AppColors::blue()};
+    case BookingStatus::confirmed:
+        return {AppColors::tealSoft(), AppColors::tealDark()};
+    case BookingStatus::completed:
+        return {AppColors::muted(), AppColors::textMuted()};
+    case BookingStatus::cancelled:
+        return {AppColors::redSoft(), AppColors::red()};
+    case BookingStatus::noShow:
+        return {AppColors::orangeSoft(), AppColors::orange()};
     }
     return {};
 }

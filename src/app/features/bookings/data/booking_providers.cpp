@@ -44,16 +44,13 @@ QCoro::Task<DayCounts> computeWeek(state::AsyncRef<DayCounts> ref, AuthSession, 
 
 } // namespace
 
-const SessionFamily<BookingList> appointmentsProvider{SessionCacheRank::appointments, WhenNotReady::empty,
-                                                      &computeList};
-const SessionFamily<BookingItem> appointmentProvider{SessionCacheRank::appointment, WhenNotReady::always,
-                                                     &computeOne, SessionWatch::salonOnly};
-const SessionFamily<BookingList> dayAppointmentsProvider{SessionCacheRank::dayAppointments, WhenNotReady::empty,
-                                                         &computeDay};
-const state::FutureFamily<DayCounts> weekBookingCountsProvider{
-    [](state::AsyncRef<DayCounts> ref, QString monday) {
-        return detail::computeScoped<DayCounts>(std::move(ref), WhenNotReady::empty, SessionWatch::wholeSession,
-                                                &computeWeek, std::move(monday));
-    }};
+const SessionFamily<BookingList> appointmentsProvider{SessionCacheRank::appointments, WhenNotReady::empty, &computeList};
+const SessionFamily<BookingItem> appointmentProvider{SessionCacheRank::appointment, WhenNotReady::always, &computeOne,
+                                                     SessionWatch::salonOnly};
+const SessionFamily<BookingList> dayAppointmentsProvider{SessionCacheRank::dayAppointments, WhenNotReady::empty, &computeDay};
+const state::FutureFamily<DayCounts> weekBookingCountsProvider{[](state::AsyncRef<DayCounts> ref, QString monday) {
+    return detail::computeScoped<DayCounts>(std::move(ref), WhenNotReady::empty, SessionWatch::wholeSession, &computeWeek,
+                                            std::move(monday));
+}};
 
 } // namespace qv

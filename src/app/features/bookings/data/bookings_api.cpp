@@ -23,8 +23,12 @@ const std::array<QRgb, 6> &avatarPalette()
     // Built once, with the theme in force at first use; records keep the colour they got.
     static const std::array<QRgb, 6> colors = [] {
         using theme::AppColors;
-        return std::array<QRgb, 6>{AppColors::teal().rgba(), AppColors::blue().rgba(), AppColors::purple().rgba(),
-                                   AppColors::orange().rgba(), 0xFFEC4899u, 0xFF0EA5E9u};
+        return std::array<QRgb, 6>{AppColors::teal().rgba(),
+                                   AppColors::blue().rgba(),
+                                   AppColors::purple().rgba(),
+                                   AppColors::orange().rgba(),
+                                   0xFFEC4899u,
+                                   0xFF0EA5E9u};
     }();
     return colors;
 }
@@ -104,10 +108,9 @@ std::optional<QDateTime> SalonTimeReader::read(std::string_view t)
     }
     // What may follow: nothing, "Z", or a sign, two digits, an optional colon and two digits.
     const std::string_view rest = t.substr(at);
-    const bool zone = rest == "Z" ||
-                      ((rest.size() == 5 || rest.size() == 6) && (rest[0] == '+' || rest[0] == '-') &&
-                       digits2(rest, 1) >= 0 && (rest.size() == 5 ? digits2(rest, 3) >= 0
-                                                                 : rest[3] == ':' && digits2(rest, 4) >= 0));
+    const bool zone = rest == "Z"
+        || ((rest.size() == 5 || rest.size() == 6) && (rest[0] == '+' || rest[0] == '-') && digits2(rest, 1) >= 0
+            && (rest.size() == 5 ? digits2(rest, 3) >= 0 : rest[3] == ':' && digits2(rest, 4) >= 0));
     if (!rest.empty() && !zone)
         return slow();
     if (hour > 23 || minute > 59 || second > 59)
@@ -256,8 +259,8 @@ object BookingsApi::createBody(const NewBookingRequest &request)
     object body;
     body["service_id"] = request.serviceId;
     body["staff_id"] = request.staffId;
-    const QString start = request.day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') +
-                          request.time.toString(QStringLiteral("HH:mm:ss.zzz"));
+    const QString start = request.day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T')
+        + request.time.toString(QStringLiteral("HH:mm:ss.zzz"));
     body["starts_at"] = json::fromQString(start);
     if (request.clientId)
         body["client_id"] = *request.clientId;
@@ -272,8 +275,7 @@ object BookingsApi::createBody(const NewBookingRequest &request)
     return body;
 }
 
-QCoro::Task<QList<BookingItem>> BookingsApi::list(QString filter, std::optional<QString> from,
-                                                  std::optional<QString> to) const
+QCoro::Task<QList<BookingItem>> BookingsApi::list(QString filter, std::optional<QString> from, std::optional<QString> to) const
 {
     QueryParams query{{QStringLiteral("filter"), filter}};
     if (from)
@@ -307,9 +309,8 @@ QCoro::Task<void> BookingsApi::updateStatus(QString id, QString code) const
 
 QCoro::Task<DayCounts> BookingsApi::countsByDay(QString from, QString to) const
 {
-    const QueryParams query{{QStringLiteral("filter"), QStringLiteral("all")},
-                            {QStringLiteral("from"), from},
-                            {QStringLiteral("to"), to}};
+    const QueryParams query{
+        {QStringLiteral("filter"), QStringLiteral("all")}, {QStringLiteral("from"), from}, {QStringLiteral("to"), to}};
     const object reply = co_await m_client->get(QStringLiteral("/appointments"), query);
     co_return countsFromReply(reply);
 }

@@ -14,8 +14,7 @@ namespace qv {
 
 BookingDetailController::BookingDetailController(QObject *parent) : ScreenController(parent)
 {
-    connect(theme::AppColors::instance(), &theme::AppColors::paletteChanged, this,
-            &BookingDetailController::shownChanged);
+    connect(theme::AppColors::instance(), &theme::AppColors::paletteChanged, this, &BookingDetailController::shownChanged);
 }
 
 BookingDetailController::~BookingDetailController() = default;
@@ -102,10 +101,7 @@ void BookingDetailController::markCompleted() { setStatus(statusCode::completed)
 void BookingDetailController::markNoShow() { setStatus(statusCode::noShow); }
 void BookingDetailController::cancelBooking() { setStatus(statusCode::cancelled); }
 
-void BookingDetailController::back()
-{
-    goBack();
-}
+void BookingDetailController::back() { goBack(); }
 
 void BookingDetailController::setStatus(const QString &code)
 {

@@ -14,8 +14,7 @@ namespace {
 const QString noValue = QStringLiteral("—");
 } // namespace
 
-BookingListRow BookingListRow::of(const BookingsView::Line &line,
-                                  const std::shared_ptr<const QList<BookingItem>> &bookings)
+BookingListRow BookingListRow::of(const BookingsView::Line &line, const std::shared_ptr<const QList<BookingItem>> &bookings)
 {
     BookingListRow row;
     row.key = line.key;
@@ -51,8 +50,8 @@ QString BookingListRow::note() const { return booking ? booking->notes.value_or(
 
 bool BookingListRow::operator==(const BookingListRow &other) const
 {
-    if (key != other.key || isHeader != other.isHeader || label != other.label || groupCount != other.groupCount ||
-        indexInGroup != other.indexInGroup)
+    if (key != other.key || isHeader != other.isHeader || label != other.label || groupCount != other.groupCount
+        || indexInGroup != other.indexInGroup)
         return false;
     if (booking == other.booking)
         return true;
@@ -82,13 +81,12 @@ BookingsController::~BookingsController() = default;
 void BookingsController::start()
 {
     followFilter();
-    m_summary.watch(container(), dashboardSummaryProvider(QStringLiteral("today")),
-                    [this](const DashboardSummary *summary) {
-                        m_today = summary ? QString::number(summary->todayBookings) : noValue;
-                        m_upcoming = summary ? QString::number(summary->upcomingToday) : noValue;
-                        m_revenue = summary ? summary->revenueFormatted : noValue;
-                        emit summaryChanged();
-                    });
+    m_summary.watch(container(), dashboardSummaryProvider(QStringLiteral("today")), [this](const DashboardSummary *summary) {
+        m_today = summary ? QString::number(summary->todayBookings) : noValue;
+        m_upcoming = summary ? QString::number(summary->upcomingToday) : noValue;
+        m_revenue = summary ? summary->revenueFormatted : noValue;
+        emit summaryChanged();
+    });
 }
 
 void BookingsController::retranslate() { restyleRows(); }
@@ -97,9 +95,10 @@ void BookingsController::restyleRows() { m_rows.rolesChanged(); }
 
 void BookingsController::followFilter()
 {
-    m_list.watch(container(), appointmentsProvider(bookingsFilterName(m_filter)),
-                 [this](const QList<BookingItem> *bookings) { show(bookings); },
-                 [](const QList<BookingItem> &bookings) { return bookings.isEmpty(); });
+    m_list.watch(
+        container(), appointmentsProvider(bookingsFilterName(m_filter)),
+        [this](const QList<BookingItem> *bookings) { show(bookings); },
+        [](const QList<BookingItem> &bookings) { return bookings.isEmpty(); });
 }
 
 void BookingsController::show(const QList<BookingItem> *bookings)
@@ -145,8 +144,8 @@ void BookingsController::selectFilter(int filter)
 
 void BookingsController::setRouteFilter(const QVariant &text)
 {
-    const std::optional<QString> next =
-        text.isValid() && !text.isNull() ? std::optional<QString>(text.toString()) : std::nullopt;
+    const std::optional<QString> next = text.isValid() && !text.isNull() ? std::optional<QString>(text.toString())
+                                                                         : std::nullopt;
     m_routeFilter = text;
     emit routeFilterChanged();
     const std::optional<BookingsFilter> parsed = parseBookingsFilter(next);
@@ -168,9 +167,6 @@ void BookingsController::openBooking(const QString &id)
         pushTo(*path);
 }
 
-void BookingsController::newBooking()
-{
-    pushTo(QStringLiteral("/bookings/new"));
-}
+void BookingsController::newBooking() { pushTo(QStringLiteral("/bookings/new")); }
 
 } // namespace qv

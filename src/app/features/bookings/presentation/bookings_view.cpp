@@ -13,11 +13,16 @@ namespace qv {
 QString bookingsFilterName(BookingsFilter filter)
 {
     switch (filter) {
-    case BookingsFilter::all: return QStringLiteral("all");
-    case BookingsFilter::today: return QStringLiteral("today");
-    case BookingsFilter::upcoming: return QStringLiteral("upcoming");
-    case BookingsFilter::completed: return QStringLiteral("completed");
-    case BookingsFilter::cancelled: return QStringLiteral("cancelled");
+    case BookingsFilter::all:
+        return QStringLiteral("all");
+    case BookingsFilter::today:
+        return QStringLiteral("today");
+    case BookingsFilter::upcoming:
+        return QStringLiteral("upcoming");
+    case BookingsFilter::completed:
+        return QStringLiteral("completed");
+    case BookingsFilter::cancelled:
+        return QStringLiteral("cancelled");
     }
     return {};
 }
@@ -26,8 +31,8 @@ std::optional<BookingsFilter> parseBookingsFilter(const std::optional<QString> &
 {
     if (!text)
         return std::nullopt;
-    for (BookingsFilter f : {BookingsFilter::all, BookingsFilter::today, BookingsFilter::upcoming,
-                             BookingsFilter::completed, BookingsFilter::cancelled}) {
+    for (BookingsFilter f : {BookingsFilter::all, BookingsFilter::today, BookingsFilter::upcoming, BookingsFilter::completed,
+                             BookingsFilter::cancelled}) {
         if (*text == bookingsFilterName(f))
             return f;
     }

@@ -240,9 +240,6 @@ void NewBookingController::save()
         });
 }
 
-void NewBookingController::back()
-{
-    goBack();
-}
+void NewBookingController::back() { goBack(); }
 
 } // namespace qv

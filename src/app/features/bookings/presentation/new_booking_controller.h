@@ -162,10 +162,9 @@ private:
 
     NewBookingDraft m_draft;
     IdempotencyKeys<NewBookingRequest> m_keys;
-    FormFieldErrors m_errors{{QStringLiteral("client_id"), QStringLiteral("client_name"),
-                              QStringLiteral("client_phone"), QStringLiteral("client_email"),
-                              QStringLiteral("service_id"), QStringLiteral("staff_id"), QStringLiteral("starts_at"),
-                              QStringLiteral("notes")}};
+    FormFieldErrors m_errors{{QStringLiteral("client_id"), QStringLiteral("client_name"), QStringLiteral("client_phone"),
+                              QStringLiteral("client_email"), QStringLiteral("service_id"), QStringLiteral("staff_id"),
+                              QStringLiteral("starts_at"), QStringLiteral("notes")}};
     QDate m_opened;
     bool m_saving = false;
     state::ProviderWatcher m_clients, m_services, m_staff;

@@ -16,6 +16,6 @@ QCoro::Task<QList<BranchDetail>> computeBranches(state::AsyncRef<QList<BranchDet
 } // namespace
 
 const SessionProvider<QList<BranchDetail>> branchesListProvider{SessionCacheRank::branchesList, WhenNotReady::empty,
-                                                               &computeBranches};
+                                                                &computeBranches};
 
 } // namespace qv

@@ -11,9 +11,7 @@ qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) !
 QString clock(qint64 minute)
 {
     const qint64 inDay = minute - floorDiv(minute, minutesPerDay) * minutesPerDay;
-    return QStringLiteral("%1:%2")
-        .arg(inDay / 60, 2, 10, QLatin1Char('0'))
-        .arg(inDay % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(inDay / 60, 2, 10, QLatin1Char('0')).arg(inDay % 60, 2, 10, QLatin1Char('0'));
 }
 } // namespace
 
@@ -31,9 +29,6 @@ QDateTime CalendarEvent::end() const
     return QDateTime(QDate::fromJulianDay(day), QTime(int(inDay / 60), int(inDay % 60)), start.timeSpec());
 }
 
-QString CalendarEvent::timeRange() const
-{
-    return clock(startMinute()) + QStringLiteral(" – ") + clock(endMinute());
-}
+QString CalendarEvent::timeRange() const { return clock(startMinute()) + QStringLiteral(" – ") + clock(endMinute()); }
 
 } // namespace qv

@@ -77,9 +77,9 @@ void CalendarController::rebuild()
 {
     const bool loaded = m_hasDay;
     const QString staff = calendar::effectiveStaff(m_staff, m_staffList);
-    const QList<CalendarEvent> events =
-        loaded ? calendar::filterByStaff(calendar::toEvents(m_bookings, m_selected, m_staffList), staff)
-               : QList<CalendarEvent>{};
+    const QList<CalendarEvent> events = loaded
+        ? calendar::filterByStaff(calendar::toEvents(m_bookings, m_selected, m_staffList), staff)
+        : QList<CalendarEvent>{};
     QList<TimelineBlockRow> rows;
     rows.reserve(events.size());
     QHash<QString, int> seen;
@@ -136,8 +136,8 @@ void CalendarController::showChips()
         chip.key = QString::number(i) + QLatin1Char(':') + chip.name;
         chip.isAll = chip.name == QLatin1String("All");
         chip.dotColor = calendar::chipColor(chip.name, m_staffList).has_value()
-                            ? QColor::fromRgba(*calendar::chipColor(chip.name, m_staffList))
-                            : theme::AppColors::textSoft();
+            ? QColor::fromRgba(*calendar::chipColor(chip.name, m_staffList))
+            : theme::AppColors::textSoft();
         chip.chosen = chip.name == effective;
         chips.append(chip);
     }
@@ -172,10 +172,7 @@ void CalendarController::setTimelineWidth(double width)
     rebuild();
 }
 
-QString CalendarController::mondayKeyForPage(int page) const
-{
-    return dayKey(calendar::weekForPage(m_baseMonday, page));
-}
+QString CalendarController::mondayKeyForPage(int page) const { return dayKey(calendar::weekForPage(m_baseMonday, page)); }
 
 void CalendarController::setSelected(const QDate &day)
 {

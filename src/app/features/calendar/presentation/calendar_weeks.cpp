@@ -87,9 +87,8 @@ QList<CalendarEvent> toEvents(const QList<BookingItem> &bookings, const QDate &d
                 e.color = m.color;
         events.append(e);
     }
-    std::stable_sort(events.begin(), events.end(), [](const CalendarEvent &a, const CalendarEvent &b) {
-        return a.startMinute() < b.startMinute();
-    });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const CalendarEvent &a, const CalendarEvent &b) { return a.startMinute() < b.startMinute(); });
     return events;
 }
 

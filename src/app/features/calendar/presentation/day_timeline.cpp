@@ -60,15 +60,9 @@ QList<LaidOut> layoutOverlapping(const QList<CalendarEvent> &events)
     return out;
 }
 
-double topFor(const QTime &start)
-{
-    return double(start.hour() * 60 + start.minute() - firstHour * 60) / 60.0 * hourHeight;
-}
+double topFor(const QTime &start) { return double(start.hour() * 60 + start.minute() - firstHour * 60) / 60.0 * hourHeight; }
 
-double heightFor(int durationMinutes)
-{
-    return std::max(minBlockHeight, double(durationMinutes) / 60.0 * hourHeight);
-}
+double heightFor(int durationMinutes) { return std::max(minBlockHeight, double(durationMinutes) / 60.0 * hourHeight); }
 
 BlockContent blockContentFor(bool compact, double innerWidth, double innerHeight)
 {

@@ -22,8 +22,8 @@ QCoro::Task<QList<StaffMember>> CatalogApi::staff() const
 const std::array<QRgb, 5> &CatalogApi::palette()
 {
     using theme::AppColors;
-    static const std::array<QRgb, 5> colors{AppColors::teal().rgba(), AppColors::blue().rgba(),
-                                            AppColors::purple().rgba(), AppColors::orange().rgba(), 0xFFEC4899u};
+    static const std::array<QRgb, 5> colors{AppColors::teal().rgba(), AppColors::blue().rgba(), AppColors::purple().rgba(),
+                                            AppColors::orange().rgba(), 0xFFEC4899u};
     return colors;
 }
 

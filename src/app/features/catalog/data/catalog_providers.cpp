@@ -31,8 +31,7 @@ QCoro::Task<QList<ServiceCategoryItem>> computeCategories(state::AsyncRef<QList<
     co_return co_await api->categories();
 }
 
-QCoro::Task<QList<ServiceSubcategoryItem>> computeSubcategories(state::AsyncRef<QList<ServiceSubcategoryItem>> ref,
-                                                               AuthSession)
+QCoro::Task<QList<ServiceSubcategoryItem>> computeSubcategories(state::AsyncRef<QList<ServiceSubcategoryItem>> ref, AuthSession)
 {
     const std::shared_ptr<CategoriesApi> api = ref.read(categoriesApiProvider);
     co_return co_await api->subcategories();
@@ -40,12 +39,11 @@ QCoro::Task<QList<ServiceSubcategoryItem>> computeSubcategories(state::AsyncRef<
 } // namespace
 
 const SessionProvider<QList<ServiceItem>> apiServicesProvider{SessionCacheRank::apiServices, WhenNotReady::empty,
-                                                             &computeServices};
-const SessionProvider<QList<StaffMember>> apiStaffProvider{SessionCacheRank::apiStaff, WhenNotReady::empty,
-                                                          &computeStaff};
+                                                              &computeServices};
+const SessionProvider<QList<StaffMember>> apiStaffProvider{SessionCacheRank::apiStaff, WhenNotReady::empty, &computeStaff};
 const SessionProvider<QList<ServiceCategoryItem>> serviceCategoriesProvider{SessionCacheRank::serviceCategories,
-                                                                           WhenNotReady::empty, &computeCategories};
-const SessionProvider<QList<ServiceSubcategoryItem>> serviceSubcategoriesProvider{
-    SessionCacheRank::serviceSubcategories, WhenNotReady::empty, &computeSubcategories};
+                                                                            WhenNotReady::empty, &computeCategories};
+const SessionProvider<QList<ServiceSubcategoryItem>> serviceSubcategoriesProvider{SessionCacheRank::serviceSubcategories,
+                                                                                  WhenNotReady::empty, &computeSubcategories};
 
 } // namespace qv

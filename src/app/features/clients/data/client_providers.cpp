@@ -21,9 +21,8 @@ QCoro::Task<ClientItem> computeDetail(state::AsyncRef<ClientItem> ref, AuthSessi
 }
 } // namespace
 
-const SessionFamily<QList<ClientItem>> clientsListProvider{SessionCacheRank::clientsList, WhenNotReady::empty,
-                                                           &computeList};
-const SessionFamily<ClientItem> clientDetailProvider{SessionCacheRank::clientDetail, WhenNotReady::always,
-                                                     &computeDetail, SessionWatch::salonOnly};
+const SessionFamily<QList<ClientItem>> clientsListProvider{SessionCacheRank::clientsList, WhenNotReady::empty, &computeList};
+const SessionFamily<ClientItem> clientDetailProvider{SessionCacheRank::clientDetail, WhenNotReady::always, &computeDetail,
+                                                     SessionWatch::salonOnly};
 
 } // namespace qv

@@ -10,10 +10,7 @@ namespace qv {
 
 using boost::json::object;
 
-QString ClientsApi::clientPath(const QString &id)
-{
-    return recordPath(QStringLiteral("/clients/"), id);
-}
+QString ClientsApi::clientPath(const QString &id) { return recordPath(QStringLiteral("/clients/"), id); }
 
 ClientItem ClientsApi::clientFromJson(const object &json)
 {

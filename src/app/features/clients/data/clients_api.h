@@ -31,13 +31,11 @@ public:
     QCoro::Task<ClientItem> show(QString id) const;
     // POST "/clients": "name" always, then "email", "phone", "notes" when not
     // empty, all as typed. Of a 2xx reply only the id and name are read.
-    QCoro::Task<CreatedClient> create(QString name, QString email, QString phone, QString notes,
-                                      QString idempotencyKey) const;
+    QCoro::Task<CreatedClient> create(QString name, QString email, QString phone, QString notes, QString idempotencyKey) const;
 
     static ClientItem clientFromJson(const boost::json::object &json);
     static QList<ClientItem> clientsFromReply(const boost::json::object &reply);
-    static boost::json::object createBody(const QString &name, const QString &email, const QString &phone,
-                                          const QString &notes);
+    static boost::json::object createBody(const QString &name, const QString &email, const QString &phone, const QString &notes);
     // The created client's id and name, leniently: whatever else the reply holds.
     static CreatedClient createdFromReply(const boost::json::object &reply);
     static QString clientPath(const QString &id);

@@ -16,8 +16,7 @@ AddClientController::AddClientController(QObject *parent) : ScreenController(par
 
 AddClientController::~AddClientController() = default;
 
-void AddClientController::edit(QString NewClientBody::*field, const QString &typed, QStringView serviceName,
-                              bool oneLine)
+void AddClientController::edit(QString NewClientBody::*field, const QString &typed, QStringView serviceName, bool oneLine)
 {
     const QString text = oneLine ? qv::text::oneLine(typed) : typed;
     if (m_body.*field == text) {
@@ -79,9 +78,6 @@ void AddClientController::save()
         });
 }
 
-void AddClientController::back()
-{
-    goBack();
-}
+void AddClientController::back() { goBack(); }
 
 } // namespace qv

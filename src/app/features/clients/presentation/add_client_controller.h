@@ -77,8 +77,8 @@ private:
     NewClientBody m_body;
     IdempotencyKeys<NewClientBody> m_keys;
     bool m_saving = false;
-    FormFieldErrors m_errors{{QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("email"),
-                              QStringLiteral("notes")}};
+    FormFieldErrors m_errors{
+        {QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("email"), QStringLiteral("notes")}};
 };
 
 } // namespace qv

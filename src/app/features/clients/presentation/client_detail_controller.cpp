@@ -52,14 +52,8 @@ QString ClientDetailController::email() const { return m_loaded ? m_loaded->emai
 bool ClientDetailController::hasNotes() const { return m_loaded && m_loaded->notes && !m_loaded->notes->isEmpty(); }
 QString ClientDetailController::notes() const { return m_loaded ? m_loaded->notes.value_or(QString()) : QString(); }
 
-void ClientDetailController::bookAppointment()
-{
-    pushTo(QStringLiteral("/bookings/new"));
-}
+void ClientDetailController::bookAppointment() { pushTo(QStringLiteral("/bookings/new")); }
 
-void ClientDetailController::back()
-{
-    goBack();
-}
+void ClientDetailController::back() { goBack(); }
 
 } // namespace qv

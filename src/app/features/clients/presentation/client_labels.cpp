@@ -92,10 +92,7 @@ QString clientVisitsLabel(int visits)
     return QString::number(visits) + t(QT_TRANSLATE_NOOP("ClientLabels", " visits"));
 }
 
-QString clientsCountLabel(qsizetype count)
-{
-    return QString::number(count) + t(QT_TRANSLATE_NOOP("ClientLabels", " clients"));
-}
+QString clientsCountLabel(qsizetype count) { return QString::number(count) + t(QT_TRANSLATE_NOOP("ClientLabels", " clients")); }
 
 std::optional<QString> clientLastVisitLabel(const ClientItem &client, const QDate &today, const QString &localeName)
 {

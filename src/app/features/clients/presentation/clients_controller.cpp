@@ -145,8 +145,7 @@ QCoro::Task<void> addAndReload(QPointer<routing::Router> router, QPointer<state:
 void ClientsController::addClient()
 {
     try {
-        detach(addAndReload(QPointer<routing::Router>(&router()), QPointer<state::Container>(&container())),
-               "Add client");
+        detach(addAndReload(QPointer<routing::Router>(&router()), QPointer<state::Container>(&container())), "Add client");
     } catch (...) {
         qCWarning(lcClients).noquote() << "The new-client form could not be opened:" << errorText(std::current_exception());
     }

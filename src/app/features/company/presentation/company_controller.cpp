@@ -7,10 +7,7 @@ namespace qv {
 namespace {
 const QString noValue = QStringLiteral("—");
 
-QString orDash(const std::optional<QString> &value)
-{
-    return value && !value->isEmpty() ? *value : noValue;
-}
+QString orDash(const std::optional<QString> &value) { return value && !value->isEmpty() ? *value : noValue; }
 } // namespace
 
 CompanyController::CompanyController(QObject *parent) : ScreenController(parent) {}

@@ -82,6 +82,6 @@ QString dashboardDiskKey(const AuthSession &session, const QString &period)
 }
 
 const SessionFamily<DashboardSummary> dashboardSummaryProvider{SessionCacheRank::dashboardSummary, WhenNotReady::fail,
-                                                              &computeSummary};
+                                                               &computeSummary};
 
 } // namespace qv

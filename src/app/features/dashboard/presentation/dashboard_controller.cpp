@@ -22,23 +22,13 @@ namespace {
 const QString dash = QStringLiteral("—");
 
 // The controller's own texts, in the language in force.
-QString tx(const char *text)
-{
-    return QCoreApplication::translate("qv::DashboardController", text);
-}
+QString tx(const char *text) { return QCoreApplication::translate("qv::DashboardController", text); }
 
-QString language()
-{
-    return Translations::instance().language();
-}
+QString language() { return Translations::instance().language(); }
 
-bool isOne(qint64 count)
-{
-    return pluralCategory(language(), count) == PluralCategory::One;
-}
+bool isOne(qint64 count) { return pluralCategory(language(), count) == PluralCategory::One; }
 
-const QStringList heroKeys{QStringLiteral("today"), QStringLiteral("week"), QStringLiteral("month"),
-                           QStringLiteral("year")};
+const QStringList heroKeys{QStringLiteral("today"), QStringLiteral("week"), QStringLiteral("month"), QStringLiteral("year")};
 const QStringList overviewKeys{QStringLiteral("week"), QStringLiteral("month"), QStringLiteral("last30")};
 const QStringList rankingKeys{QStringLiteral("week"), QStringLiteral("month"), QStringLiteral("year")};
 
@@ -77,8 +67,7 @@ void DashboardController::start()
 {
     share(m_signOut);
     m_session = container().listen(
-        authSessionProvider, [this](const std::optional<AuthSession> &, const AuthSession &next) { showSession(next); },
-        true);
+        authSessionProvider, [this](const std::optional<AuthSession> &, const AuthSession &next) { showSession(next); }, true);
     m_feed.watch(container(), notificationsFeedProvider, [this](const NotificationsFeed *feed) {
         const bool unread = feed && feed->hasUnread();
         if (unread != m_hasUnread) {
@@ -109,9 +98,7 @@ void DashboardController::showSession(const AuthSession &session)
 void DashboardController::rebuildHeader()
 {
     const AuthSession session = m_sessionValue.value_or(AuthSession::signedOut());
-    const auto orElse = [](const std::optional<QString> &text, const QString &fallback) {
-        return text ? *text : fallback;
-    };
+    const auto orElse = [](const std::optional<QString> &text, const QString &fallback) { return text ? *text : fallback; };
     DashboardHeaderView header;
     header.brand = orElse(session.salonBrand, QStringLiteral("Quilvane"));
     header.branch = orElse(session.salonBranch, QStringLiteral("Barber & Beauty Studio"));
@@ -145,14 +132,38 @@ void DashboardController::rebuildCards()
 
     // Stat cards: placeholders keep labels, icons and targets.
     QList<StatRow> stats{
-        {0, tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Today's bookings")), dash, {}, QStringLiteral("today"), QStringLiteral("teal"),
-         QStringLiteral("tealSoft"), false},
-        {1, tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Pending payments")), dash, {}, QStringLiteral("account_balance_wallet"), QStringLiteral("orange"),
-         QStringLiteral("orangeSoft"), false},
-        {2, tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Total customers")), dash, {}, QStringLiteral("groups"), QStringLiteral("purple"),
-         QStringLiteral("purpleSoft"), false},
-        {3, tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This month revenue")), dash, {}, QStringLiteral("bar_chart"), QStringLiteral("teal"),
-         QStringLiteral("tealSoft"), false},
+        {0,
+         tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Today's bookings")),
+         dash,
+         {},
+         QStringLiteral("today"),
+         QStringLiteral("teal"),
+         QStringLiteral("tealSoft"),
+         false},
+        {1,
+         tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Pending payments")),
+         dash,
+         {},
+         QStringLiteral("account_balance_wallet"),
+         QStringLiteral("orange"),
+         QStringLiteral("orangeSoft"),
+         false},
+        {2,
+         tx(QT_TRANSLATE_NOOP("qv::DashboardController", "Total customers")),
+         dash,
+         {},
+         QStringLiteral("groups"),
+         QStringLiteral("purple"),
+         QStringLiteral("purpleSoft"),
+         false},
+        {3,
+         tx(QT_TRANSLATE_NOOP("qv::DashboardController", "This month revenue")),
+         dash,
+         {},
+         QStringLiteral("bar_chart"),
+         QStringLiteral("teal"),
+         QStringLiteral("tealSoft"),
+         false},
     };
     if (s) {
         stats[0].value = QString::number(s->todayBookings);
@@ -197,10 +208,9 @@ void DashboardController::rebuildCards()
         }
         const QString lang = language();
         for (const HomeAppointment &a : s->home.upcomingItems) {
-            upcoming.append(UpcomingRow{a.id, home::whenLine(a, now.date(), lang), a.client, initialsOf(a.client),
-                                        home::avatarColor(a.client),
-                                        a.service + QStringLiteral(" · ") + home::duration(a.duration)
-                                            + QStringLiteral(" · ") + a.staff});
+            upcoming.append(UpcomingRow{
+                a.id, home::whenLine(a, now.date(), lang), a.client, initialsOf(a.client), home::avatarColor(a.client),
+                a.service + QStringLiteral(" · ") + home::duration(a.duration) + QStringLiteral(" · ") + a.staff});
         }
     }
     m_schedule.setRows(std::move(schedule));
@@ -224,8 +234,7 @@ void DashboardController::rebuildCards()
         overview.comparisonColor = *o->changePercent < 0 ? QStringLiteral("red") : QStringLiteral("green");
     }
     const home::Chart chart = home::layoutChart(o ? o->bars : QList<RevenueBar>{}, weekDayShortLabels(language()),
-                                                home::currencySymbolOf(o ? std::optional(o->totalFormatted)
-                                                                         : std::nullopt));
+                                                home::currencySymbolOf(o ? std::optional(o->totalFormatted) : std::nullopt));
     overview.peakTag = chart.peakTag;
     overview.peakIndex = chart.peakIndex;
     QList<BarRow> bars;
@@ -247,8 +256,10 @@ void DashboardController::rebuildCards()
         const TopService &t = services[i];
         const qreal share = leader == 0 ? 0 : std::clamp(qreal(t.bookings) / leader, qreal(0), qreal(1));
         serviceRows.append(TopServiceRow{int(i + 1), t.name, t.revenueFormatted,
-                                      isOne(t.bookings) ? tx(QT_TRANSLATE_NOOP("qv::DashboardController", "1 booking")) : tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 bookings")).arg(t.bookings),
-                                      share});
+                                         isOne(t.bookings)
+                                             ? tx(QT_TRANSLATE_NOOP("qv::DashboardController", "1 booking"))
+                                             : tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 bookings")).arg(t.bookings),
+                                         share});
     }
     m_services.setRows(std::move(serviceRows));
     m_topServices = ranking;
@@ -267,7 +278,8 @@ void DashboardController::rebuildCards()
         fresh.text = tx(QT_TRANSLATE_NOOP("qv::DashboardController", "No new customers this month yet"));
         fresh.muted = true;
     } else {
-        fresh.text = isOne(a) ? tx(QT_TRANSLATE_NOOP("qv::DashboardController", "1 new customer this month")) : tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 new customers this month")).arg(a);
+        fresh.text = isOne(a) ? tx(QT_TRANSLATE_NOOP("qv::DashboardController", "1 new customer this month"))
+                              : tx(QT_TRANSLATE_NOOP("qv::DashboardController", "%1 new customers this month")).arg(a);
         fresh.muted = false;
     }
     if (const std::optional<int> change = home::changePercent(a, b)) {
@@ -307,7 +319,7 @@ void DashboardController::rebuildHero()
         hero.hasValue = true;
         hero.revenue = m_heroValue->revenueFormatted;
         hero.secondLine = Translations::instance().table().bookingsAndCustomers(m_heroValue->bookingsCount,
-                                                                                 m_heroValue->newCustomers);
+                                                                                m_heroValue->newCustomers);
     } else {
         hero.revenue = m_heroSummary.state() == state::ProviderWatcher::Error ? dash : QStringLiteral("…");
     }
@@ -369,10 +381,7 @@ QStringList DashboardController::periodLabels(PeriodCard card) const
     return labels;
 }
 
-QString DashboardController::currentPeriodLabel(PeriodCard card) const
-{
-    return labelOf(card, periodOf(card));
-}
+QString DashboardController::currentPeriodLabel(PeriodCard card) const { return labelOf(card, periodOf(card)); }
 
 QString DashboardController::periodSheetTitle(PeriodCard card) const
 {
@@ -417,20 +426,11 @@ void DashboardController::pickPeriod(PeriodCard card, const QString &label)
     }
 }
 
-bool DashboardController::twoColumns(qreal bodyWidth)
-{
-    return home::twoColumns(bodyWidth);
-}
+bool DashboardController::twoColumns(qreal bodyWidth) { return home::twoColumns(bodyWidth); }
 
-bool DashboardController::statsInOneRow(qreal rowWidth)
-{
-    return home::statsInOneRow(rowWidth);
-}
+bool DashboardController::statsInOneRow(qreal rowWidth) { return home::statsInOneRow(rowWidth); }
 
-qreal DashboardController::widestWord(const QString &text, const QFont &font)
-{
-    return home::widestWord(text, font);
-}
+qreal DashboardController::widestWord(const QString &text, const QFont &font) { return home::widestWord(text, font); }
 
 int DashboardController::wordFitPixelSize(const QString &text, const QFont &font, qreal width, qreal minFactor)
 {
@@ -449,15 +449,9 @@ bool DashboardController::buttonBelowTitle(qreal rowWidth, qreal leading, qreal 
 
 // --- Navigation ---------------------------------------------------------------
 
-void DashboardController::go(const QString &route)
-{
-    goTo(route);
-}
+void DashboardController::go(const QString &route) { goTo(route); }
 
-void DashboardController::push(const QString &route)
-{
-    pushTo(route);
-}
+void DashboardController::push(const QString &route) { pushTo(route); }
 
 void DashboardController::openStat(int position)
 {
@@ -498,12 +492,10 @@ void DashboardController::openBranchSwitcher()
     if (m_loadingBranches || !isStarted())
         return;
     m_loadingBranches = true;
-    detach(loadBranches(QPointer<DashboardController>(this), QPointer<state::Container>(&container())),
-           "Branch switcher");
+    detach(loadBranches(QPointer<DashboardController>(this), QPointer<state::Container>(&container())), "Branch switcher");
 }
 
-QCoro::Task<void> DashboardController::loadBranches(QPointer<DashboardController> self,
-                                                    QPointer<state::Container> container)
+QCoro::Task<void> DashboardController::loadBranches(QPointer<DashboardController> self, QPointer<state::Container> container)
 {
     if (!self || !container)
         co_return;
@@ -548,18 +540,19 @@ void DashboardController::chooseBranch(const QString &branchId)
         return;
     }
     const SalonOption option = *it;
-    run("Switch branch", {
-                             .request = [option](state::Container &c) -> QCoro::Task<void> {
-                                 co_await c.notifier(authSessionProvider).selectSalon(option);
-                             },
-                             .invalidate = [](state::Container &c) { c.invalidate(dashboardSummaryProvider); },
-                             .done =
-                                 [this](const ActionOutcome &outcome) {
-                                     if (!outcome.ok)
-                                         SnackHost::instance()->enqueue(outcome.message());
-                                     emit branchSwitchFinished();
-                                 },
-                         });
+    run("Switch branch",
+        {
+            .request = [option](state::Container &c) -> QCoro::Task<void> {
+                co_await c.notifier(authSessionProvider).selectSalon(option);
+            },
+            .invalidate = [](state::Container &c) { c.invalidate(dashboardSummaryProvider); },
+            .done =
+                [this](const ActionOutcome &outcome) {
+                    if (!outcome.ok)
+                        SnackHost::instance()->enqueue(outcome.message());
+                    emit branchSwitchFinished();
+                },
+        });
 }
 
 // --- Warm-up --------------------------------------------------------------------

@@ -15,10 +15,7 @@
 namespace qv::home {
 
 namespace {
-QString tx(const char *text)
-{
-    return QCoreApplication::translate("Dashboard", text);
-}
+QString tx(const char *text) { return QCoreApplication::translate("Dashboard", text); }
 
 const QChar minusSign(0x2212);
 } // namespace
@@ -91,8 +88,7 @@ QString peakTag(const QString &currency, double value)
     return currency + QString::number(rounded, 'f', 0);
 }
 
-Chart layoutChart(const QList<RevenueBar> &bars, const QStringList &weekdays, const QString &currency,
-                  qreal boxHeight)
+Chart layoutChart(const QList<RevenueBar> &bars, const QStringList &weekdays, const QString &currency, qreal boxHeight)
 {
     Chart chart;
     double max = 0;
@@ -197,9 +193,8 @@ QString badgeForeground(BadgeKind kind)
 QString shortWeekdayDayMonth(const QDate &date, const QString &localeName)
 {
     const QLocale locale(localeName == QLatin1String("en") ? QStringLiteral("en_GB") : localeName);
-    return AppDateFormat::abbreviatedWeekday(date.dayOfWeek(), localeName) + QLatin1Char(' ')
-           + QString::number(date.day()) + QLatin1Char(' ')
-           + locale.monthName(date.month(), QLocale::ShortFormat);
+    return AppDateFormat::abbreviatedWeekday(date.dayOfWeek(), localeName) + QLatin1Char(' ') + QString::number(date.day())
+        + QLatin1Char(' ') + locale.monthName(date.month(), QLocale::ShortFormat);
 }
 
 QString whenLine(const HomeAppointment &appointment, const QDate &today, const QString &localeName)
@@ -212,10 +207,7 @@ QString whenLine(const HomeAppointment &appointment, const QDate &today, const Q
     return head + QStringLiteral(" · ") + appointment.time;
 }
 
-QString planKey(const std::optional<QString> &plan)
-{
-    return plan ? plan->trimmed().toLower() : QString();
-}
+QString planKey(const std::optional<QString> &plan) { return plan ? plan->trimmed().toLower() : QString(); }
 
 QString planLabel(const std::optional<QString> &plan)
 {
@@ -260,10 +252,7 @@ QString dayKey(const QDate &date)
         .arg(date.day(), 2, 10, QLatin1Char('0'));
 }
 
-QDate mondayOf(const QDate &date)
-{
-    return date.addDays(-(date.dayOfWeek() - 1));
-}
+QDate mondayOf(const QDate &date) { return date.addDays(-(date.dayOfWeek() - 1)); }
 
 qreal widestWord(const QString &text, const QFont &font)
 {

@@ -46,7 +46,7 @@ struct ChartBar {
 struct Chart {
     QList<ChartBar> bars;
     int peakIndex = -1; // none when every value is 0 or below
-    QString peakTag;    // currency + the peak rounded (halves away from zero)
+    QString peakTag; // currency + the peak rounded (halves away from zero)
     bool operator==(const Chart &) const = default;
 };
 

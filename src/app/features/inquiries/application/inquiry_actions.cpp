@@ -6,8 +6,8 @@
 
 namespace qv {
 
-QCoro::Task<void> InquiryActions::toggleRead(QPointer<state::Container> container, QString id,
-                                             QPointer<QObject> screen, QPointer<SnackHost> host)
+QCoro::Task<void> InquiryActions::toggleRead(QPointer<state::Container> container, QString id, QPointer<QObject> screen,
+                                             QPointer<SnackHost> host)
 {
     return toggleRow("Inquiry read change", container, inquiryTogglesInFlightProvider, inquiriesListProvider,
                      RowFlip{inquiriesApiProvider, &InquiriesApi::toggleRead}, std::move(id), screen, host);

@@ -46,10 +46,7 @@ void InquiriesController::start()
         [](const InquiriesPayload &payload) { return payload.data.isEmpty(); });
 }
 
-void InquiriesController::retranslate()
-{
-    setUnreadText(unreadLabel(m_payload ? m_payload->unread : 0));
-}
+void InquiriesController::retranslate() { setUnreadText(unreadLabel(m_payload ? m_payload->unread : 0)); }
 
 void InquiriesController::show(const InquiriesPayload *payload)
 {

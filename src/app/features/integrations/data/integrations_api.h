@@ -49,10 +49,10 @@ struct WhatsAppIntegration {
     QString subtitle;
     QString status = QStringLiteral("Off");
     QString statusTone = QStringLiteral("setup");
-    bool platformEnabled = false;    // only true
-    bool cloudEnabled = false;       // only true
-    bool notifyConfirmation = true;  // true unless false
-    bool notifyReminder = false;     // only true
+    bool platformEnabled = false; // only true
+    bool cloudEnabled = false; // only true
+    bool notifyConfirmation = true; // true unless false
+    bool notifyReminder = false; // only true
     std::optional<QString> lastError;
 
     static WhatsAppIntegration fromJson(const boost::json::object &o);
@@ -116,8 +116,7 @@ public:
     QCoro::Task<IntegrationsPayload> connectGoogle(QString placeId) const;
     QCoro::Task<IntegrationsPayload> markGbpLinked() const;
     QCoro::Task<IntegrationsPayload> toggleSchedule(bool enabled) const;
-    QCoro::Task<IntegrationsPayload> updateWhatsApp(bool cloudEnabled, bool notifyConfirmation,
-                                                   bool notifyReminder) const;
+    QCoro::Task<IntegrationsPayload> updateWhatsApp(bool cloudEnabled, bool notifyConfirmation, bool notifyReminder) const;
 
 private:
     std::shared_ptr<ApiClient> m_client;

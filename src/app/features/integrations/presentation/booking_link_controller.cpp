@@ -24,9 +24,8 @@ constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDev
 QVariantMap shareArguments(const QString &path, const QString &subject, const QString &text)
 {
     const QVariantMap file{{QStringLiteral("path"), path}, {QStringLiteral("mimeType"), QStringLiteral("image/png")}};
-    return QVariantMap{{QStringLiteral("files"), QVariantList{file}},
-                       {QStringLiteral("subject"), subject},
-                       {QStringLiteral("text"), text}};
+    return QVariantMap{
+        {QStringLiteral("files"), QVariantList{file}}, {QStringLiteral("subject"), subject}, {QStringLiteral("text"), text}};
 }
 } // namespace
 
@@ -72,20 +71,17 @@ void BookingLinkController::downloadQr()
     if (m_downloading || !payload() || payload()->booking.qrUrl.isEmpty())
         return;
     setDownloading(true);
-    detach(download(QPointer<BookingLinkController>(this), payload()->booking.qrUrl, payload()->booking.bookUrl),
-           "QR download");
+    detach(download(QPointer<BookingLinkController>(this), payload()->booking.qrUrl, payload()->booking.bookUrl), "QR download");
 }
 
-QCoro::Task<void> BookingLinkController::download(QPointer<BookingLinkController> self, QString qrUrl,
-                                                  QString bookUrl)
+QCoro::Task<void> BookingLinkController::download(QPointer<BookingLinkController> self, QString qrUrl, QString bookUrl)
 {
     bool ok = false;
     try {
         const QUrl url = widgets::allowedImageUrl(qrUrl);
         if (url.isEmpty())
             throw std::runtime_error("QR address refused (https only)");
-        const std::optional<QByteArray> bytes =
-            co_await widgets::fetchImageData(NetworkImageLoader::network(), url);
+        const std::optional<QByteArray> bytes = co_await widgets::fetchImageData(NetworkImageLoader::network(), url);
         if (!bytes)
             throw std::runtime_error("QR not fetched");
         if (!bytes->startsWith(pngSignature))
@@ -93,9 +89,9 @@ QCoro::Task<void> BookingLinkController::download(QPointer<BookingLinkController
         const QString path = writeSharedQr(*bytes);
         if (!self)
             co_return; // closed meanwhile: no share sheet, no message
-        const QVariantMap arguments = shareArguments(path, QCoreApplication::translate("BookingLinkController", "Quilvane booking QR"), bookUrl);
-        co_await platform::MethodChannel(platform::channels::shareSheet)
-            .invokeMethod(platform::shareMethods::share, arguments);
+        const QVariantMap arguments = shareArguments(
+            path, QCoreApplication::translate("BookingLinkController", "Quilvane booking QR"), bookUrl);
+        co_await platform::MethodChannel(platform::channels::shareSheet).invokeMethod(platform::shareMethods::share, arguments);
         ok = true;
     } catch (const std::exception &e) {
         qCWarning(lcIntegrations).noquote() << "QR download failed:" << e.what();

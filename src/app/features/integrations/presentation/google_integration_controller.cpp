@@ -39,38 +39,36 @@ void GoogleIntegrationController::runAction(const char *what, Request request)
     if (m_busy || !isStarted())
         return;
     setBusy(true);
-    run(what, {
-                  .request = [request](state::Container &c) -> QCoro::Task<void> {
-                      const std::shared_ptr<IntegrationsApi> api = c.read(integrationsApiProvider);
-                      try {
-                          co_await request(*api);
-                      } catch (const TypeError &) {
-                          // Done: the screen reloads instead of reading this reply.
-                      }
-                  },
-                  .invalidate = [](state::Container &c) { c.invalidate(integrationsProvider); },
-                  .done =
-                      [this](const ActionOutcome &outcome) {
-                          SnackHost::instance()->enqueue(outcome.ok ? QCoreApplication::translate("GoogleIntegrationController", "Updated") : outcome.message());
-                          setBusy(false);
-                          emit actionFinished(outcome.ok);
-                      },
-              });
+    run(what,
+        {
+            .request = [request](state::Container &c) -> QCoro::Task<void> {
+                const std::shared_ptr<IntegrationsApi> api = c.read(integrationsApiProvider);
+                try {
+                    co_await request(*api);
+                } catch (const TypeError &) {
+                    // Done: the screen reloads instead of reading this reply.
+                }
+            },
+            .invalidate = [](state::Container &c) { c.invalidate(integrationsProvider); },
+            .done =
+                [this](const ActionOutcome &outcome) {
+                    SnackHost::instance()->enqueue(
+                        outcome.ok ? QCoreApplication::translate("GoogleIntegrationController", "Updated") : outcome.message());
+                    setBusy(false);
+                    emit actionFinished(outcome.ok);
+                },
+        });
 }
 
 void GoogleIntegrationController::markLinked()
 {
-    runAction("Google profile linked", [](IntegrationsApi &api) -> QCoro::Task<void> {
-        co_await api.markGbpLinked();
-    });
+    runAction("Google profile linked", [](IntegrationsApi &api) -> QCoro::Task<void> { co_await api.markGbpLinked(); });
 }
 
 void GoogleIntegrationController::connectPlaceId()
 {
     const QString placeId = m_placeId.trimmed();
-    runAction("Google place id", [placeId](IntegrationsApi &api) -> QCoro::Task<void> {
-        co_await api.connectGoogle(placeId);
-    });
+    runAction("Google place id", [placeId](IntegrationsApi &api) -> QCoro::Task<void> { co_await api.connectGoogle(placeId); });
 }
 
 void GoogleIntegrationController::syncNow()
@@ -83,9 +81,8 @@ void GoogleIntegrationController::toggleSchedule()
     if (!payload())
         return;
     const bool enable = !payload()->google.scheduleEnabled;
-    runAction("Google schedule sync", [enable](IntegrationsApi &api) -> QCoro::Task<void> {
-        co_await api.toggleSchedule(enable);
-    });
+    runAction("Google schedule sync",
+              [enable](IntegrationsApi &api) -> QCoro::Task<void> { co_await api.toggleSchedule(enable); });
 }
 
 } // namespace qv::integrations

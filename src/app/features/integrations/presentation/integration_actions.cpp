@@ -21,7 +21,7 @@ QCoro::Task<bool> askOpener(QUrl url, QString mode)
 {
     const QVariant answer = co_await platform::MethodChannel(platform::channels::urlOpener)
                                 .invokeMethod(platform::urlOpenerMethods::open, openerArguments(url, mode));
-    co_return answer.typeId() == QMetaType::Bool && answer.toBool();
+    co_return answer.typeId() == QMetaType::Bool &&answer.toBool();
 }
 } // namespace
 
@@ -52,8 +52,8 @@ QCoro::Task<void> openIntegrationUrl(QPointer<QObject> screen, QString link)
 {
     // The texts of the language in force when the user asked.
     const QString invalidText = QCoreApplication::translate("IntegrationActions", "Invalid link");
-    const QString copiedText =
-        QCoreApplication::translate("IntegrationActions", "Could not open browser — link copied to clipboard");
+    const QString copiedText = QCoreApplication::translate("IntegrationActions",
+                                                           "Could not open browser — link copied to clipboard");
 
     const std::optional<QUrl> url = openableLink(link);
     if (!url) {

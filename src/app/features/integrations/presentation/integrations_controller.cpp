@@ -18,8 +18,7 @@ IntegrationsController::IntegrationsController(QObject *parent) : ScreenControll
 
 void IntegrationsController::start()
 {
-    m_watcher.watch(container(), integrationsProvider,
-                    [this](const IntegrationsPayload *payload) { show(payload); });
+    m_watcher.watch(container(), integrationsProvider, [this](const IntegrationsPayload *payload) { show(payload); });
 }
 
 void IntegrationsController::retranslate() { rebuild(); }
@@ -55,20 +54,20 @@ void IntegrationsController::rebuild()
 
     QList<IntegrationTileRow> rows;
     if (m_payload) {
-        const auto tile = [](const char *path, QString title, const char *icon, const QString &subtitle,
-                             const QString &status, const QString &tone) {
+        const auto tile = [](const char *path, QString title, const char *icon, const QString &subtitle, const QString &status,
+                             const QString &tone) {
             return IntegrationTileRow{QString::fromLatin1(path), std::move(title), subtitle,
-                                      QString::fromLatin1(icon), status, statusToneColor(tone)};
+                                      QString::fromLatin1(icon), status,           statusToneColor(tone)};
         };
         rows = {
-            tile("/integrations/booking-link", QCoreApplication::translate("IntegrationsController", "Booking link & QR"), "qr_code_2", p.booking.subtitle,
-                 p.booking.status, p.booking.statusTone),
-            tile("/integrations/embed", QCoreApplication::translate("IntegrationsController", "Website embed"), "code", p.embed.subtitle, p.embed.status,
-                 p.embed.statusTone),
-            tile("/integrations/whatsapp", QStringLiteral("WhatsApp Business"), "chat", p.whatsapp.subtitle,
-                 p.whatsapp.status, p.whatsapp.statusTone),
-            tile("/integrations/google", QStringLiteral("Google Business Profile"), "storefront",
-                 p.google.subtitle, p.google.status, p.google.statusTone),
+            tile("/integrations/booking-link", QCoreApplication::translate("IntegrationsController", "Booking link & QR"),
+                 "qr_code_2", p.booking.subtitle, p.booking.status, p.booking.statusTone),
+            tile("/integrations/embed", QCoreApplication::translate("IntegrationsController", "Website embed"), "code",
+                 p.embed.subtitle, p.embed.status, p.embed.statusTone),
+            tile("/integrations/whatsapp", QStringLiteral("WhatsApp Business"), "chat", p.whatsapp.subtitle, p.whatsapp.status,
+                 p.whatsapp.statusTone),
+            tile("/integrations/google", QStringLiteral("Google Business Profile"), "storefront", p.google.subtitle,
+                 p.google.status, p.google.statusTone),
             tile("/integrations/stripe", QStringLiteral("Stripe"), "payments", p.stripe.subtitle, p.stripe.status,
                  p.stripe.statusTone),
         };
@@ -77,10 +76,7 @@ void IntegrationsController::rebuild()
     emit payloadChanged();
 }
 
-void IntegrationsController::copyText(const QString &text, const QString &message)
-{
-    copyIntegrationText(text, message);
-}
+void IntegrationsController::copyText(const QString &text, const QString &message) { copyIntegrationText(text, message); }
 
 void IntegrationsController::openLink(const QString &link)
 {

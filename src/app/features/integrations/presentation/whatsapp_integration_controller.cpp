@@ -64,7 +64,9 @@ void WhatsAppIntegrationController::save()
             .invalidate = [](state::Container &c) { c.invalidate(integrationsProvider); },
             .done =
                 [this](const ActionOutcome &outcome) {
-                    SnackHost::instance()->enqueue(outcome.ok ? QCoreApplication::translate("WhatsAppIntegrationController", "WhatsApp settings saved") : outcome.message());
+                    SnackHost::instance()->enqueue(
+                        outcome.ok ? QCoreApplication::translate("WhatsAppIntegrationController", "WhatsApp settings saved")
+                                   : outcome.message());
                     setSaving(false);
                     emit saveFinished(outcome.ok);
                 },

@@ -25,45 +25,59 @@ struct SectionDef {
 const QList<SectionDef> &definition()
 {
     static const QList<SectionDef> defs{
-        {QT_TRANSLATE_NOOP("MoreMenu", "Business"), "ink", "indigoSoft",
+        {QT_TRANSLATE_NOOP("MoreMenu", "Business"),
+         "ink",
+         "indigoSoft",
          {{QT_TRANSLATE_NOOP("MoreMenu", "Company"), QT_TRANSLATE_NOOP("MoreMenu", "Salon profile, logo & contact"),
            "storefront", "/company", false},
-          {QT_TRANSLATE_NOOP("MoreMenu", "Branches"), QT_TRANSLATE_NOOP("MoreMenu", "Locations & opening hours"),
-           "place", "/branches", false},
-          {QT_TRANSLATE_NOOP("MoreMenu", "Online booking"), QT_TRANSLATE_NOOP("MoreMenu", "Public book page & embed"),
-           "public", "/integrations", false}}},
-        {QT_TRANSLATE_NOOP("MoreMenu", "Services"), "tealDark", "tealSoft",
+          {QT_TRANSLATE_NOOP("MoreMenu", "Branches"), QT_TRANSLATE_NOOP("MoreMenu", "Locations & opening hours"), "place",
+           "/branches", false},
+          {QT_TRANSLATE_NOOP("MoreMenu", "Online booking"), QT_TRANSLATE_NOOP("MoreMenu", "Public book page & embed"), "public",
+           "/integrations", false}}},
+        {QT_TRANSLATE_NOOP("MoreMenu", "Services"),
+         "tealDark",
+         "tealSoft",
          {{QT_TRANSLATE_NOOP("MoreMenu", "Services"), QT_TRANSLATE_NOOP("MoreMenu", "Prices, duration & staff mapping"),
            "content_cut", "/services", false},
           {QT_TRANSLATE_NOOP("MoreMenu", "Categories"), QT_TRANSLATE_NOOP("MoreMenu", "Hair, beard, nails…"), "layers",
            "/categories", false},
-          {QT_TRANSLATE_NOOP("MoreMenu", "Sub-categories"), QT_TRANSLATE_NOOP("MoreMenu", "Organise your menu"),
-           "sell", "/subcategories", false}}},
-        {QT_TRANSLATE_NOOP("MoreMenu", "Team & clients"), "purple", "purpleSoft",
-         {{QT_TRANSLATE_NOOP("MoreMenu", "Staff"), QT_TRANSLATE_NOOP("MoreMenu", "Team, schedules & commissions"),
-           "badge", "/staff", false},
+          {QT_TRANSLATE_NOOP("MoreMenu", "Sub-categories"), QT_TRANSLATE_NOOP("MoreMenu", "Organise your menu"), "sell",
+           "/subcategories", false}}},
+        {QT_TRANSLATE_NOOP("MoreMenu", "Team & clients"),
+         "purple",
+         "purpleSoft",
+         {{QT_TRANSLATE_NOOP("MoreMenu", "Staff"), QT_TRANSLATE_NOOP("MoreMenu", "Team, schedules & commissions"), "badge",
+           "/staff", false},
           {QT_TRANSLATE_NOOP("MoreMenu", "Clients"), QT_TRANSLATE_NOOP("MoreMenu", "Client book & history"), "group",
            "/customers", false},
-          {QT_TRANSLATE_NOOP("MoreMenu", "Reviews"), QT_TRANSLATE_NOOP("MoreMenu", "Ratings from your clients"),
-           "star_outline", "/reviews", false}}},
-        {QT_TRANSLATE_NOOP("MoreMenu", "Reports"), "blue", "blueSoft",
+          {QT_TRANSLATE_NOOP("MoreMenu", "Reviews"), QT_TRANSLATE_NOOP("MoreMenu", "Ratings from your clients"), "star_outline",
+           "/reviews", false}}},
+        {QT_TRANSLATE_NOOP("MoreMenu", "Reports"),
+         "blue",
+         "blueSoft",
          {{QT_TRANSLATE_NOOP("MoreMenu", "Daily report"), QT_TRANSLATE_NOOP("MoreMenu", "Today’s performance"), "today",
            "/reports/daily", false},
-          {QT_TRANSLATE_NOOP("MoreMenu", "Overall report"), QT_TRANSLATE_NOOP("MoreMenu", "Revenue & growth"),
-           "auto_graph", "/reports/overall", false}}},
-        {QT_TRANSLATE_NOOP("MoreMenu", "Integrations"), "teal", "tealSoft",
+          {QT_TRANSLATE_NOOP("MoreMenu", "Overall report"), QT_TRANSLATE_NOOP("MoreMenu", "Revenue & growth"), "auto_graph",
+           "/reports/overall", false}}},
+        {QT_TRANSLATE_NOOP("MoreMenu", "Integrations"),
+         "teal",
+         "tealSoft",
          {{QT_TRANSLATE_NOOP("MoreMenu", "Integrations"), QT_TRANSLATE_NOOP("MoreMenu", "WhatsApp, Google, embed & QR"),
            "extension", "/integrations", false}}},
-        {QT_TRANSLATE_NOOP("MoreMenu", "Website"), "ink", "indigoSoft",
+        {QT_TRANSLATE_NOOP("MoreMenu", "Website"),
+         "ink",
+         "indigoSoft",
          {{QT_TRANSLATE_NOOP("MoreMenu", "Inquiries"), QT_TRANSLATE_NOOP("MoreMenu", "Messages from your site"), "mail",
            "/inquiries", false}}},
-        {QT_TRANSLATE_NOOP("MoreMenu", "Account"), "ink", "muted",
+        {QT_TRANSLATE_NOOP("MoreMenu", "Account"),
+         "ink",
+         "muted",
          {{QT_TRANSLATE_NOOP("MoreMenu", "Settings"), QT_TRANSLATE_NOOP("MoreMenu", "Brand, payments & preferences"),
            "settings", "/settings", false},
           {QT_TRANSLATE_NOOP("MoreMenu", "Appearance"), QT_TRANSLATE_NOOP("MoreMenu", "Theme and text size"), "palette",
            "/settings/appearance", false},
-          {QT_TRANSLATE_NOOP("MoreMenu", "Subscription"), QT_TRANSLATE_NOOP("MoreMenu", "Plan & renewals"),
-           "workspace_premium", "/subscription", true},
+          {QT_TRANSLATE_NOOP("MoreMenu", "Subscription"), QT_TRANSLATE_NOOP("MoreMenu", "Plan & renewals"), "workspace_premium",
+           "/subscription", true},
           {QT_TRANSLATE_NOOP("MoreMenu", "Invoices"), nullptr, "request_quote", "/subscription", true},
           {QT_TRANSLATE_NOOP("MoreMenu", "Notifications"), nullptr, "notifications", "/notifications", false}}},
     };
@@ -82,8 +96,7 @@ QList<MoreMenuSection> MoreMenu::sections()
             section.items.append(MoreMenuItem{
                 t(item.label), item.subtitle ? std::optional<QString>(t(item.subtitle)) : std::nullopt,
                 QString::fromLatin1(item.icon),
-                item.route ? std::optional<QString>(QString::fromLatin1(item.route)) : std::nullopt,
-                item.requiresBilling});
+                item.route ? std::optional<QString>(QString::fromLatin1(item.route)) : std::nullopt, item.requiresBilling});
         }
         out.append(std::move(section));
     }
@@ -110,10 +123,7 @@ QList<MoreMenuSection> MoreMenu::filter(QList<MoreMenuSection> sections, const A
 
 QList<MoreMenuSection> MoreMenu::sectionsFor(const AuthSession &session) { return filter(sections(), session); }
 
-bool opensByGoing(const QString &route)
-{
-    return route == QLatin1String("/customers") || route == QLatin1String("/bookings");
-}
+bool opensByGoing(const QString &route) { return route == QLatin1String("/customers") || route == QLatin1String("/bookings"); }
 
 QString placeLine(const AuthSession &session)
 {
@@ -128,9 +138,6 @@ QString placeLine(const AuthSession &session)
     return QStringLiteral("Your salon");
 }
 
-QString ownerPlanLabel(const AuthSession &session)
-{
-    return session.plan ? session.planLabel() : QStringLiteral("Pro Plan");
-}
+QString ownerPlanLabel(const AuthSession &session) { return session.plan ? session.planLabel() : QStringLiteral("Pro Plan"); }
 
 } // namespace qv::more

@@ -22,7 +22,7 @@ struct MoreMenuItem {
 struct MoreMenuSection {
     QString title;
     QString accent; // an AppColors name
-    QString soft;   // an AppColors name
+    QString soft; // an AppColors name
     QList<MoreMenuItem> items;
 };
 

@@ -40,9 +40,9 @@ NotificationsFeed NotificationsFeed::fromJson(const boost::json::object &data)
     for (const auto &element : json::arrayOf(data, "items"))
         feed.items.append(NotificationItem::fromJson(json::asObject(element, "notification")));
     const auto counted = json::optionalCount(data, "unread_count");
-    feed.unreadCount = counted ? *counted
-                               : int(std::count_if(feed.items.begin(), feed.items.end(),
-                                                   [](const NotificationItem &i) { return i.unread; }));
+    feed.unreadCount = counted
+        ? *counted
+        : int(std::count_if(feed.items.begin(), feed.items.end(), [](const NotificationItem &i) { return i.unread; }));
     return feed;
 }
 

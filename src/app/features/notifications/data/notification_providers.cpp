@@ -20,8 +20,8 @@ QCoro::Task<NotificationsFeed> computeFeed(state::AsyncRef<NotificationsFeed> re
 }
 } // namespace
 
-const SessionProvider<NotificationsFeed> notificationsFeedProvider{SessionCacheRank::notificationsFeed,
-                                                                   WhenNotReady::empty, &computeFeed};
+const SessionProvider<NotificationsFeed> notificationsFeedProvider{SessionCacheRank::notificationsFeed, WhenNotReady::empty,
+                                                                   &computeFeed};
 
 const state::Provider<std::shared_ptr<PushDeviceRepository>> pushDeviceRepositoryProvider{
     [](state::Ref ref) { return std::make_shared<PushDeviceRepository>(ref.watch(apiClientProvider)); }};

@@ -23,8 +23,8 @@ namespace qv {
 namespace {
 
 // Keeps the service alive while the prompt runs.
-QCoro::Task<void> askHolding(std::shared_ptr<PushNotificationService> service,
-                             QPointer<NotificationPromptPresenter> presenter, QPointer<QQuickItem> screen)
+QCoro::Task<void> askHolding(std::shared_ptr<PushNotificationService> service, QPointer<NotificationPromptPresenter> presenter,
+                             QPointer<QQuickItem> screen)
 {
     if (presenter)
         co_await presenter->ask(*service, screen);
@@ -46,7 +46,8 @@ struct SheetOutcome {
         done = true;
         accepted = yes;
         if (const auto handle = std::exchange(waiter, {}))
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
     }
 
     struct Awaiter {

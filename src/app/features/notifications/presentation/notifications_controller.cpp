@@ -9,9 +9,8 @@ namespace qv {
 
 NoticeRow NoticeRow::of(const NotificationItem &item)
 {
-    return NoticeRow{item.type,  item.title,        item.body,
-                     item.timeLabel, item.route,    item.unread,
-                     item.colorName(), NotificationsController::iconFor(item.type)};
+    return NoticeRow{item.type,  item.title,  item.body,        item.timeLabel,
+                     item.route, item.unread, item.colorName(), NotificationsController::iconFor(item.type)};
 }
 
 QString NoticeRow::keyOf(const NoticeRow &row)
@@ -87,17 +86,13 @@ void NotificationsController::markAllRead()
             .invalidate = [](state::Container &c) { c.invalidate(notificationsFeedProvider); },
             .done =
                 [this](const ActionOutcome &outcome) {
-                    SnackHost::instance()->enqueue(outcome.ok ? tr("All notifications marked as read")
-                                                              : outcome.message());
+                    SnackHost::instance()->enqueue(outcome.ok ? tr("All notifications marked as read") : outcome.message());
                     setMarking(false);
                     emit markAllReadFinished();
                 },
         });
 }
 
-void NotificationsController::open(const QString &route)
-{
-    openServerRoute(route);
-}
+void NotificationsController::open(const QString &route) { openServerRoute(route); }
 
 } // namespace qv

@@ -16,9 +16,9 @@ class ApiClient;
 
 // What one publish attempt sends.
 struct OfferBody {
-    QString title;  // trimmed
+    QString title; // trimmed
     int discountPercent = 0;
-    QDate endsOn;   // the last day of the offer
+    QDate endsOn; // the last day of the offer
     std::optional<qint64> serviceId; // none: all services
     bool operator==(const OfferBody &) const = default;
 };

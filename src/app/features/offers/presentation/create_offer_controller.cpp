@@ -197,9 +197,6 @@ void CreateOfferController::save()
         });
 }
 
-void CreateOfferController::back()
-{
-    goBack();
-}
+void CreateOfferController::back() { goBack(); }
 
 } // namespace qv

@@ -12,7 +12,7 @@
 namespace qv {
 
 struct UnpaidAppointment {
-    QString id;                                // the text form of the reply's id
+    QString id; // the text form of the reply's id
     QString clientName = QStringLiteral("Client");
     double amountDue = 0;
     QString amountDueFormatted = QStringLiteral("€0");

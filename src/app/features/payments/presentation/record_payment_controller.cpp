@@ -11,11 +11,7 @@
 
 namespace qv {
 
-RecordPaymentController::RecordPaymentController(QObject *parent)
-    : ScreenController(parent)
-{
-    applyMethods();
-}
+RecordPaymentController::RecordPaymentController(QObject *parent) : ScreenController(parent) { applyMethods(); }
 
 RecordPaymentController::~RecordPaymentController() = default;
 
@@ -157,9 +153,6 @@ void RecordPaymentController::save()
         });
 }
 
-void RecordPaymentController::back()
-{
-    goBack();
-}
+void RecordPaymentController::back() { goBack(); }
 
 } // namespace qv

@@ -28,7 +28,7 @@ struct OverallReport {
     int cancelled = 0;
     QString revenueFormatted = QStringLiteral("€0");
     QList<NamedStat> topServices; // in reply order
-    QList<NamedStat> topStaff;    // in reply order
+    QList<NamedStat> topStaff; // in reply order
     bool operator==(const OverallReport &) const = default;
 
     // Reads the "data" member of a "/reports/overall" reply.
@@ -37,7 +37,7 @@ struct OverallReport {
 
 // One appointment of the daily report.
 struct DailyAppointmentRow {
-    QString id;   // the text form of the reply's id
+    QString id; // the text form of the reply's id
     QString time; // the service's text, shown as sent
     QString client;
     QString service;

@@ -21,8 +21,7 @@ QCoro::Task<DailyReport> computeDaily(state::AsyncRef<DailyReport> ref, AuthSess
 }
 } // namespace
 
-const SessionProvider<OverallReport> overallReportProvider{SessionCacheRank::overallReport, WhenNotReady::fail,
-                                                           &computeOverall};
+const SessionProvider<OverallReport> overallReportProvider{SessionCacheRank::overallReport, WhenNotReady::fail, &computeOverall};
 const SessionFamily<DailyReport> dailyReportProvider{SessionCacheRank::dailyReport, WhenNotReady::fail, &computeDaily};
 
 } // namespace qv

@@ -46,8 +46,7 @@ void tell(const QPointer<SnackHost> &host, const QString &message)
 
 } // namespace
 
-QCoro::Task<void> ReviewActions::deleteWithUndo(QPointer<state::Container> container, QString id,
-                                                QPointer<SnackHost> host)
+QCoro::Task<void> ReviewActions::deleteWithUndo(QPointer<state::Container> container, QString id, QPointer<SnackHost> host)
 {
     UndoableChange change;
     change.what = "Review deletion";
@@ -83,8 +82,8 @@ QCoro::Task<void> ReviewActions::deleteWithUndo(QPointer<state::Container> conta
     co_await std::move(window);
 }
 
-QCoro::Task<void> ReviewActions::toggleVisibility(QPointer<state::Container> container, QString id,
-                                                  QPointer<QObject> screen, QPointer<SnackHost> host)
+QCoro::Task<void> ReviewActions::toggleVisibility(QPointer<state::Container> container, QString id, QPointer<QObject> screen,
+                                                  QPointer<SnackHost> host)
 {
     return toggleRow("Review visibility change", container, reviewTogglesInFlightProvider, reviewsListProvider,
                      RowFlip{reviewsApiProvider, &ReviewsApi::toggleVisibility}, std::move(id), screen, host);

@@ -33,8 +33,7 @@ public:
     // changes on screen before the reloaded list arrives; while a flip of this
     // review is on its way (until its reloaded list is in, when `screen` still
     // shows it), another tap does nothing. A failure is told while `screen` lives.
-    static QCoro::Task<void> toggleVisibility(QPointer<state::Container> container, QString id,
-                                              QPointer<QObject> screen,
+    static QCoro::Task<void> toggleVisibility(QPointer<state::Container> container, QString id, QPointer<QObject> screen,
                                               QPointer<SnackHost> host = SnackHost::instance());
 };
 

@@ -15,7 +15,7 @@
 namespace qv {
 
 struct ReviewItem {
-    QString id;          // the text form of whatever "id" holds
+    QString id; // the text form of whatever "id" holds
     QString clientName;
     int rating = 0;
     std::optional<QString> comment;

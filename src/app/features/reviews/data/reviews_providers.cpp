@@ -15,8 +15,7 @@ QCoro::Task<ReviewsPayload> computeReviews(state::AsyncRef<ReviewsPayload> ref, 
 }
 } // namespace
 
-const SessionProvider<ReviewsPayload> reviewsListProvider{SessionCacheRank::reviewsList, WhenNotReady::empty,
-                                                          &computeReviews};
+const SessionProvider<ReviewsPayload> reviewsListProvider{SessionCacheRank::reviewsList, WhenNotReady::empty, &computeReviews};
 
 void HiddenReviews::hide(const QString &id)
 {

@@ -22,10 +22,7 @@ ReviewRow ReviewRow::of(const ReviewItem &item, bool toggling)
     return row;
 }
 
-ReviewsController::ReviewsController(QObject *parent) : ScreenController(parent)
-{
-    m_countText = countLabel(0);
-}
+ReviewsController::ReviewsController(QObject *parent) : ScreenController(parent) { m_countText = countLabel(0); }
 
 ReviewsController::~ReviewsController() = default;
 

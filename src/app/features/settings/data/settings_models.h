@@ -16,16 +16,16 @@
 namespace qv::settings {
 
 struct AppSettings {
-    bool onlineBooking = true;       // "booking" → "online_booking", true unless false
-    bool emailConfirmations = true;  // "booking" → "email_confirmations", true unless false
-    bool whatsappReminders = false;  // "messaging" → "whatsapp_reminders", only true
-    bool smsFallback = false;        // "messaging" → "sms_fallback", only true
+    bool onlineBooking = true; // "booking" → "online_booking", true unless false
+    bool emailConfirmations = true; // "booking" → "email_confirmations", true unless false
+    bool whatsappReminders = false; // "messaging" → "whatsapp_reminders", only true
+    bool smsFallback = false; // "messaging" → "sms_fallback", only true
     std::optional<QString> accentColor; // "brand" → "accent_color"
-    bool hasLogo = false;            // "brand" → "has_logo", only true
-    int depositPercent = 0;          // "payments" → "deposit_percent", truncated toward zero
-    double vatRate = 0.0;            // "payments" → "vat_rate"
+    bool hasLogo = false; // "brand" → "has_logo", only true
+    int depositPercent = 0; // "payments" → "deposit_percent", truncated toward zero
+    double vatRate = 0.0; // "payments" → "vat_rate"
     QString currency = QStringLiteral("EUR");
-    std::optional<QString> plan;     // "tenant" → "plan"
+    std::optional<QString> plan; // "tenant" → "plan"
 
     // From the "data" member of a "/settings" reply (GET or PATCH).
     static AppSettings fromJson(const boost::json::object &data);

@@ -8,10 +8,7 @@
 
 namespace qv::settings {
 
-SettingsController::SettingsController(QObject *parent) : ScreenController(parent)
-{
-    updateTexts();
-}
+SettingsController::SettingsController(QObject *parent) : ScreenController(parent) { updateTexts(); }
 
 void SettingsController::start()
 {

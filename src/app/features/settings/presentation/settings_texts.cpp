@@ -32,11 +32,16 @@ QString brandSubtitle(const AppSettings &settings)
     QStringList parts;
     if (settings.accentColor)
         parts << *settings.accentColor;
-    parts << (settings.hasLogo ? QCoreApplication::translate("SettingsScreen", "Logo set") : QCoreApplication::translate("SettingsScreen", "No logo"));
+    parts << (settings.hasLogo ? QCoreApplication::translate("SettingsScreen", "Logo set")
+                               : QCoreApplication::translate("SettingsScreen", "No logo"));
     return parts.join(QStringLiteral(" · "));
 }
 
-QString logoSubtitle(const AppSettings &settings) { return settings.hasLogo ? QCoreApplication::translate("SettingsScreen", "Uploaded") : QCoreApplication::translate("SettingsScreen", "Not set"); }
+QString logoSubtitle(const AppSettings &settings)
+{
+    return settings.hasLogo ? QCoreApplication::translate("SettingsScreen", "Uploaded")
+                            : QCoreApplication::translate("SettingsScreen", "Not set");
+}
 
 QString billingStatusLine(const BillingInfo &billing)
 {

@@ -71,8 +71,7 @@ void SubscriptionController::cancel()
                 // restore passes through "/boot", which closes this screen.
                 if (session)
                     co_await session->restore();
-                SnackHost::instance()->enqueue(
-                    QCoreApplication::translate("SubscriptionScreen", "Subscription canceled"));
+                SnackHost::instance()->enqueue(QCoreApplication::translate("SubscriptionScreen", "Subscription canceled"));
             },
             .invalidate = [](state::Container &c) { c.invalidate(billingProvider); },
             .done =
