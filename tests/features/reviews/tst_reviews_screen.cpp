@@ -342,7 +342,7 @@ private slots:
         // To the end, once the cards have come in.
         const auto actionRects = [&] {
             QList<QRectF> rects;
-            for (const QString prefix : {QStringLiteral("reviewToggle_"), QStringLiteral("reviewDelete_")})
+            for (const QString &prefix : {QStringLiteral("reviewToggle_"), QStringLiteral("reviewDelete_")})
                 for (QQuickItem *action : visibleNamed(list, prefix))
                     rects << sceneRect(action);
             return rects;
